@@ -1,0 +1,20 @@
+#pragma once
+
+#include "color/argb.h"
+
+namespace huelark {
+
+// A color as hue (CAM16 hue angle, degrees in [0, 360)), chroma (CAM16
+// chroma, >= 0) and tone (CIE L*, 0..100).
+struct Hct {
+    double hue;
+    double chroma;
+    double tone;
+};
+
+// HCT of the opaque color with argb's red, green and blue; alpha is ignored.
+// Every grey but black has a small chroma (about 2) at hue ~209.5: the
+// default viewing conditions do not map sRGB white to neutral.
+Hct hctFromArgb(Argb argb);
+
+} // namespace huelark
