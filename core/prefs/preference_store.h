@@ -1,0 +1,69 @@
+#pragma once
+
+#include <nlohmann/json.hpp>
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace huelark {
+
+class PreferenceError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// A stored value exists but has another type than the one asked for.
+class PreferenceTypeError : public PreferenceError {
+public:
+    using PreferenceError::PreferenceError;
+};
+
+// The user's small key/value preferences, kept as one compact JSON object in
+// one file. Our members carry a fixed key prefix; members without it belong to
+// someone else and are kept untouched on every rewrite.
+//
+// The file is read once, by load(); afterwards reads come from memory and every
+// change rewrites the whole file through a synced temporary file and a rename,
+// so a crash leaves either the old or the new file, never a truncated one.
+class PreferenceStore {
+public:
+    static constexpr std::string_view keyPrefix = "huelark.";
+    static constexpr std::string_view fileName = "preferences.json";
+
+    // Reads the file. A missing or empty file, or one whose JSON is not an
+    // object, is an empty store. A file that is not valid JSON is renamed aside
+    // (same folder, name from damagedFileName()) so nothing is lost, the fact is
+    // logged, and the store starts empty. Throws PreferenceError only when the
+    // file exists but cannot be read or moved aside.
+    static PreferenceStore load(std::filesystem::path file);
+
+    // The name a damaged file is moved to: "<name>.damaged-<stamp>" with a
+    // counter appended when that already exists.
+    static std::filesystem::path damagedFileName(const std::filesystem::path &file, std::string_view stamp);
+
+    // Absent key: nullopt. Present with another type: PreferenceTypeError.
+    std::optional<std::int64_t> readInt(std::string_view key) const;
+    std::optional<std::string> readString(std::string_view key) const;
+
+    // Change memory at once, then rewrite the file. Return false (and log) when
+    // the file could not be written; the in-memory change stays.
+    bool writeInt(std::string_view key, std::int64_t value);
+    bool writeString(std::string_view key, std::string_view value);
+    bool remove(std::string_view key);
+
+    const std::filesystem::path &file() const { return m_file; }
+
+private:
+    explicit PreferenceStore(std::filesystem::path file, nlohmann::ordered_json members);
+    const nlohmann::ordered_json *find(std::string_view key) const;
+    bool rewrite() const;
+
+    std::filesystem::path m_file;
+    nlohmann::ordered_json m_members; // always an object
+};
+
+} // namespace huelark

@@ -1,0 +1,117 @@
+#include "prefs/preference_store.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace huelark {
+namespace {
+
+class PreferenceStoreTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        m_folder = std::filesystem::temp_directory_path()
+            / ("huelark-prefs-" + std::to_string(::getpid()) + "-"
+               + testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(m_folder);
+        std::filesystem::create_directories(m_folder);
+        m_file = m_folder / std::string(PreferenceStore::fileName);
+    }
+    void TearDown() override { std::filesystem::remove_all(m_folder); }
+
+    void writeFile(const std::string &text) { std::ofstream(m_file, std::ios::binary) << text; }
+    std::string readFile() const
+    {
+        std::ifstream in(m_file, std::ios::binary);
+        std::stringstream text;
+        text << in.rdbuf();
+        return text.str();
+    }
+    std::size_t filesInFolder() const
+    {
+        return std::size_t(std::distance(std::filesystem::directory_iterator(m_folder), {}));
+    }
+
+    std::filesystem::path m_folder;
+    std::filesystem::path m_file;
+};
+
+TEST_F(PreferenceStoreTest, MissingEmptyAndNonObjectFilesAreEmptyStores)
+{
+    for (const char *content : {"", "[1,2]", "42", "\"text\""}) {
+        std::filesystem::remove(m_file);
+        if (*content)
+            writeFile(content);
+        const auto store = PreferenceStore::load(m_file);
+        EXPECT_EQ(store.readInt("themeMode"), std::nullopt) << content;
+    }
+    std::filesystem::remove(m_file);
+    PreferenceStore::load(m_file);
+    EXPECT_FALSE(std::filesystem::exists(m_file)) << "loading must not create the file";
+}
+
+TEST_F(PreferenceStoreTest, ReadsOnlyPrefixedMembersAndKeepsOthersOnRewrite)
+{
+    writeFile(R"({"other.key":[1,{"a":true}],"themeMode":1,"huelark.themeMode":2,"huelark.languageCode":"it"})");
+    auto store = PreferenceStore::load(m_file);
+    EXPECT_EQ(store.readInt("themeMode"), 2);
+    EXPECT_EQ(store.readString("languageCode"), "it");
+
+    ASSERT_TRUE(store.remove("languageCode"));
+    ASSERT_TRUE(store.writeInt("themeMode", 1));
+    EXPECT_EQ(readFile(), R"({"other.key":[1,{"a":true}],"themeMode":1,"huelark.themeMode":1})");
+    EXPECT_EQ(filesInFolder(), 1u) << "no temporary file may be left behind";
+}
+
+TEST_F(PreferenceStoreTest, WrongTypeFailsTheReadButNotTheStore)
+{
+    writeFile(R"({"huelark.themeMode":"dark","huelark.languageCode":7})");
+    const auto store = PreferenceStore::load(m_file);
+    EXPECT_THROW(store.readInt("themeMode"), PreferenceTypeError);
+    EXPECT_THROW(store.readString("languageCode"), PreferenceTypeError);
+}
+
+TEST_F(PreferenceStoreTest, DamagedFileIsMovedAsideAndStoreStartsEmpty)
+{
+    const std::string damaged = R"({"huelark.themeMode":2,)";
+    writeFile(damaged);
+    auto store = PreferenceStore::load(m_file);
+    EXPECT_EQ(store.readInt("themeMode"), std::nullopt);
+    EXPECT_FALSE(std::filesystem::exists(m_file));
+
+    std::filesystem::path aside;
+    for (const auto &entry : std::filesystem::directory_iterator(m_folder))
+        aside = entry.path();
+    ASSERT_FALSE(aside.empty());
+    EXPECT_EQ(aside.filename().string().rfind("preferences.json.damaged-", 0), 0u) << aside;
+    std::ifstream in(aside, std::ios::binary);
+    std::stringstream kept;
+    kept << in.rdbuf();
+    EXPECT_EQ(kept.str(), damaged) << "the damaged bytes must be kept";
+
+    ASSERT_TRUE(store.writeInt("themeMode", 1));
+    EXPECT_EQ(readFile(), R"({"huelark.themeMode":1})");
+}
+
+TEST_F(PreferenceStoreTest, DamagedNamesNeverOverwriteEarlierOnes)
+{
+    writeFile("x");
+    const auto first = PreferenceStore::damagedFileName(m_file, "20261215-100000");
+    std::ofstream(first) << "earlier";
+    const auto second = PreferenceStore::damagedFileName(m_file, "20261215-100000");
+    EXPECT_NE(first, second);
+    EXPECT_EQ(second.parent_path(), m_folder);
+}
+
+TEST_F(PreferenceStoreTest, FailedRewriteKeepsMemoryAndReportsFailure)
+{
+    auto store = PreferenceStore::load(m_folder / "missing-folder" / "preferences.json");
+    EXPECT_FALSE(store.writeString("languageCode", "en"));
+    EXPECT_EQ(store.readString("languageCode"), "en");
+}
+
+} // namespace
+} // namespace huelark
