@@ -14,7 +14,8 @@ TEST(SanitizedFolderName, AppliesTheNameRules)
     EXPECT_EQ(sanitizedFolderName("Name. . .  "), "Name. . ");
     EXPECT_EQ(sanitizedFolderName("Name  ..."), "Name  ");
     EXPECT_EQ(sanitizedFolderName(std::string(300, 'x'))->size(), 255u);
-    EXPECT_EQ(sanitizedFolderName(" ..."), std::nullopt);
+    EXPECT_EQ(sanitizedFolderName("..."), std::nullopt);
+    EXPECT_EQ(sanitizedFolderName("  \t"), std::nullopt);
     EXPECT_EQ(sanitizedFolderName(""), std::nullopt);
 }
 
