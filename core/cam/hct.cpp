@@ -1,0 +1,16 @@
+#include "cam/hct.h"
+
+#include "cam/cam16.h"
+#include "color/linear_rgb.h"
+#include "color/lstar.h"
+
+namespace huelark {
+
+Hct hctFromArgb(Argb argb)
+{
+    const Xyz xyz = xyzFromArgb(argb);
+    const Cam16 cam = cam16FromXyz(xyz, defaultViewingConditions());
+    return { cam.hue, cam.chroma, lstarFromY(xyz.y) };
+}
+
+} // namespace huelark

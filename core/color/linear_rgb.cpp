@@ -1,0 +1,57 @@
+#include "color/linear_rgb.h"
+
+#include <array>
+#include <cmath>
+
+namespace huelark {
+namespace {
+
+std::array<double, 256> makeLinearTable()
+{
+    std::array<double, 256> table {};
+    for (int channel = 0; channel < 256; ++channel) {
+        const double normalized = channel / 255.0;
+        table[channel] = normalized <= 0.040449936 ? normalized / 12.92 * 100.0
+                                                   : std::pow((normalized + 0.055) / 1.055, 2.4) * 100.0;
+    }
+    return table;
+}
+
+// Nearest integer with halves rounded up (not away from zero), computed so
+// that 0.49999999999999994 stays 0.
+double roundHalfUp(double value)
+{
+    const double down = std::floor(value);
+    return value - down >= 0.5 ? down + 1.0 : down;
+}
+
+} // namespace
+
+double linearized(int channel)
+{
+    static const std::array<double, 256> table = makeLinearTable();
+    return table[channel & 0xFF];
+}
+
+double delinearizedChannel(double linear)
+{
+    const double normalized = linear / 100.0;
+    const double encoded
+        = normalized <= 0.0031308 ? normalized * 12.92 : 1.055 * std::pow(normalized, 1.0 / 2.4) - 0.055;
+    return encoded * 255.0;
+}
+
+int channelFromLinear(double linear)
+{
+    const double rounded = roundHalfUp(delinearizedChannel(linear));
+    if (!(rounded > 0.0))
+        return 0;
+    return rounded > 255.0 ? 255 : int(rounded);
+}
+
+Argb argbFromLinrgb(double red, double green, double blue)
+{
+    return argbFromRgb(channelFromLinear(red), channelFromLinear(green), channelFromLinear(blue));
+}
+
+} // namespace huelark

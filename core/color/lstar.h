@@ -1,0 +1,16 @@
+#pragma once
+
+#include "color/argb.h"
+
+namespace huelark {
+
+// CIE L* (lightness, 0..100) and relative luminance Y (0..100, white = 100).
+// Both are monotonic over the whole real line; values outside 0..100 are
+// extrapolated, not clamped.
+double yFromLstar(double lstar);
+double lstarFromY(double y);
+
+// The sRGB grey whose L* is closest to lstar; below 0 black, above 100 white.
+Argb argbFromLstar(double lstar);
+
+} // namespace huelark

@@ -1,0 +1,106 @@
+#include "scheme/tonal_spot_scheme.h"
+
+#include "cam/hct.h"
+#include "cam/tonal_palette.h"
+
+#include <array>
+#include <cmath>
+
+namespace huelark {
+namespace {
+
+enum class Source { Primary, Secondary, Tertiary, Neutral, NeutralVariant, Error };
+
+struct Role {
+    std::string_view name;
+    Argb Scheme::*member;
+    Source source;
+    int lightTone;
+    int darkTone;
+};
+
+// At standard contrast the tonal-spot tones already meet every contrast
+// target, so no role's tone depends on the seed: each is a fixed pair.
+constexpr std::array kRoles = {
+    Role { "primary", &Scheme::primary, Source::Primary, 40, 80 },
+    Role { "onPrimary", &Scheme::onPrimary, Source::Primary, 100, 20 },
+    Role { "primaryContainer", &Scheme::primaryContainer, Source::Primary, 90, 30 },
+    Role { "onPrimaryContainer", &Scheme::onPrimaryContainer, Source::Primary, 30, 90 },
+    Role { "secondary", &Scheme::secondary, Source::Secondary, 40, 80 },
+    Role { "onSecondary", &Scheme::onSecondary, Source::Secondary, 100, 20 },
+    Role { "secondaryContainer", &Scheme::secondaryContainer, Source::Secondary, 90, 30 },
+    Role { "onSecondaryContainer", &Scheme::onSecondaryContainer, Source::Secondary, 30, 90 },
+    Role { "tertiary", &Scheme::tertiary, Source::Tertiary, 40, 80 },
+    Role { "onTertiary", &Scheme::onTertiary, Source::Tertiary, 100, 20 },
+    Role { "tertiaryContainer", &Scheme::tertiaryContainer, Source::Tertiary, 90, 30 },
+    Role { "onTertiaryContainer", &Scheme::onTertiaryContainer, Source::Tertiary, 30, 90 },
+    Role { "error", &Scheme::error, Source::Error, 40, 80 },
+    Role { "onError", &Scheme::onError, Source::Error, 100, 20 },
+    Role { "errorContainer", &Scheme::errorContainer, Source::Error, 90, 30 },
+    Role { "onErrorContainer", &Scheme::onErrorContainer, Source::Error, 30, 90 },
+    Role { "background", &Scheme::background, Source::Neutral, 98, 6 },
+    Role { "onBackground", &Scheme::onBackground, Source::Neutral, 10, 90 },
+    Role { "surface", &Scheme::surface, Source::Neutral, 98, 6 },
+    Role { "onSurface", &Scheme::onSurface, Source::Neutral, 10, 90 },
+    Role { "surfaceVariant", &Scheme::surfaceVariant, Source::NeutralVariant, 90, 30 },
+    Role { "onSurfaceVariant", &Scheme::onSurfaceVariant, Source::NeutralVariant, 30, 80 },
+    Role { "outline", &Scheme::outline, Source::NeutralVariant, 50, 60 },
+    Role { "outlineVariant", &Scheme::outlineVariant, Source::NeutralVariant, 80, 30 },
+    Role { "shadow", &Scheme::shadow, Source::Neutral, 0, 0 },
+    Role { "scrim", &Scheme::scrim, Source::Neutral, 0, 0 },
+    Role { "inverseSurface", &Scheme::inverseSurface, Source::Neutral, 20, 90 },
+    Role { "inverseOnSurface", &Scheme::inverseOnSurface, Source::Neutral, 95, 20 },
+    Role { "inversePrimary", &Scheme::inversePrimary, Source::Primary, 80, 40 },
+    Role { "surfaceDim", &Scheme::surfaceDim, Source::Neutral, 87, 6 },
+    Role { "surfaceBright", &Scheme::surfaceBright, Source::Neutral, 98, 24 },
+    Role { "surfaceContainerLowest", &Scheme::surfaceContainerLowest, Source::Neutral, 100, 4 },
+    Role { "surfaceContainerLow", &Scheme::surfaceContainerLow, Source::Neutral, 96, 10 },
+    Role { "surfaceContainer", &Scheme::surfaceContainer, Source::Neutral, 94, 12 },
+    Role { "surfaceContainerHigh", &Scheme::surfaceContainerHigh, Source::Neutral, 92, 17 },
+    Role { "surfaceContainerHighest", &Scheme::surfaceContainerHighest, Source::Neutral, 90, 22 },
+    Role { "surfaceTint", &Scheme::surfaceTint, Source::Primary, 40, 80 },
+    Role { "primaryFixed", &Scheme::primaryFixed, Source::Primary, 90, 90 },
+    Role { "primaryFixedDim", &Scheme::primaryFixedDim, Source::Primary, 80, 80 },
+    Role { "onPrimaryFixed", &Scheme::onPrimaryFixed, Source::Primary, 10, 10 },
+    Role { "onPrimaryFixedVariant", &Scheme::onPrimaryFixedVariant, Source::Primary, 30, 30 },
+    Role { "secondaryFixed", &Scheme::secondaryFixed, Source::Secondary, 90, 90 },
+    Role { "secondaryFixedDim", &Scheme::secondaryFixedDim, Source::Secondary, 80, 80 },
+    Role { "onSecondaryFixed", &Scheme::onSecondaryFixed, Source::Secondary, 10, 10 },
+    Role { "onSecondaryFixedVariant", &Scheme::onSecondaryFixedVariant, Source::Secondary, 30, 30 },
+    Role { "tertiaryFixed", &Scheme::tertiaryFixed, Source::Tertiary, 90, 90 },
+    Role { "tertiaryFixedDim", &Scheme::tertiaryFixedDim, Source::Tertiary, 80, 80 },
+    Role { "onTertiaryFixed", &Scheme::onTertiaryFixed, Source::Tertiary, 10, 10 },
+    Role { "onTertiaryFixedVariant", &Scheme::onTertiaryFixedVariant, Source::Tertiary, 30, 30 },
+};
+
+static_assert(kRoles.size() * sizeof(Argb) == sizeof(Scheme), "every Scheme member needs a role");
+
+} // namespace
+
+Scheme tonalSpotScheme(Argb seed, bool isDark)
+{
+    const double hue = hctFromArgb(seed).hue;
+    std::array palettes = {
+        TonalPalette(hue, 36.0),
+        TonalPalette(hue, 16.0),
+        TonalPalette(std::fmod(hue + 60.0, 360.0), 24.0),
+        TonalPalette(hue, 6.0),
+        TonalPalette(hue, 8.0),
+        TonalPalette(25.0, 84.0),
+    };
+    Scheme scheme {};
+    for (const Role &role : kRoles)
+        scheme.*role.member = palettes[int(role.source)].tone(isDark ? role.darkTone : role.lightTone);
+    return scheme;
+}
+
+std::vector<std::pair<std::string_view, Argb>> schemeRoles(const Scheme &scheme)
+{
+    std::vector<std::pair<std::string_view, Argb>> roles;
+    roles.reserve(kRoles.size());
+    for (const Role &role : kRoles)
+        roles.emplace_back(role.name, scheme.*role.member);
+    return roles;
+}
+
+} // namespace huelark
