@@ -1,0 +1,68 @@
+#include "color/linear_rgb.h"
+#include "color/lstar.h"
+
+#include "argb_matcher.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace huelark {
+namespace {
+
+TEST(LinearRgbTest, EveryChannelRoundTripsThroughLinear)
+{
+    for (int channel = 0; channel < 256; ++channel) {
+        EXPECT_EQ(channelFromLinear(linearized(channel)), channel) << channel;
+        if (channel > 0)
+            EXPECT_LT(linearized(channel - 1), linearized(channel)) << channel;
+    }
+    EXPECT_EQ(linearized(0), 0.0);
+    EXPECT_EQ(linearized(255), 100.0);
+    EXPECT_EQ(linearized(0x1FF), linearized(0xFF));
+}
+
+TEST(LinearRgbTest, TableHoldsCorrectlyRoundedPowers)
+{
+    // Spot values checked against 40-digit arithmetic; a pow that is one ulp
+    // off (as some JavaScript engines are for these channels) fails here.
+    struct Case {
+        int channel;
+        double linear;
+    };
+    for (const Case &c :
+        { Case { 18, 0.6048833022857054 }, Case { 19, 0.6512090792594475 }, Case { 25, 0.9721217320237849 },
+            Case { 128, 21.586050011389926 }, Case { 200, 57.75804404296506 } }) {
+        EXPECT_EQ(linearized(c.channel), c.linear) << c.channel;
+    }
+}
+
+TEST(LinearRgbTest, OutOfRangeLinearValuesClamp)
+{
+    EXPECT_EQ(channelFromLinear(-5.0), 0);
+    EXPECT_EQ(channelFromLinear(140.0), 255);
+    EXPECT_THAT(argbFromLinrgb(-1.0, 50.0, 1000.0), argbEq(0xFF00BCFF));
+}
+
+TEST(LstarTest, KnownPointsAndRoundTrip)
+{
+    EXPECT_EQ(yFromLstar(0.0), 0.0);
+    EXPECT_DOUBLE_EQ(yFromLstar(100.0), 100.0);
+    EXPECT_NEAR(yFromLstar(50.0), 18.418651851244416, 1e-12);
+    // Below L* 8 the curve is linear: Y = L* / kappa * 100.
+    EXPECT_NEAR(yFromLstar(4.0), 4.0 * 27.0 / 24389.0 * 100.0, 1e-15);
+    for (double lstar = -10.0; lstar <= 110.0; lstar += 0.25)
+        EXPECT_NEAR(lstarFromY(yFromLstar(lstar)), lstar, 1e-9) << lstar;
+}
+
+TEST(LstarTest, GreysOfLstar)
+{
+    EXPECT_THAT(argbFromLstar(0.0), argbEq(0xFF000000));
+    EXPECT_THAT(argbFromLstar(-3.0), argbEq(0xFF000000));
+    EXPECT_THAT(argbFromLstar(100.0), argbEq(0xFFFFFFFF));
+    EXPECT_THAT(argbFromLstar(130.0), argbEq(0xFFFFFFFF));
+    EXPECT_THAT(argbFromLstar(50.0), argbEq(0xFF777777));
+}
+
+} // namespace
+} // namespace huelark

@@ -1,0 +1,89 @@
+#include "cam/cam_error.h"
+#include "cam/hct.h"
+#include "cam/hct_solver.h"
+#include "color/lstar.h"
+
+#include "argb_matcher.h"
+#include "golden_vectors.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+namespace huelark {
+namespace {
+
+TEST(HctSolverTest, MatchesReferenceSweep)
+{
+    const auto lines = readJsonLines("solver.jsonl");
+    ASSERT_GE(lines.size(), 1000u);
+    for (const auto &line : lines) {
+        const double hue = line["hue"], chroma = line["chroma"], tone = line["tone"];
+        EXPECT_THAT(solveHct(hue, chroma, tone), argbEq(argbFromHex8(line["argb"])))
+            << "hue " << hue << " chroma " << chroma << " tone " << tone;
+    }
+}
+
+// Sweeps over hue, chroma and tone that need no reference: what any correct
+// solver must satisfy.
+class SolverSweep : public testing::Test {
+protected:
+    template<typename Check> static void forEachPoint(Check check)
+    {
+        for (double hue = 0.0; hue < 360.0; hue += 7.5) {
+            for (double chroma : { 0.5, 5.0, 20.0, 48.0, 90.0, 150.0 }) {
+                for (double tone = 2.0; tone <= 98.0; tone += 4.0)
+                    check(hue, chroma, tone);
+            }
+        }
+    }
+};
+
+TEST_F(SolverSweep, KeepsToneAndNeverExceedsChroma)
+{
+    forEachPoint([](double hue, double chroma, double tone) {
+        const Argb argb = solveHct(hue, chroma, tone);
+        const Hct hct = hctFromArgb(argb);
+        SCOPED_TRACE(testing::Message() << hue << " " << chroma << " " << tone);
+        EXPECT_TRUE(isOpaque(argb));
+        // 8-bit channels move L* by at most about half a unit.
+        EXPECT_NEAR(hct.tone, tone, 0.5);
+        EXPECT_LT(hct.chroma, chroma + 2.5);
+        if (hct.chroma > 10.0)
+            EXPECT_LT(std::abs(std::remainder(hct.hue - hue, 360.0)), 5.0);
+    });
+}
+
+TEST_F(SolverSweep, HueIsTakenModulo360)
+{
+    forEachPoint([](double hue, double chroma, double tone) {
+        const Argb argb = solveHct(hue, chroma, tone);
+        EXPECT_THAT(solveHct(hue + 360.0, chroma, tone), argbEq(argb));
+        EXPECT_THAT(solveHct(hue - 720.0, chroma, tone), argbEq(argb));
+    });
+}
+
+TEST(HctSolverTest, GreyAxisAndToneLimits)
+{
+    for (double tone = -5.0; tone <= 105.0; tone += 2.5) {
+        EXPECT_THAT(solveHct(123.0, 0.0, tone), argbEq(argbFromLstar(tone))) << tone;
+        EXPECT_THAT(solveHct(123.0, -4.0, tone), argbEq(argbFromLstar(tone))) << tone;
+    }
+    for (double hue : { 0.0, 90.0, 209.5, 300.0 }) {
+        EXPECT_THAT(solveHct(hue, 200.0, 0.0), argbEq(0xFF000000));
+        EXPECT_THAT(solveHct(hue, 200.0, 100.0), argbEq(0xFFFFFFFF));
+    }
+}
+
+TEST(HctSolverTest, RejectsNonFiniteArguments)
+{
+    constexpr double nan = std::numeric_limits<double>::quiet_NaN();
+    constexpr double inf = std::numeric_limits<double>::infinity();
+    EXPECT_THROW(solveHct(nan, 10.0, 50.0), CamError);
+    EXPECT_THROW(solveHct(10.0, inf, 50.0), CamError);
+    EXPECT_THROW(solveHct(10.0, 10.0, -inf), CamError);
+}
+
+} // namespace
+} // namespace huelark
