@@ -4,7 +4,7 @@
 //   cd tools/reference && npm ci && node write_vectors.mjs
 import { writeFileSync } from 'node:fs';
 
-const modules = ['./cam_vectors.mjs'];
+const modules = ['./cam_vectors.mjs', './palette_vectors.mjs'];
 const dataDir = new URL('../../tests/data/', import.meta.url);
 
 for (const path of modules) {

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "color/argb.h"
+
+namespace huelark {
+
+// WCAG 2.0 relative luminance of argb's red, green and blue (alpha ignored),
+// 0.0 for black up to 1.0 for white. Each channel is linearised from its
+// exact, correctly rounded table value, so results agree to the last bit
+// with any correctly rounded implementation of the same formula.
+double relativeLuminance(Argb argb);
+
+// The linearised value of one 8-bit channel: c / 255 / 12.92 at or below
+// 0.03928, else ((c / 255 + 0.055) / 1.055)^2.4. Only the low 8 bits count.
+double linearizedChannel(int channel);
+
+} // namespace huelark

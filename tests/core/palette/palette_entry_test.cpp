@@ -1,0 +1,74 @@
+#include "palette/palette_entry.h"
+#include "palette/palette_error.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+
+namespace huelark {
+namespace {
+
+TEST(PaletteEntry, KindComesFromTheExactTypeText)
+{
+    struct Case {
+        std::optional<std::string> type;
+        EntryKind kind;
+    };
+    const Case cases[] = {
+        { "pair", EntryKind::Pair },
+        { "header", EntryKind::Header },
+        { "spacer", EntryKind::Spacer },
+        { "message", EntryKind::Message },
+        { std::nullopt, EntryKind::Color },
+        { "Pair", EntryKind::Color },
+        { "pair ", EntryKind::Color },
+        { "", EntryKind::Color },
+        { "color", EntryKind::Color },
+    };
+    for (const Case &c : cases) {
+        PaletteEntry entry { { "name", std::string("x") } };
+        if (c.type)
+            entry.set("type", *c.type);
+        EXPECT_EQ(entry.kind(), c.kind) << c.type.value_or("(absent)");
+    }
+    // A "type" that is not text is no kind name either.
+    EXPECT_EQ((PaletteEntry { { "type", Argb(1) } }).kind(), EntryKind::Color);
+}
+
+TEST(PaletteEntry, SetKeepsFirstInsertionPlace)
+{
+    PaletteEntry entry { { "type", std::string("pair") }, { "name", std::string("Primary") },
+        { "type", std::string("x") } };
+    entry.set("bg", Argb(0xFF000000));
+    entry.set("name", std::string("Secondary"));
+    ASSERT_EQ(entry.members().size(), 3u);
+    EXPECT_EQ(entry.members()[0].first, "type");
+    EXPECT_EQ(entry.text("type"), "pair");
+    EXPECT_EQ(entry.members()[1].first, "name");
+    EXPECT_EQ(entry.text("name"), "Secondary");
+    EXPECT_EQ(entry.members()[2].first, "bg");
+}
+
+TEST(PaletteEntry, TypedReadsRejectMissingKeysAndOtherKinds)
+{
+    const PaletteEntry pair = pairEntry("Primary", 0xFF112233, 0xFFFFFFFF, 7.5);
+    EXPECT_EQ(pair.color("bg"), 0xFF112233u);
+    EXPECT_EQ(pair.number("ratio"), 7.5);
+    EXPECT_THROW(pair.color("color"), PaletteEntryError);
+    EXPECT_THROW(pair.color("name"), PaletteEntryError);
+    EXPECT_THROW(pair.text("ratio"), PaletteEntryError);
+    EXPECT_THROW(pair.number("fg"), PaletteEntryError);
+}
+
+TEST(PaletteEntry, HeaderNamesBothCodesWithAlphaInItalian)
+{
+    const PaletteEntry header = headerEntry(0x802196F3, 0xFFF44336);
+    EXPECT_EQ(header.kind(), EntryKind::Header);
+    EXPECT_EQ(header.text("bgColorHex"), "802196F3");
+    EXPECT_EQ(header.text("fgColorHex"), "FFF44336");
+    EXPECT_EQ(header.text("text"), "Sfondo da \"802196F3\", Testo da \"FFF44336\"");
+}
+
+} // namespace
+} // namespace huelark
