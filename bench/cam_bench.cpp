@@ -1,0 +1,43 @@
+#include "cam/hct.h"
+#include "cam/hct_solver.h"
+#include "cam/tonal_palette.h"
+
+#include "bench_seeds.h"
+
+#include <benchmark/benchmark.h>
+
+#include <array>
+
+namespace huelark {
+namespace {
+
+constexpr int kCount = kBenchSeedCount;
+constexpr const auto &kSeeds = kBenchSeeds;
+
+void hctFromArgbBench(benchmark::State &state)
+{
+    int i = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(hctFromArgb(kSeeds[i]));
+        i = (i + 1) % kCount;
+    }
+}
+BENCHMARK(hctFromArgbBench);
+
+// One tone of a new palette per iteration: construction plus one solve.
+void toneOfFreshPaletteBench(benchmark::State &state)
+{
+    std::array<Hct, kCount> hcts {};
+    for (int i = 0; i < kCount; ++i)
+        hcts[i] = hctFromArgb(kSeeds[i]);
+    int i = 0;
+    for (auto _ : state) {
+        TonalPalette palette(hcts[i].hue, hcts[i].chroma);
+        benchmark::DoNotOptimize(palette.tone(i * 37 % 101));
+        i = (i + 1) % kCount;
+    }
+}
+BENCHMARK(toneOfFreshPaletteBench);
+
+} // namespace
+} // namespace huelark

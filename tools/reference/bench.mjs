@@ -1,0 +1,48 @@
+// Times the reference package on the work bench/cam_bench.cpp and
+// bench/scheme_bench.cpp time, with the same 1024 seeds.
+//   node bench.mjs
+import { mcu } from './load_reference.mjs';
+
+const { Hct, MaterialDynamicColors, SchemeTonalSpot } = mcu;
+const { HctSolver } = await import(
+  new URL('./node_modules/@material/material-color-utilities/hct/hct_solver.js', import.meta.url));
+
+const seeds = [];
+for (let i = 0; i < 1024; i++) seeds.push((0xff000000 | (Math.imul(i, 2654435761) >>> 8)) >>> 0);
+const hcts = seeds.map((seed) => Hct.fromInt(seed));
+const roles = Object.getOwnPropertyNames(MaterialDynamicColors).filter(
+  (n) => MaterialDynamicColors[n]?.getArgb && !n.endsWith('KeyColor'));
+
+let sink = 0;
+// Runs op(i) for about a second after a warm-up and prints microseconds per
+// call, of wall time and of CPU time (the "Time" and "CPU" columns of
+// Google Benchmark; other work on the machine inflates only the first).
+function time(name, op) {
+  for (let i = 0; i < 20000; i++) sink ^= op(i % 1024);
+  let calls = 0;
+  const start = process.hrtime.bigint();
+  const cpuStart = process.cpuUsage();
+  let elapsed = 0n;
+  while (elapsed < 1_000_000_000n) {
+    for (let i = 0; i < 1024; i++) sink ^= op(i);
+    calls += 1024;
+    elapsed = process.hrtime.bigint() - start;
+  }
+  const cpu = process.cpuUsage(cpuStart);
+  const wall = Number(elapsed) / 1000 / calls;
+  const cpuTime = (cpu.user + cpu.system) / calls;
+  console.log(`${name.padEnd(34)} ${wall.toFixed(3)} µs wall ${cpuTime.toFixed(3)} µs CPU`);
+}
+
+time('hctFromArgb', (i) => Hct.fromInt(seeds[i]).hue);
+// A fresh palette asked for one tone is one raw solve.
+time('tone of fresh palette (raw solve)', (i) => HctSolver.solveToInt(hcts[i].hue, hcts[i].chroma, (i * 37) % 101));
+for (const isDark of [false, true]) {
+  time(`tonal-spot scheme ${isDark ? 'dark' : 'light'}`, (i) => {
+    const scheme = new SchemeTonalSpot(hcts[i], isDark, 0);
+    let x = 0;
+    for (const name of roles) x ^= MaterialDynamicColors[name].getArgb(scheme);
+    return x;
+  });
+}
+if (sink === 0.5) console.log(sink);
