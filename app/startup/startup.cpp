@@ -1,0 +1,58 @@
+#include "startup/startup.h"
+
+#include "log/log_categories.h"
+#include "paths/app_support_dir.h"
+
+#include <filesystem>
+
+namespace huelark {
+
+StartupError::StartupError(const QString &what, QString path)
+    : std::runtime_error(what.toStdString())
+    , m_path(std::move(path))
+{
+}
+
+QString StartupError::message() const
+{
+    const QString what = QString::fromStdString(std::runtime_error::what());
+    return m_path.isEmpty() ? what : what + QStringLiteral(": ") + m_path;
+}
+
+namespace {
+
+std::filesystem::path resolveAppSupportDirectory(const QString &productName)
+{
+    const std::filesystem::path folder = appSupportDirectory(productName.toStdString());
+    if (folder.empty())
+        throw StartupError(QStringLiteral("Unable to get application support directory"), QString());
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    if (error || !std::filesystem::is_directory(folder)) {
+        throw StartupError(QStringLiteral("Cannot create the application support directory (%1)")
+                               .arg(QString::fromStdString(error ? error.message() : "not a folder")),
+                           QString::fromStdString(folder.string()));
+    }
+    return folder;
+}
+
+} // namespace
+
+AppContext runStartup(const QString &productName)
+{
+    AppContext context;
+    const std::filesystem::path folder = resolveAppSupportDirectory(productName);
+    context.appSupportDirectory = QString::fromStdString(folder.string());
+    qCInfo(lcStartup).noquote() << "Application support directory:" << context.appSupportDirectory;
+
+    const std::filesystem::path preferenceFile = folder / PreferenceStore::fileName;
+    try {
+        context.preferences = std::make_unique<PreferenceStore>(PreferenceStore::load(preferenceFile));
+    } catch (const PreferenceError &error) {
+        throw StartupError(QStringLiteral("Cannot load the preferences (%1)").arg(QString::fromStdString(error.what())),
+                           QString::fromStdString(preferenceFile.string()));
+    }
+    return context;
+}
+
+} // namespace huelark

@@ -1,0 +1,95 @@
+#include "theme/app_theme.h"
+
+namespace huelark {
+namespace {
+
+QColor qColor(Argb argb) { return QColor::fromRgba(argb); }
+
+QColor mix(const QColor &from, const QColor &to, qreal t)
+{
+    return QColor::fromRgbF(float(from.redF() + (to.redF() - from.redF()) * t),
+                            float(from.greenF() + (to.greenF() - from.greenF()) * t),
+                            float(from.blueF() + (to.blueF() - from.blueF()) * t),
+                            float(from.alphaF() + (to.alphaF() - from.alphaF()) * t));
+}
+
+} // namespace
+
+const Scheme &AppTheme::lightTheme()
+{
+    static const Scheme scheme = tonalSpotScheme(seed, false);
+    return scheme;
+}
+
+const Scheme &AppTheme::darkTheme()
+{
+    static const Scheme scheme = tonalSpotScheme(seed, true);
+    return scheme;
+}
+
+QVariantMap AppTheme::colorsOf(bool dark)
+{
+    const Scheme &scheme = dark ? darkTheme() : lightTheme();
+    QVariantMap colors;
+    for (const auto &[name, argb] : schemeRoles(scheme))
+        colors.insert(QString::fromLatin1(name.data(), qsizetype(name.size())), qColor(argb));
+
+    const auto pick = [dark](Argb light, Argb darkColor) { return qColor(dark ? darkColor : light); };
+    colors.insert("titleBarBackground", qColor(scheme.primaryContainer));
+    colors.insert("titleBarForeground", pick(0xFF000000, 0xFFFFFFFF));
+    // Material 3 cards sit on the low surface container unless told otherwise.
+    colors.insert("cardBackground", dark ? qColor(0xFF424242) : qColor(scheme.surfaceContainerLow));
+    colors.insert("titleMedium", pick(0xFF424242, 0xFFFFFFFF));
+    colors.insert("bodySmall", pick(0xFF757575, 0xFFBDBDBD));
+    colors.insert("listIcon", pick(0xFF616161, 0xFFE0E0E0));
+    colors.insert("listText", pick(0xFF424242, 0xFFFFFFFF));
+    colors.insert("divider", qColor(scheme.outlineVariant));
+    // The same in both themes.
+    colors.insert("splashBackground", qColor(0xFF1D1D1D));
+    colors.insert("splashShadow", qColor(0x4D000000));
+    colors.insert("channelRed", qColor(0xFFF44336));
+    colors.insert("channelGreen", qColor(0xFF4CAF50));
+    colors.insert("channelBlue", qColor(0xFF2196F3));
+    colors.insert("black", qColor(0xFF000000));
+    colors.insert("white", qColor(0xFFFFFFFF));
+    return colors;
+}
+
+AppTheme::AppTheme(QObject *parent)
+    : QQmlPropertyMap(this, parent)
+    , m_shown(colorsOf(false))
+{
+    for (auto it = m_shown.cbegin(); it != m_shown.cend(); ++it)
+        insert(it.key(), it.value());
+    m_switch.setDuration(switchMilliseconds);
+    m_switch.setStartValue(0.0);
+    m_switch.setEndValue(1.0);
+    m_switch.setEasingCurve(QEasingCurve::InOutQuad);
+}
+
+void AppTheme::setDark(bool dark)
+{
+    if (dark == m_dark)
+        return;
+    m_dark = dark;
+    const QVariantMap from = m_shown;
+    const QVariantMap to = colorsOf(dark);
+    m_switch.stop();
+    disconnect(&m_switch, nullptr, this, nullptr);
+    connect(&m_switch, &QVariantAnimation::valueChanged, this,
+            [this, from, to](const QVariant &value) { show(from, to, value.toReal()); });
+    m_switch.start();
+    emit darkChanged();
+}
+
+void AppTheme::show(const QVariantMap &from, const QVariantMap &to, qreal progress)
+{
+    for (auto it = to.cbegin(); it != to.cend(); ++it) {
+        const QColor color = progress >= 1.0 ? it.value().value<QColor>()
+                                             : mix(from.value(it.key()).value<QColor>(), it.value().value<QColor>(), progress);
+        m_shown.insert(it.key(), color);
+        insert(it.key(), color);
+    }
+}
+
+} // namespace huelark

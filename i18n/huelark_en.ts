@@ -1,0 +1,227 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en_US" sourcelanguage="en">
+<context>
+    <name></name>
+    <message id="aboutTitle">
+        <source>About</source>
+        <translation>About</translation>
+    </message>
+    <message id="appVersion">
+        <source>App Version</source>
+        <translation>App Version</translation>
+    </message>
+    <message id="autoSystem">
+        <source>Auto (System)</source>
+        <translation>Auto (System)</translation>
+    </message>
+    <message id="background">
+        <source>Background</source>
+        <translation>Background</translation>
+    </message>
+    <message id="cancel">
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message id="chooseColor">
+        <source>Choose a color</source>
+        <translation>Choose a color</translation>
+    </message>
+    <message id="chooseSecondColorMessage">
+        <source>Choose a second color to generate the contrast pairs.</source>
+        <translation>Choose a second color to generate the contrast pairs.</translation>
+    </message>
+    <message id="code">
+        <source>Code</source>
+        <translation>Code</translation>
+    </message>
+    <message id="contrastLabel">
+        <source>Contrast</source>
+        <translation>Contrast</translation>
+    </message>
+    <message id="contrastPairsLabel">
+        <source>Contrast Pairs</source>
+        <translation>Contrast Pairs</translation>
+    </message>
+    <message id="copied">
+        <source>copied!</source>
+        <translation>copied!</translation>
+    </message>
+    <message id="copy">
+        <source>Copy</source>
+        <translation>Copy</translation>
+    </message>
+    <message id="createPaletteFromColor">
+        <source>Create a Palette from this Color</source>
+        <translation>Create a Palette from this Color</translation>
+    </message>
+    <message id="createdOn">
+        <source>Created on:</source>
+        <translation>Created on:</translation>
+    </message>
+    <message id="creatingPdf">
+        <source>Creating PDF...</source>
+        <translation>Creating PDF...</translation>
+    </message>
+    <message id="done">
+        <source>Done</source>
+        <translation>Done</translation>
+    </message>
+    <message id="enterHexValue">
+        <source>Enter the HEX value</source>
+        <translation>Enter the HEX value</translation>
+    </message>
+    <message id="enterName">
+        <source>Enter a name</source>
+        <translation>Enter a name</translation>
+    </message>
+    <message id="generateNewColor">
+        <source>Generate New Color</source>
+        <translation>Generate New Color</translation>
+    </message>
+    <message id="generatePalette">
+        <source>Generate Palette</source>
+        <translation>Generate Palette</translation>
+    </message>
+    <message id="generatedPalette">
+        <source>Generated Palette</source>
+        <translation>Generated Palette</translation>
+    </message>
+    <message id="generatedWith">
+        <source>Generated with Huelark App</source>
+        <translation>Generated with Huelark App</translation>
+    </message>
+    <message id="headerLine">
+        <source>Background %1 / Text %2</source>
+        <translation>Background %1 / Text %2</translation>
+    </message>
+    <message id="hexToRgbTitle">
+        <source>HEX -&gt; RGB Conversion</source>
+        <translation>HEX -&gt; RGB Conversion</translation>
+    </message>
+    <message id="highFidelityLabel">
+        <source>High Fidelity Palette (for colors)</source>
+        <translation>High Fidelity Palette (for colors)</translation>
+    </message>
+    <message id="languageEnglish">
+        <source>English</source>
+        <translation>English</translation>
+    </message>
+    <message id="languageItalian">
+        <source>Italian</source>
+        <translation>Italian</translation>
+    </message>
+    <message id="languageLabel">
+        <source>Language</source>
+        <translation>Language</translation>
+    </message>
+    <message id="myPalettes">
+        <source>My Palettes</source>
+        <translation>My Palettes</translation>
+    </message>
+    <message id="newPaletteName">
+        <source>New Palette</source>
+        <translation>New Palette</translation>
+    </message>
+    <message id="noPalettesYet">
+        <source>You haven't saved any palettes yet.</source>
+        <translation>You haven't saved any palettes yet.</translation>
+    </message>
+    <message id="paletteDeleted">
+        <source>deleted</source>
+        <translation>deleted</translation>
+    </message>
+    <message id="paletteDetail">
+        <source>Palette Detail</source>
+        <translation>Palette Detail</translation>
+    </message>
+    <message id="paletteSaved">
+        <source>Palette saved successfully!</source>
+        <translation>Palette saved successfully!</translation>
+    </message>
+    <message id="randomColorTitle">
+        <source>Random Color Generator</source>
+        <translation>Random Color Generator</translation>
+    </message>
+    <message id="renamePalette">
+        <source>Rename Palette</source>
+        <translation>Rename Palette</translation>
+    </message>
+    <message id="rgbToHexTitle">
+        <source>RGB -&gt; HEX Conversion</source>
+        <translation>RGB -&gt; HEX Conversion</translation>
+    </message>
+    <message id="sampleText">
+        <source>This is a sample text for readability.</source>
+        <translation>This is a sample text for readability.</translation>
+    </message>
+    <message id="save">
+        <source>Save</source>
+        <translation>Save</translation>
+    </message>
+    <message id="savePalette">
+        <source>Save Palette</source>
+        <translation>Save Palette</translation>
+    </message>
+    <message id="screenshotFailed">
+        <source>Screenshot capture failed.</source>
+        <translation>Screenshot capture failed.</translation>
+    </message>
+    <message id="settingsTitle">
+        <source>Settings</source>
+        <translation>Settings</translation>
+    </message>
+    <message id="shareMessage">
+        <source>Here's the palette I created: </source>
+        <translation>Here's the palette I created: </translation>
+    </message>
+    <message id="sharingError">
+        <source>Error during sharing:</source>
+        <translation>Error during sharing:</translation>
+    </message>
+    <message id="softwareLicenses">
+        <source>Software licenses</source>
+        <translation>Software licenses</translation>
+    </message>
+    <message id="standardLabel">
+        <source>Standard Palette (for UI/Text)</source>
+        <translation>Standard Palette (for UI/Text)</translation>
+    </message>
+    <message id="startingColor">
+        <source>Starting Color</source>
+        <translation>Starting Color</translation>
+    </message>
+    <message id="tapToChange">
+        <source>Tap to change</source>
+        <translation>Tap to change</translation>
+    </message>
+    <message id="tapToChoose">
+        <source>Tap to choose</source>
+        <translation>Tap to choose</translation>
+    </message>
+    <message id="textContrastColor">
+        <source>Color for Text/Contrast</source>
+        <translation>Color for Text/Contrast</translation>
+    </message>
+    <message id="textLabel">
+        <source>Text</source>
+        <translation>Text</translation>
+    </message>
+    <message id="themeDark">
+        <source>Dark</source>
+        <translation>Dark</translation>
+    </message>
+    <message id="themeLabel">
+        <source>Theme</source>
+        <translation>Theme</translation>
+    </message>
+    <message id="themeLight">
+        <source>Light</source>
+        <translation>Light</translation>
+    </message>
+    <message id="unnamedPalette">
+        <source>Unnamed Palette</source>
+        <translation>Unnamed Palette</translation>
+    </message>
+</context>
+</TS>

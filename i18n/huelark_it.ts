@@ -1,0 +1,227 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="it_IT" sourcelanguage="en">
+<context>
+    <name></name>
+    <message id="aboutTitle">
+        <source>About</source>
+        <translation>Informazioni</translation>
+    </message>
+    <message id="appVersion">
+        <source>App Version</source>
+        <translation>Versione dell'app</translation>
+    </message>
+    <message id="autoSystem">
+        <source>Auto (System)</source>
+        <translation>Auto(Sistema)</translation>
+    </message>
+    <message id="background">
+        <source>Background</source>
+        <translation>Sfondo</translation>
+    </message>
+    <message id="cancel">
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message id="chooseColor">
+        <source>Choose a color</source>
+        <translation>Scegli un colore</translation>
+    </message>
+    <message id="chooseSecondColorMessage">
+        <source>Choose a second color to generate the contrast pairs.</source>
+        <translation>Scegli un secondo colore per generare le coppie a contrasto.</translation>
+    </message>
+    <message id="code">
+        <source>Code</source>
+        <translation>Codice</translation>
+    </message>
+    <message id="contrastLabel">
+        <source>Contrast</source>
+        <translation>Contrasto</translation>
+    </message>
+    <message id="contrastPairsLabel">
+        <source>Contrast Pairs</source>
+        <translation>Coppie a Contrasto</translation>
+    </message>
+    <message id="copied">
+        <source>copied!</source>
+        <translation>copiato!</translation>
+    </message>
+    <message id="copy">
+        <source>Copy</source>
+        <translation>Copia</translation>
+    </message>
+    <message id="createPaletteFromColor">
+        <source>Create a Palette from this Color</source>
+        <translation>Crea una Palette da questo Colore</translation>
+    </message>
+    <message id="createdOn">
+        <source>Created on:</source>
+        <translation>Creata il:</translation>
+    </message>
+    <message id="creatingPdf">
+        <source>Creating PDF...</source>
+        <translation>Creazione del PDF...</translation>
+    </message>
+    <message id="done">
+        <source>Done</source>
+        <translation>Fatto</translation>
+    </message>
+    <message id="enterHexValue">
+        <source>Enter the HEX value</source>
+        <translation>Inserisci il valore HEX</translation>
+    </message>
+    <message id="enterName">
+        <source>Enter a name</source>
+        <translation>Inserisci un nome</translation>
+    </message>
+    <message id="generateNewColor">
+        <source>Generate New Color</source>
+        <translation>Genera Nuovo Colore</translation>
+    </message>
+    <message id="generatePalette">
+        <source>Generate Palette</source>
+        <translation>Genera Palette</translation>
+    </message>
+    <message id="generatedPalette">
+        <source>Generated Palette</source>
+        <translation>Palette Generata</translation>
+    </message>
+    <message id="generatedWith">
+        <source>Generated with Huelark App</source>
+        <translation>Generata con Huelark App</translation>
+    </message>
+    <message id="headerLine">
+        <source>Background %1 / Text %2</source>
+        <translation>Sfondo %1 / Testo %2</translation>
+    </message>
+    <message id="hexToRgbTitle">
+        <source>HEX -&gt; RGB Conversion</source>
+        <translation>Conversione HEX -&gt; RGB</translation>
+    </message>
+    <message id="highFidelityLabel">
+        <source>High Fidelity Palette (for colors)</source>
+        <translation>Palette Fedele (per colori)</translation>
+    </message>
+    <message id="languageEnglish">
+        <source>English</source>
+        <translation>Inglese</translation>
+    </message>
+    <message id="languageItalian">
+        <source>Italian</source>
+        <translation>Italiano</translation>
+    </message>
+    <message id="languageLabel">
+        <source>Language</source>
+        <translation>Lingua</translation>
+    </message>
+    <message id="myPalettes">
+        <source>My Palettes</source>
+        <translation>Le mie Palette</translation>
+    </message>
+    <message id="newPaletteName">
+        <source>New Palette</source>
+        <translation>Nuova Palette</translation>
+    </message>
+    <message id="noPalettesYet">
+        <source>You haven't saved any palettes yet.</source>
+        <translation>Non hai ancora salvato nessuna palette.</translation>
+    </message>
+    <message id="paletteDeleted">
+        <source>deleted</source>
+        <translation>eliminata</translation>
+    </message>
+    <message id="paletteDetail">
+        <source>Palette Detail</source>
+        <translation>Dettaglio Palette</translation>
+    </message>
+    <message id="paletteSaved">
+        <source>Palette saved successfully!</source>
+        <translation>Palette salvata con successo!</translation>
+    </message>
+    <message id="randomColorTitle">
+        <source>Random Color Generator</source>
+        <translation>Generatore Colori Casuali</translation>
+    </message>
+    <message id="renamePalette">
+        <source>Rename Palette</source>
+        <translation>Rinomina Palette</translation>
+    </message>
+    <message id="rgbToHexTitle">
+        <source>RGB -&gt; HEX Conversion</source>
+        <translation>Conversione RGB -&gt; HEX</translation>
+    </message>
+    <message id="sampleText">
+        <source>This is a sample text for readability.</source>
+        <translation>Questo è un testo di esempio per la leggibilità.</translation>
+    </message>
+    <message id="save">
+        <source>Save</source>
+        <translation>Salva</translation>
+    </message>
+    <message id="savePalette">
+        <source>Save Palette</source>
+        <translation>Salva Palette</translation>
+    </message>
+    <message id="screenshotFailed">
+        <source>Screenshot capture failed.</source>
+        <translation>La cattura dello screenshot è fallita.</translation>
+    </message>
+    <message id="settingsTitle">
+        <source>Settings</source>
+        <translation>Impostazioni</translation>
+    </message>
+    <message id="shareMessage">
+        <source>Here's the palette I created: </source>
+        <translation>Ecco la palette che ho creato: </translation>
+    </message>
+    <message id="sharingError">
+        <source>Error during sharing:</source>
+        <translation>Errore durante la condivisione:</translation>
+    </message>
+    <message id="softwareLicenses">
+        <source>Software licenses</source>
+        <translation>Licenze software</translation>
+    </message>
+    <message id="standardLabel">
+        <source>Standard Palette (for UI/Text)</source>
+        <translation>Palette Standard (per UI/Testi)</translation>
+    </message>
+    <message id="startingColor">
+        <source>Starting Color</source>
+        <translation>Colore di Partenza</translation>
+    </message>
+    <message id="tapToChange">
+        <source>Tap to change</source>
+        <translation>Tocca per cambiare</translation>
+    </message>
+    <message id="tapToChoose">
+        <source>Tap to choose</source>
+        <translation>Tocca per scegliere</translation>
+    </message>
+    <message id="textContrastColor">
+        <source>Color for Text/Contrast</source>
+        <translation>Colore per Testo/Contrasto</translation>
+    </message>
+    <message id="textLabel">
+        <source>Text</source>
+        <translation>Testo</translation>
+    </message>
+    <message id="themeDark">
+        <source>Dark</source>
+        <translation>Scuro</translation>
+    </message>
+    <message id="themeLabel">
+        <source>Theme</source>
+        <translation>Tema</translation>
+    </message>
+    <message id="themeLight">
+        <source>Light</source>
+        <translation>Chiaro</translation>
+    </message>
+    <message id="unnamedPalette">
+        <source>Unnamed Palette</source>
+        <translation>Palette senza nome</translation>
+    </message>
+</context>
+</TS>

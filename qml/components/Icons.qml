@@ -1,0 +1,14 @@
+pragma Singleton
+import QtQuick
+
+// Code points of the Material icon font that the screens use.
+QtObject {
+    readonly property string fontFamily: "Material Icons"
+    readonly property string menu: "\ue5d2"
+    readonly property string arrowBack: "\ue5c4"
+    readonly property string swapHoriz: "\ue8d4"
+    readonly property string casino: "\ueb40"
+    readonly property string palette: "\ue40a"
+    readonly property string contentCopy: "\ue14d"
+    readonly property string errorOutline: "\ue001"
+}

@@ -1,0 +1,69 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Huelark.Services
+
+// The title bar: a leading menu or back button, a centred title, optional
+// trailing actions, and optionally a bar of tabs under it.
+ToolBar {
+    id: root
+    property string title
+    // Icons.menu or Icons.arrowBack; empty for none.
+    property string leadingIcon
+    property alias trailingContent: trailingRow.data
+    property alias bottomContent: bottomSlot.data
+    signal leadingClicked()
+
+    padding: 0
+    background: Rectangle {
+        color: Theme.titleBarBackground
+    }
+
+    ColumnLayout {
+        anchors.left: parent.left
+        anchors.right: parent.right
+        spacing: 0
+
+        Item {
+            Layout.fillWidth: true
+            Layout.preferredHeight: 64
+
+            ToolButton {
+                id: leadingButton
+                visible: root.leadingIcon !== ""
+                anchors.left: parent.left
+                anchors.leftMargin: 4
+                anchors.verticalCenter: parent.verticalCenter
+                contentItem: MaterialIcon {
+                    text: root.leadingIcon
+                    color: Theme.titleBarForeground
+                }
+                onClicked: root.leadingClicked()
+            }
+
+            Label {
+                anchors.centerIn: parent
+                width: parent.width - 2 * Math.max(leadingButton.width, trailingRow.width) - 16
+                horizontalAlignment: Text.AlignHCenter
+                elide: Text.ElideRight
+                text: root.title
+                color: Theme.titleBarForeground
+                font.pixelSize: 20
+                font.weight: Font.DemiBold
+            }
+
+            Row {
+                id: trailingRow
+                anchors.right: parent.right
+                anchors.rightMargin: 4
+                anchors.verticalCenter: parent.verticalCenter
+            }
+        }
+
+        Item {
+            id: bottomSlot
+            Layout.fillWidth: true
+            Layout.preferredHeight: childrenRect.height
+        }
+    }
+}
