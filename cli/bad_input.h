@@ -1,0 +1,25 @@
+#pragma once
+
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace huelark::cli {
+
+// The exit status of every rejected command line.
+constexpr int badInputStatus = 2;
+
+// Input the user must fix. Commands throw it before writing anything to
+// stdout; main turns it into one line on stderr and badInputStatus.
+class BadInput : public std::runtime_error {
+public:
+    // argument: the name the help shows (SEED, --second, TONE); value: what
+    // was given, empty when nothing was; accepted: what would have been
+    // accepted, e.g. "6 or 8 hex digits".
+    BadInput(std::string_view argument, std::string_view value, std::string_view accepted);
+};
+
+// Writes "huelark-cli: " and message, folded to one line, to stderr; returns badInputStatus.
+int reportBadInput(std::string_view message);
+
+} // namespace huelark::cli

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <CLI/CLI.hpp>
+
+namespace huelark::cli {
+
+// Each group adds its subcommands to app. A command's callback sets
+// exitStatus; input the user must fix is thrown as BadInput (bad_input.h).
+
+// hct, tone, scheme
+void addColorCommands(CLI::App &app, int &exitStatus);
+// palette
+void addPaletteCommands(CLI::App &app, int &exitStatus);
+// store list, check, add, compact
+void addStoreCommands(CLI::App &app, int &exitStatus);
+
+} // namespace huelark::cli

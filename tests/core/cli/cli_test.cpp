@@ -1,0 +1,150 @@
+#include "cam/hct.h"
+#include "cam/hct_solver.h"
+#include "color/hex.h"
+#include "palette/contrast_pairs.h"
+#include "palette/high_fidelity_palette.h"
+#include "palette/standard_palette.h"
+#include "palette/stored_entries.h"
+#include "scheme/tonal_spot_scheme.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <sys/wait.h>
+
+namespace huelark {
+namespace {
+
+struct CliResult {
+    int status;
+    std::string out;
+    std::string err;
+};
+
+std::string slurp(const std::string &path)
+{
+    std::ifstream in(path);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// arguments are pasted into a shell line, so tests quote them as needed.
+CliResult run(const std::string &arguments)
+{
+    const std::string out = testing::TempDir() + "huelark_cli_out";
+    const std::string err = testing::TempDir() + "huelark_cli_err";
+    const std::string line
+        = std::string(HUELARK_CLI_PATH) + " " + arguments + " >" + out + " 2>" + err + " </dev/null";
+    const int raw = std::system(line.c_str());
+    return { WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, slurp(out), slurp(err) };
+}
+
+TEST(Cli, PalettePrintsTheStoredText)
+{
+    struct Case {
+        std::string arguments;
+        EntryList expected;
+    };
+    const Case cases[] = {
+        { "palette '#2196f3'", generateHighFidelityPalette(0xFF2196F3) },
+        { "palette --kind high-fidelity 802196F3", generateHighFidelityPalette(0x802196F3) },
+        { "palette --kind standard 1E88E5", generateStandardPalette(0xFF1E88E5) },
+        { "palette --kind contrast-pairs --second f44336 '#402196F3'",
+            generateContrastPairs(0x402196F3, 0xFFF44336, "") },
+        { "palette --kind contrast-pairs 2196F3",
+            { messageEntry("Choose a second color to generate the contrast pairs.") } },
+        { "palette --kind contrast-pairs --lang it 2196F3",
+            { messageEntry("Scegli un secondo colore per generare le coppie a contrasto.") } },
+    };
+    for (const Case &c : cases) {
+        const CliResult r = run(c.arguments);
+        EXPECT_EQ(r.status, 0) << c.arguments << "\n" << r.err;
+        EXPECT_EQ(r.out, storedTextFromEntries(c.expected) + "\n") << c.arguments;
+        EXPECT_EQ(r.err, "");
+    }
+}
+
+TEST(Cli, SchemeMapsEveryRoleToEightDigits)
+{
+    for (bool dark : { false, true }) {
+        const CliResult r = run(std::string(dark ? "scheme --dark" : "scheme") + " 6750A4");
+        ASSERT_EQ(r.status, 0) << r.err;
+        const auto printed = nlohmann::ordered_json::parse(r.out);
+        const auto roles = schemeRoles(tonalSpotScheme(0xFF6750A4, dark));
+        ASSERT_EQ(printed.size(), roles.size());
+        auto it = printed.items().begin();
+        for (const auto &[name, color] : roles) {
+            EXPECT_EQ(it.key(), name);
+            EXPECT_EQ(it.value(), hexArgbUpper(color)) << name;
+            ++it;
+        }
+    }
+}
+
+TEST(Cli, HctAndToneRoundTrip)
+{
+    const CliResult hct = run("hct ff1e88e5");
+    ASSERT_EQ(hct.status, 0) << hct.err;
+    const auto printed = nlohmann::json::parse(hct.out);
+    const Hct expected = hctFromArgb(0xFF1E88E5);
+    EXPECT_EQ(printed.at("hue").get<double>(), expected.hue);
+    EXPECT_EQ(printed.at("chroma").get<double>(), expected.chroma);
+    EXPECT_EQ(printed.at("tone").get<double>(), expected.tone);
+
+    const CliResult tone = run("tone 400.5 36 -3e-1");
+    EXPECT_EQ(tone.status, 0) << tone.err;
+    EXPECT_EQ(tone.out, hexArgbUpper(solveHct(400.5, 36, -0.3)) + "\n");
+    EXPECT_EQ(run("tone 282.5 48 40").out, hexArgbUpper(solveHct(282.5, 48, 40)) + "\n");
+}
+
+TEST(Cli, BadInputIsOneLineAndStatusTwo)
+{
+    struct Case {
+        std::string arguments;
+        std::string named;
+    };
+    const Case cases[] = {
+        { "palette 2196F", "SEED" },
+        { "palette '#2196F3A'", "SEED" },
+        { "palette 0x2196F3", "SEED" },
+        { "palette -- -2196F3", "SEED" },
+        { "palette ' 2196F3'", "SEED" },
+        { "palette", "SEED" },
+        { "palette --kind pastel 2196F3", "--kind" },
+        { "palette --lang de 2196F3", "--lang" },
+        { "palette --kind contrast-pairs --second GG0000 2196F3", "--second" },
+        { "palette --second 2196F3", "SEED" },
+        { "palette 2196F3 FFFFFF", "FFFFFF" },
+        { "scheme --light 2196F3", "--light" },
+        { "hct '##2196F3'", "COLOR" },
+        { "tone 1 2", "TONE" },
+        { "tone abc 2 3", "HUE" },
+        { "tone 1 inf 3", "CHROMA" },
+        { "", "hct" },
+        { "paint 2196F3", "palette" },
+    };
+    for (const Case &c : cases) {
+        const CliResult r = run(c.arguments);
+        EXPECT_EQ(r.status, 2) << c.arguments;
+        EXPECT_EQ(r.out, "") << c.arguments;
+        EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << c.arguments << ": " << r.err;
+        EXPECT_NE(r.err.find(c.named), std::string::npos) << c.arguments << ": " << r.err;
+    }
+}
+
+TEST(Cli, EveryCommandHasHelp)
+{
+    for (const char *command : { "", "palette", "scheme", "hct", "tone" }) {
+        const CliResult r = run(std::string(command) + " --help");
+        EXPECT_EQ(r.status, 0) << command;
+        EXPECT_NE(r.out.find("Usage: huelark-cli"), std::string::npos) << command;
+    }
+}
+
+} // namespace
+} // namespace huelark
