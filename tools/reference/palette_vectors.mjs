@@ -58,7 +58,7 @@ function storedText(entries) {
   return '[' + objects.join(',') + ']';
 }
 
-function highFidelity(seed) {
+export function highFidelity(seed) {
   const hct = mcu.Hct.fromInt(seed);
   const t = Math.trunc(hct.tone);
   const p = palette(hct.hue, hct.chroma);
@@ -77,7 +77,7 @@ function highFidelity(seed) {
   ];
 }
 
-function standard(seed) {
+export function standard(seed) {
   const scheme = new mcu.SchemeTonalSpot(mcu.Hct.fromInt(seed), false, 0.0);
   const role = (name) => u32(mcu.MaterialDynamicColors[name].getArgb(scheme));
   return [
@@ -115,7 +115,7 @@ function findPair(bg, pal, target) {
   return bestDistance === 101 ? { fg: top, ratio: topRatio } : { fg: best, ratio: bestRatio };
 }
 
-function contrastPairs(seed, second) {
+export function contrastPairs(seed, second) {
   const hs = mcu.Hct.fromInt(seed);
   const hx = mcu.Hct.fromInt(second);
   const roles = (h) => {

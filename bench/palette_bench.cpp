@@ -1,0 +1,48 @@
+#include "cam/hct.h"
+#include "palette/contrast_pairs.h"
+#include "palette/high_fidelity_palette.h"
+#include "palette/standard_palette.h"
+
+#include "bench_seeds.h"
+
+#include <benchmark/benchmark.h>
+
+namespace huelark {
+namespace {
+
+constexpr int kCount = kBenchSeedCount;
+constexpr const auto &kSeeds = kBenchSeeds;
+
+void highFidelityPaletteBench(benchmark::State &state)
+{
+    int i = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(generateHighFidelityPalette(kSeeds[i]));
+        i = (i + 1) % kCount;
+    }
+}
+BENCHMARK(highFidelityPaletteBench);
+
+void standardPaletteBench(benchmark::State &state)
+{
+    int i = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(generateStandardPalette(kSeeds[i]));
+        i = (i + 1) % kCount;
+    }
+}
+BENCHMARK(standardPaletteBench);
+
+// Each seed against the seed half the list away, so pairs vary in hue and tone.
+void contrastPairsBench(benchmark::State &state)
+{
+    int i = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(generateContrastPairs(kSeeds[i], kSeeds[(i + kCount / 2) % kCount], ""));
+        i = (i + 1) % kCount;
+    }
+}
+BENCHMARK(contrastPairsBench);
+
+} // namespace
+} // namespace huelark
