@@ -207,7 +207,7 @@ Vec3 bisectToLimit(double y, double targetHue)
 Argb findResultByJ(double hueRadians, double chroma, double y)
 {
     const ViewingConditions &vc = defaultViewingConditions();
-    static const double tInnerCoeff = 1.0 / std::pow(1.64 - std::pow(0.29, vc.n), 0.73);
+    const double tInnerCoeff = 1.0 / vc.chromaFactor;
     const double eHue = 0.25 * (std::cos(hueRadians + 2.0) + 3.8);
     const double p1 = eHue * (50000.0 / 13.0) * vc.nc * vc.ncb;
     const double hSin = std::sin(hueRadians);

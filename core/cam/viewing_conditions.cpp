@@ -49,7 +49,8 @@ ViewingConditions makeViewingConditions(const Xyz &whitePoint, double adaptingLu
     const double bA = 400.0 * bF / (bF + 27.13);
     const double aw = (2.0 * rA + gA + 0.05 * bA) * nbb;
 
-    return { n, aw, nbb, nbb, c, f, rgbD, fl, std::pow(fl, 0.25), z };
+    return { n, aw, nbb, nbb, c, f, rgbD, fl, std::pow(fl, 0.25), z,
+        std::pow(1.64 - std::pow(0.29, n), 0.73) };
 }
 
 const ViewingConditions &defaultViewingConditions()

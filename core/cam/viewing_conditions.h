@@ -18,6 +18,7 @@ struct ViewingConditions {
     double fl; // luminance-level adaptation factor
     double fLRoot; // fl to the power 0.25
     double z; // base exponent of lightness
+    double chromaFactor; // (1.64 - 0.29^n)^0.73, the chroma scale of the background
 };
 
 // whitePoint: XYZ of the adopted white; adaptingLuminance: cd/m² (> 0);
