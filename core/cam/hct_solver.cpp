@@ -2,9 +2,11 @@
 
 #include "cam/cam16.h"
 #include "cam/cam_error.h"
+#include "cam/hue_estimate.h"
 #include "cam/viewing_conditions.h"
 #include "color/linear_rgb.h"
 #include "color/lstar.h"
+#include "color/monotone_thresholds.h"
 
 #include <array>
 #include <cmath>
@@ -44,9 +46,21 @@ double sanitizeDegrees(double degrees)
     return degrees < 0.0 ? degrees + 360.0 : degrees;
 }
 
+// fmod(angle + 8 pi, 2 pi). For the hue differences that occur (within
+// +-3 pi) every partial result x - n * 2pi is exact, so subtracting turns
+// by hand gives fmod's exact value at a fraction of its cost.
 double sanitizeRadians(double angle)
 {
-    return std::fmod(angle + kPi * 8.0, kPi * 2.0);
+    constexpr double turn = kPi * 2.0;
+    const double shifted = angle + kPi * 8.0;
+    if (!(std::abs(angle) <= 3.0 * kPi))
+        return std::fmod(shifted, turn);
+    double reduced = shifted - turn * 4.0;
+    while (reduced < 0.0)
+        reduced += turn;
+    while (reduced >= turn)
+        reduced -= turn;
+    return reduced;
 }
 
 // True when, going counter-clockwise from a, b comes before c.
@@ -55,44 +69,113 @@ bool areInCyclicOrder(double a, double b, double c)
     return sanitizeRadians(b - a) < sanitizeRadians(c - a);
 }
 
-// CAM16 hue angle (radians, -pi..pi) of a linear sRGB color.
-double hueOf(const Vec3 &linrgb)
+// A linear sRGB point (or the target) with its hue. Most decisions between
+// hues are settled by cheap estimates; the exact hue, which the result
+// depends on when two hues are close, is computed only then.
+class HuePoint {
+public:
+    HuePoint() = default;
+
+    explicit HuePoint(const Vec3 &linrgb)
+        : m_linrgb(linrgb)
+        , m_scaled(multiply(linrgb, kScaledDiscountFromLinrgb))
+        , m_estimate(estimateHue(m_scaled[0], m_scaled[1], m_scaled[2]))
+    { }
+
+    static HuePoint ofAngle(double angle)
+    {
+        HuePoint point;
+        point.m_estimate = { angle, 0.0 };
+        point.m_exact = angle;
+        point.m_exactKnown = true;
+        return point;
+    }
+
+    const Vec3 &linrgb() const { return m_linrgb; }
+    const HueEstimate &estimate() const { return m_estimate; }
+
+    // CAM16 hue angle (radians, -pi..pi).
+    double exact()
+    {
+        if (!m_exactKnown) {
+            const double rA = chromaticAdaptation(m_scaled[0]);
+            const double gA = chromaticAdaptation(m_scaled[1]);
+            const double bA = chromaticAdaptation(m_scaled[2]);
+            const double a = (11.0 * rA + -12.0 * gA + bA) / 11.0;
+            const double b = (rA + gA - 2.0 * bA) / 9.0;
+            m_exact = std::atan2(b, a);
+            m_exactKnown = true;
+        }
+        return m_exact;
+    }
+
+private:
+    Vec3 m_linrgb {};
+    Vec3 m_scaled {};
+    HueEstimate m_estimate {};
+    double m_exact = 0.0;
+    bool m_exactKnown = false;
+};
+
+// areInCyclicOrder of the exact hues. With every estimate within its error
+// of the exact hue, the rounded differences below stay within the summed
+// errors (plus a little rounding) of their exact counterparts unless they
+// sit next to the 0 / 2 pi seam; away from it and from each other, the
+// estimates give the exact answer.
+bool areInCyclicOrder(HuePoint &a, HuePoint &b, HuePoint &c)
 {
-    const Vec3 scaled = multiply(linrgb, kScaledDiscountFromLinrgb);
-    const double rA = chromaticAdaptation(scaled[0]);
-    const double gA = chromaticAdaptation(scaled[1]);
-    const double bA = chromaticAdaptation(scaled[2]);
-    const double a = (11.0 * rA + -12.0 * gA + bA) / 11.0;
-    const double b = (rA + gA - 2.0 * bA) / 9.0;
-    return std::atan2(b, a);
+    const double tolerance = a.estimate().error + b.estimate().error + c.estimate().error + 1e-12;
+    const double toB = sanitizeRadians(b.estimate().angle - a.estimate().angle);
+    const double toC = sanitizeRadians(c.estimate().angle - a.estimate().angle);
+    const double seam = 2.0 * kPi - tolerance;
+    if (toB > tolerance && toB < seam && toC > tolerance && toC < seam
+        && std::abs(toB - toC) > 2.0 * tolerance)
+        return toB < toC;
+    return areInCyclicOrder(a.exact(), b.exact(), c.exact());
 }
 
-// The linear values at which an 8-bit channel steps from i to i + 1.
-struct CriticalPlanes {
-    std::array<double, 255> values;
-    CriticalPlanes()
+// The linear values at which an 8-bit channel steps from i to i + 1, and
+// where floor / ceil of (channel - 0.5) step, found once so that locating a
+// value among the planes needs no pow.
+struct PlaneTables {
+    std::array<double, 255> planes {};
+    std::array<double, 255> belowSteps {}; // floor(channel - 0.5) >= i from belowSteps[i] on
+    std::array<double, 255> aboveSteps {}; // ceil(channel - 0.5) >= i + 1 from aboveSteps[i] on
+
+    PlaneTables()
     {
         for (int i = 0; i < 255; ++i) {
             const double midpoint = (i + 0.5) / 255.0;
-            values[i] = midpoint <= 0.040449936 ? midpoint / 12.92 * 100.0
+            planes[i] = midpoint <= 0.040449936 ? midpoint / 12.92 * 100.0
                                                 : std::pow((midpoint + 0.055) / 1.055, 2.4) * 100.0;
+            belowSteps[i] = firstDoubleWhere(
+                0.0, 100.0, [i](double x) { return delinearizedChannel(x) - 0.5 >= double(i); });
+            aboveSteps[i] = firstDoubleWhere(
+                0.0, 100.0, [i](double x) { return delinearizedChannel(x) - 0.5 > double(i); });
         }
     }
 };
 
-const std::array<double, 255> &criticalPlanes()
+const PlaneTables &planeTables()
 {
-    static const CriticalPlanes planes;
-    return planes.values;
+    static const PlaneTables tables;
+    return tables;
 }
 
-int criticalPlaneBelow(double channel)
+// The index of the critical plane at or below / above a linear value:
+// floor / ceil of its channel minus one half.
+int criticalPlaneBelow(double linear)
 {
-    return int(std::floor(channel - 0.5));
+    if (linear >= 0.0 && linear <= 100.0)
+        return countAtOrBelow(planeTables().belowSteps, linear) - 1;
+    return int(std::floor(delinearizedChannel(linear) - 0.5));
 }
-int criticalPlaneAbove(double channel)
+
+int criticalPlaneAbove(double linear)
 {
-    return int(std::ceil(channel - 0.5));
+    if (linear >= 0.0 && linear <= 100.0)
+        return countAtOrBelow(planeTables().aboveSteps, linear);
+    return int(std::ceil(delinearizedChannel(linear) - 0.5));
 }
 
 bool isBounded(double x)
@@ -101,7 +184,7 @@ bool isBounded(double x)
 }
 
 // The n-th (0..11) intersection of the plane of luminance y with an edge of
-// the linear RGB cube, or nullopt-like {-1,-1,-1} when it misses that edge.
+// the linear RGB cube, or {-1, -1, -1} when it misses that edge.
 Vec3 nthVertex(double y, int n)
 {
     const auto [kR, kG, kB] = kYFromLinrgb;
@@ -120,42 +203,41 @@ Vec3 nthVertex(double y, int n)
 }
 
 struct Segment {
-    Vec3 left;
-    Vec3 right;
+    HuePoint left;
+    HuePoint right;
 };
 
 // The edge of the constant-luminance polygon whose hue range holds the target.
-Segment bisectToSegment(double y, double targetHue)
+Segment bisectToSegment(double y, HuePoint &target)
 {
-    Vec3 left { -1.0, -1.0, -1.0 };
-    Vec3 right = left;
-    double leftHue = 0.0;
-    double rightHue = 0.0;
-    bool initialized = false;
+    std::array<HuePoint, 12> vertices;
+    int count = 0;
+    int left = -1;
+    int right = -1;
     bool uncut = true;
     for (int n = 0; n < 12; ++n) {
-        const Vec3 mid = nthVertex(y, n);
-        if (mid[0] < 0.0)
+        const Vec3 vertex = nthVertex(y, n);
+        if (vertex[0] < 0.0)
             continue;
-        const double midHue = hueOf(mid);
-        if (!initialized) {
+        const int mid = count++;
+        vertices[mid] = HuePoint(vertex);
+        if (left < 0) {
             left = right = mid;
-            leftHue = rightHue = midHue;
-            initialized = true;
             continue;
         }
-        if (uncut || areInCyclicOrder(leftHue, midHue, rightHue)) {
+        if (uncut || areInCyclicOrder(vertices[left], vertices[mid], vertices[right])) {
             uncut = false;
-            if (areInCyclicOrder(leftHue, targetHue, midHue)) {
+            if (areInCyclicOrder(vertices[left], target, vertices[mid]))
                 right = mid;
-                rightHue = midHue;
-            } else {
+            else
                 left = mid;
-                leftHue = midHue;
-            }
         }
     }
-    return { left, right };
+    if (left < 0) {
+        const HuePoint none(Vec3 { -1.0, -1.0, -1.0 });
+        return { none, none };
+    }
+    return { vertices[left], vertices[right] };
 }
 
 // The point of segment source-target whose coordinate on axis equals value.
@@ -170,55 +252,69 @@ Vec3 pointAt(const Vec3 &source, double value, const Vec3 &target, int axis)
 // polygon edge over the planes where a channel changes its 8-bit value.
 Vec3 bisectToLimit(double y, double targetHue)
 {
-    auto [left, right] = bisectToSegment(y, targetHue);
-    double leftHue = hueOf(left);
-    const auto &planes = criticalPlanes();
+    HuePoint target = HuePoint::ofAngle(targetHue);
+    auto [left, right] = bisectToSegment(y, target);
+    const auto &planes = planeTables().planes;
     for (int axis = 0; axis < 3; ++axis) {
-        if (left[axis] == right[axis])
+        const double from = left.linrgb()[axis];
+        const double to = right.linrgb()[axis];
+        if (from == to)
             continue;
-        int lPlane;
-        int rPlane;
-        if (left[axis] < right[axis]) {
-            lPlane = criticalPlaneBelow(delinearizedChannel(left[axis]));
-            rPlane = criticalPlaneAbove(delinearizedChannel(right[axis]));
-        } else {
-            lPlane = criticalPlaneAbove(delinearizedChannel(left[axis]));
-            rPlane = criticalPlaneBelow(delinearizedChannel(right[axis]));
-        }
+        int lPlane = from < to ? criticalPlaneBelow(from) : criticalPlaneAbove(from);
+        int rPlane = from < to ? criticalPlaneAbove(to) : criticalPlaneBelow(to);
         for (int i = 0; i < 8 && std::abs(rPlane - lPlane) > 1; ++i) {
-            const int mPlane = (lPlane + rPlane) >> 1;
-            const Vec3 mid = pointAt(left, planes[mPlane], right, axis);
-            const double midHue = hueOf(mid);
-            if (areInCyclicOrder(leftHue, targetHue, midHue)) {
+            const int mPlane = (lPlane + rPlane) >> 1; // floor, also below zero
+            HuePoint mid(pointAt(left.linrgb(), planes[mPlane], right.linrgb(), axis));
+            if (areInCyclicOrder(left, target, mid)) {
                 right = mid;
                 rPlane = mPlane;
             } else {
                 left = mid;
-                leftHue = midHue;
                 lPlane = mPlane;
             }
         }
     }
-    return { (left[0] + right[0]) / 2.0, (left[1] + right[1]) / 2.0, (left[2] + right[2]) / 2.0 };
+    const Vec3 &l = left.linrgb();
+    const Vec3 &r = right.linrgb();
+    return { (l[0] + r[0]) / 2.0, (l[1] + r[1]) / 2.0, (l[2] + r[2]) / 2.0 };
+}
+
+// The constants of the inverse model that depend only on the viewing
+// conditions, each computed as the model's formulas write it.
+struct InverseConstants {
+    double tInnerCoeff;
+    double jExponent;
+    double aw;
+    double nbb;
+    double nc;
+    double ncb;
+};
+
+const InverseConstants &inverseConstants()
+{
+    static const InverseConstants constants = [] {
+        const ViewingConditions &vc = defaultViewingConditions();
+        return InverseConstants { 1.0 / vc.chromaFactor, 1.0 / vc.c / vc.z, vc.aw, vc.nbb, vc.nc, vc.ncb };
+    }();
+    return constants;
 }
 
 // Newton iteration on CAM16 J for the exact hue and chroma at luminance y.
 // Returns 0 when that color lies outside the sRGB gamut.
 Argb findResultByJ(double hueRadians, double chroma, double y)
 {
-    const ViewingConditions &vc = defaultViewingConditions();
-    const double tInnerCoeff = 1.0 / vc.chromaFactor;
+    const InverseConstants &k = inverseConstants();
     const double eHue = 0.25 * (std::cos(hueRadians + 2.0) + 3.8);
-    const double p1 = eHue * (50000.0 / 13.0) * vc.nc * vc.ncb;
+    const double p1 = eHue * (50000.0 / 13.0) * k.nc * k.ncb;
     const double hSin = std::sin(hueRadians);
     const double hCos = std::cos(hueRadians);
     double j = std::sqrt(y) * 11.0;
     for (int round = 0; round < 5; ++round) {
         const double jNormalized = j / 100.0;
         const double alpha = chroma == 0.0 || j == 0.0 ? 0.0 : chroma / std::sqrt(jNormalized);
-        const double t = std::pow(alpha * tInnerCoeff, 1.0 / 0.9);
-        const double ac = vc.aw * std::pow(jNormalized, 1.0 / vc.c / vc.z);
-        const double p2 = ac / vc.nbb;
+        const double t = std::pow(alpha * k.tInnerCoeff, 1.0 / 0.9);
+        const double ac = k.aw * std::pow(jNormalized, k.jExponent);
+        const double p2 = ac / k.nbb;
         const double gamma = 23.0 * (p2 + 0.305) * t / (23.0 * p1 + 11.0 * t * hCos + 108.0 * t * hSin);
         const double a = gamma * hCos;
         const double b = gamma * hSin;

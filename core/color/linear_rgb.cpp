@@ -1,5 +1,7 @@
 #include "color/linear_rgb.h"
 
+#include "color/monotone_thresholds.h"
+
 #include <array>
 #include <cmath>
 
@@ -43,10 +45,17 @@ double delinearizedChannel(double linear)
 
 int channelFromLinear(double linear)
 {
-    const double rounded = roundHalfUp(delinearizedChannel(linear));
-    if (!(rounded > 0.0))
-        return 0;
-    return rounded > 255.0 ? 255 : int(rounded);
+    // The rounded channel steps at 255 fixed linear values; finding the step
+    // costs a few comparisons instead of a pow.
+    static const std::array<double, 255> steps = [] {
+        std::array<double, 255> values {};
+        for (int channel = 1; channel <= 255; ++channel) {
+            values[channel - 1] = firstDoubleWhere(
+                0.0, 100.0, [channel](double x) { return roundHalfUp(delinearizedChannel(x)) >= channel; });
+        }
+        return values;
+    }();
+    return countAtOrBelow(steps, linear);
 }
 
 Argb argbFromLinrgb(double red, double green, double blue)
