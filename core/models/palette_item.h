@@ -1,0 +1,60 @@
+#pragma once
+
+#include "color/argb.h"
+#include "store/store_value.h"
+#include "store/stored_record.h"
+
+#include <nlohmann/json.hpp>
+
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace huelark {
+
+class PaletteDataError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// One saved palette. Stored under an integer key of the palette store; its
+// identity there is the key (and the object), never `id`.
+class PaletteItem : public StoredRecord {
+public:
+    // The grey that stands for a palette without a usable first color.
+    static constexpr Argb fallbackPreviewColor = 0xFF9E9E9E;
+
+    PaletteItem(std::string id, DateTime creationDate, bool flagged, std::optional<std::string> name,
+        std::string jsonData);
+
+    const std::string &id() const { return m_id; }
+    const DateTime &creationDate() const { return m_creationDate; }
+    bool flagged() const { return m_flagged; }
+    const std::optional<std::string> &name() const { return m_name; }
+    // Changes the object only; saveRecord() stores it.
+    void setName(std::optional<std::string> name) { m_name = std::move(name); }
+    const std::string &jsonData() const { return m_jsonData; }
+
+    // The entry list held in jsonData, decoded afresh on every call: each
+    // element as read (colors stay integers). Throws PaletteDataError when
+    // jsonData is not a JSON array. Elements are not checked here: one that is
+    // not an object fails when it is used.
+    std::vector<nlohmann::ordered_json> paletteData() const;
+
+    // The color that stands for the palette in lists: the "color" of the
+    // first plain color entry, or the "bg" of the first pair, whichever comes
+    // first; fallbackPreviewColor when there is neither or anything on the
+    // way is malformed. Never throws. Writes two debug lines (the decoded
+    // list, then "firstColor item " and the entry chosen).
+    Argb previewColor() const;
+
+private:
+    std::string m_id;
+    DateTime m_creationDate;
+    bool m_flagged;
+    std::optional<std::string> m_name;
+    std::string m_jsonData;
+};
+
+} // namespace huelark

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "store/frame_log_loader.h"
+#include "store/store_files.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <exception>
+#include <memory>
+#include <span>
+
+namespace huelark {
+
+class File;
+class FileLock;
+class FileSystem;
+
+// The file side of an open store: the store file, its lock, where each
+// present record's frame sits, and the dead-entry count as the file has it.
+// After opening it is used only by the background writer, one job at a time.
+class FrameLog {
+public:
+    FrameLog(std::shared_ptr<FileSystem> fs, StoreFiles files, std::unique_ptr<File> file,
+        std::unique_ptr<FileLock> lock, FrameLocations locations, std::size_t deadEntries,
+        std::uint64_t writeOffset);
+    ~FrameLog();
+
+    struct Outcome {
+        bool written = false; // the frame is durable in the file
+        std::exception_ptr error; // a failed write, or a failed compaction after it
+        std::size_t deadEntries = 0; // as the file has them now
+    };
+
+    // Appends one encoded frame at the write offset and syncs it, then
+    // compacts when the rule says so. A failed write cuts the file back to
+    // the write offset (the next frame goes there anyway).
+    Outcome append(std::span<const std::uint8_t> frame, const StoreKey &key, bool deletion);
+
+    // Compacts when there is at least one dead entry.
+    Outcome compact();
+
+    // Releases the lock and deletes the lock file. Nothing may follow.
+    void close();
+
+    std::uint64_t writeOffset() const { return m_writeOffset; }
+
+private:
+    bool compactionDue() const;
+    void rewrite();
+    File &file();
+
+    std::shared_ptr<FileSystem> m_fs;
+    StoreFiles m_files;
+    std::unique_ptr<File> m_file; // null after a failed reopen; reopened on demand
+    std::unique_ptr<FileLock> m_lock;
+    FrameLocations m_locations;
+    std::size_t m_deadEntries;
+    std::uint64_t m_writeOffset;
+    bool m_compactionDisabled = false; // after a failed compaction
+};
+
+} // namespace huelark

@@ -1,0 +1,342 @@
+#include "store/store.h"
+
+#include "store/byte_writer.h"
+#include "store/executor.h"
+#include "store/file_system.h"
+#include "store/frame_codec.h"
+#include "store/frame_log.h"
+#include "store/record_codec_registry.h"
+#include "store/store_error.h"
+#include "store/store_watch.h"
+#include "store/stored_record.h"
+
+#include "log/log.h"
+
+#include <limits>
+#include <string>
+
+namespace huelark {
+
+std::shared_ptr<Store> Store::open(const StoreFiles &files, std::shared_ptr<FileSystem> fs,
+    std::shared_ptr<const RecordCodecRegistry> codecs, Executor &owner, Executor &writer)
+{
+    fs->createDirectories(files.folder);
+    // The lock comes first: a second process must not touch a compaction
+    // file that the first one is still writing.
+    auto lock = fs->tryLock(files.lockFile);
+    if (!lock)
+        throw StoreLockedError(files.folder, files.name);
+    try {
+        if (fs->exists(files.storeFile)) {
+            // A compaction that did not reach its rename; the store file is whole.
+            if (fs->exists(files.compactionFile))
+                fs->remove(files.compactionFile);
+        } else if (fs->exists(files.compactionFile)) {
+            log::warning(
+                "huelark.store", "restoring " + files.storeFile.string() + " from its compaction file");
+            fs->rename(files.compactionFile, files.storeFile);
+            fs->syncDirectory(files.folder);
+        }
+        auto file = fs->openFile(files.storeFile, FileSystem::OpenMode::Create);
+        LoadedLog loaded = loadFrameLog(*file, *codecs);
+        if (loaded.damaged()) {
+            log::warning("huelark.store",
+                "damaged tail in " + files.storeFile.string() + " at offset "
+                    + std::to_string(loaded.scan.validEnd) + ": cutting "
+                    + std::to_string(loaded.fileSize - loaded.scan.validEnd) + " bytes");
+            file->truncate(loaded.scan.validEnd);
+            file->sync();
+        }
+        auto frameLog = std::make_shared<FrameLog>(fs, files, std::move(file), std::move(lock),
+            std::move(loaded.locations), loaded.deadEntries, loaded.scan.validEnd);
+        return std::shared_ptr<Store>(new Store(files, std::move(frameLog), std::move(codecs), owner, writer,
+            std::move(loaded.records), loaded.deadEntries, loaded.autoKeyCounter));
+    } catch (...) {
+        if (lock)
+            lock->releaseAndRemove();
+        throw;
+    }
+}
+
+Store::Store(StoreFiles files, std::shared_ptr<FrameLog> log,
+    std::shared_ptr<const RecordCodecRegistry> codecs, Executor &owner, Executor &writer, RecordIndex records,
+    std::size_t deadEntries, std::int64_t autoKeyCounter)
+    : m_files(std::move(files))
+    , m_log(std::move(log))
+    , m_codecs(std::move(codecs))
+    , m_owner(owner)
+    , m_writer(writer)
+    , m_index(std::move(records))
+    , m_autoKeyCounter(autoKeyCounter)
+    , m_deadInFile(deadEntries)
+{
+    m_index.forEach([this](const StoreKey &key, const RecordIndex::Record &record) { bind(*record, key); });
+}
+
+Store::~Store()
+{
+    m_index.forEach([this](const StoreKey &, const RecordIndex::Record &record) { unbind(*record); });
+}
+
+void Store::throwWrongType(std::size_t position)
+{
+    throw StoreFormatError("the record at position " + std::to_string(position) + " is of another type");
+}
+
+void Store::requireOpen() const
+{
+    if (!m_open)
+        throw StoreUsageError("the store \"" + m_files.name + "\" is closed");
+}
+
+void Store::bind(StoredRecord &record, const StoreKey &key)
+{
+    record.m_store = this;
+    record.m_key = key;
+}
+
+void Store::unbind(StoredRecord &record)
+{
+    if (record.m_store == this) {
+        record.m_store = nullptr;
+        record.m_key = StoreKey {};
+    }
+}
+
+std::vector<std::shared_ptr<StoredRecord>> Store::recordValues() const
+{
+    std::vector<std::shared_ptr<StoredRecord>> values;
+    values.reserve(m_index.size());
+    m_index.forEach([&](const StoreKey &, const RecordIndex::Record &record) { values.push_back(record); });
+    return values;
+}
+
+std::shared_ptr<StoredRecord> Store::recordAt(std::size_t position) const
+{
+    if (position >= m_index.size())
+        throw StoreRangeError("position " + std::to_string(position) + " is outside 0.."
+            + std::to_string(std::int64_t(m_index.size()) - 1));
+    return m_index.recordAt(position);
+}
+
+StoreKey Store::keyAt(std::size_t position) const
+{
+    recordAt(position);
+    return m_index.keyAt(position);
+}
+
+std::shared_ptr<StoredRecord> Store::recordFor(const StoreKey &key) const
+{
+    const auto *record = m_index.find(key);
+    return record ? *record : nullptr;
+}
+
+std::uint32_t Store::appendRecord(std::shared_ptr<StoredRecord> record, WriteCallback done)
+{
+    requireOpen();
+    if (m_autoKeyCounter >= std::int64_t(std::numeric_limits<std::uint32_t>::max()))
+        throw StoreUsageError("the store \"" + m_files.name + "\" has no automatic key left");
+    const auto key = std::uint32_t(m_autoKeyCounter + 1);
+    putRecord(key, std::move(record), std::move(done));
+    return key;
+}
+
+void Store::putRecord(const StoreKey &key, std::shared_ptr<StoredRecord> record, WriteCallback done)
+{
+    requireOpen();
+    if (!record)
+        throw StoreUsageError("no record given");
+    if (record->m_store && (record->m_store != this || record->m_key != key))
+        throw StoreUsageError("the record is already in a store under key " + describeKey(record->m_key));
+
+    ByteWriter frame;
+    appendValueFrame(frame, key, StoreValue(record), *m_codecs);
+
+    auto previous = m_index.insertOrAssign(key, record);
+    if (previous && previous != record)
+        unbind(*previous);
+    bind(*record, key);
+    if (const auto *integer = std::get_if<std::uint32_t>(&key))
+        m_autoKeyCounter = std::max<std::int64_t>(m_autoKeyCounter, *integer);
+    postChange(key, false);
+    issueWrite(key, std::move(previous), frame.take(), false, std::move(done));
+}
+
+void Store::saveRecord(const std::shared_ptr<StoredRecord> &record, WriteCallback done)
+{
+    requireOpen();
+    if (!record || record->m_store != this)
+        throw StoreUsageError("the record is not in the store \"" + m_files.name + "\"");
+    putRecord(record->m_key, record, std::move(done));
+}
+
+void Store::deleteRecord(const std::shared_ptr<StoredRecord> &record, WriteCallback done)
+{
+    requireOpen();
+    if (!record || record->m_store != this)
+        throw StoreUsageError("the record is not in the store \"" + m_files.name + "\"");
+    const StoreKey key = record->m_key;
+    auto removed = m_index.erase(key);
+    unbind(*record);
+    if (!removed) {
+        if (done)
+            m_owner.post([done = std::move(done)] { done(nullptr); });
+        return;
+    }
+
+    ByteWriter frame;
+    appendDeletionFrame(frame, key);
+    postChange(key, true);
+    issueWrite(key, std::move(removed), frame.take(), true, std::move(done));
+}
+
+void Store::compact(WriteCallback done)
+{
+    requireOpen();
+    const std::uint64_t sequence = m_nextSequence++;
+    m_pending.emplace(sequence, PendingWrite { std::nullopt, nullptr, 0, std::move(done) });
+    m_writer.post([log = m_log, sequence, self = weak_from_this(), owner = &m_owner] {
+        const auto outcome = log->compact();
+        owner->post([self, sequence, outcome] {
+            if (auto store = self.lock())
+                store->finishWrite(sequence, true, outcome.error, outcome.deadEntries);
+        });
+    });
+}
+
+void Store::issueWrite(const StoreKey &key, std::shared_ptr<StoredRecord> before,
+    std::vector<std::uint8_t> frame, bool deletion, WriteCallback done)
+{
+    const std::uint64_t sequence = m_nextSequence++;
+    const std::size_t deadAdded = before ? 1 : 0;
+    m_deadOnTheWay += deadAdded;
+    m_pending.emplace(sequence, PendingWrite { key, std::move(before), deadAdded, std::move(done) });
+    m_pendingByKey[key].push_back(sequence);
+
+    m_writer.post([log = m_log, frame = std::move(frame), key, deletion, sequence, self = weak_from_this(),
+                      owner = &m_owner] {
+        const auto outcome = log->append(frame, key, deletion);
+        owner->post([self, sequence, outcome] {
+            if (auto store = self.lock())
+                store->finishWrite(sequence, outcome.written, outcome.error, outcome.deadEntries);
+        });
+    });
+}
+
+void Store::finishWrite(
+    std::uint64_t sequence, bool written, std::exception_ptr error, std::size_t deadEntries)
+{
+    auto node = m_pending.extract(sequence);
+    PendingWrite &write = node.mapped();
+    m_deadInFile = deadEntries;
+    m_deadOnTheWay -= write.deadAdded;
+
+    if (write.key) {
+        auto chain = m_pendingByKey.find(*write.key);
+        chain->second.pop_front();
+        if (!written) {
+            if (chain->second.empty()) {
+                rollBack(*write.key, write.before);
+            } else {
+                // A later write to the same key is on its way; if that one
+                // fails too, it must fall back to what the file holds, which
+                // is what this write found.
+                PendingWrite &next = m_pending.at(chain->second.front());
+                const std::size_t deadAdded = write.before ? 1 : 0;
+                m_deadOnTheWay = m_deadOnTheWay - next.deadAdded + deadAdded;
+                next.deadAdded = deadAdded;
+                next.before = write.before;
+            }
+        }
+        if (chain->second.empty())
+            m_pendingByKey.erase(chain);
+    }
+    if (error) {
+        try {
+            std::rethrow_exception(error);
+        } catch (const std::exception &e) {
+            log::error("huelark.store", m_files.storeFile.string() + ": " + e.what());
+        }
+    }
+    if (write.done)
+        write.done(error);
+}
+
+void Store::rollBack(const StoreKey &key, const std::shared_ptr<StoredRecord> &before)
+{
+    const auto *found = m_index.find(key);
+    const auto current = found ? *found : nullptr;
+    if (before) {
+        m_index.insertOrAssign(key, before);
+        if (current && current != before)
+            unbind(*current);
+        // A record put elsewhere meanwhile keeps that binding.
+        if (!before->m_store)
+            bind(*before, key);
+    } else {
+        m_index.erase(key);
+        if (current)
+            unbind(*current);
+    }
+    postChange(key, !before);
+}
+
+std::size_t Store::deadEntryCount() const
+{
+    return m_deadInFile + m_deadOnTheWay;
+}
+
+void Store::postChange(const StoreKey &key, bool deleted)
+{
+    m_owner.post([self = weak_from_this(), change = StoreChange { key, deleted }] {
+        if (auto store = self.lock())
+            store->deliver(change);
+    });
+}
+
+void Store::deliver(const StoreChange &change)
+{
+    std::vector<int> ids;
+    ids.reserve(m_listeners.size());
+    for (const auto &[id, listener] : m_listeners)
+        ids.push_back(id);
+    for (const int id : ids) {
+        // A listener may remove others (or itself) while we go.
+        const auto found = m_listeners.find(id);
+        if (found == m_listeners.end())
+            continue;
+        const auto listener = found->second;
+        listener(change);
+    }
+}
+
+int Store::subscribe(ChangeListener listener)
+{
+    const int id = m_nextListenerId++;
+    m_listeners.emplace(id, std::move(listener));
+    return id;
+}
+
+void Store::unsubscribe(int id)
+{
+    m_listeners.erase(id);
+}
+
+std::unique_ptr<StoreWatch> Store::watchStore()
+{
+    return std::make_unique<StoreWatch>(shared_from_this());
+}
+
+void Store::close()
+{
+    if (!m_open)
+        return;
+    if (hasPendingWrites())
+        throw StoreUsageError("the store \"" + m_files.name + "\" still has writes on their way");
+    m_log->close();
+    m_open = false;
+    m_index.forEach([this](const StoreKey &, const RecordIndex::Record &record) { unbind(*record); });
+    m_index = RecordIndex();
+}
+
+} // namespace huelark

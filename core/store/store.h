@@ -1,0 +1,160 @@
+#pragma once
+
+#include "store/record_index.h"
+#include "store/store_files.h"
+#include "store/store_key.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <deque>
+#include <exception>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <unordered_map>
+#include <vector>
+
+namespace huelark {
+
+class Executor;
+class FileSystem;
+class FrameLog;
+class RecordCodecRegistry;
+class StoredRecord;
+class StoreWatch;
+
+// One change of the in-memory store, delivered after the operation that made
+// it has returned.
+struct StoreChange {
+    StoreKey key;
+    bool deleted = false; // no record under the key after the change
+};
+
+// Called on the owner thread once the file work of an operation has finished
+// (and, when it failed, after the in-memory change was rolled back). Null on
+// success; otherwise a StoreError. A failure of the compaction that followed
+// a successful write arrives here too; that write stays.
+using WriteCallback = std::function<void(std::exception_ptr error)>;
+
+// An open store: a keyed collection of records, held in memory in key order
+// and mirrored to its frame log.
+//
+// Threading: every member is called on the owner thread. Changes take effect
+// in memory at once; change events and write callbacks arrive later through
+// the owner executor; file work runs on the writer executor in the order it
+// was issued. Both executors must outlive the store and its queued jobs.
+class Store : public std::enable_shared_from_this<Store> {
+public:
+    // Locks the store (StoreLockedError when another process has it), settles
+    // a leftover compaction file, reads every frame back and cuts off a torn
+    // or corrupt tail. Throws StoreIoError or StoreFormatError otherwise; the
+    // lock is then released again. Normally reached through StoreManager.
+    static std::shared_ptr<Store> open(const StoreFiles &files, std::shared_ptr<FileSystem> fs,
+        std::shared_ptr<const RecordCodecRegistry> codecs, Executor &owner, Executor &writer);
+    ~Store();
+    Store(const Store &) = delete;
+    Store &operator=(const Store &) = delete;
+
+    const std::string &name() const { return m_files.name; }
+    const StoreFiles &files() const { return m_files; }
+    bool isOpen() const { return m_open; }
+
+    std::size_t recordCount() const { return m_index.size(); }
+    // All records in key order.
+    std::vector<std::shared_ptr<StoredRecord>> recordValues() const;
+    // StoreRangeError unless position < recordCount().
+    std::shared_ptr<StoredRecord> recordAt(std::size_t position) const;
+    StoreKey keyAt(std::size_t position) const;
+    // The record at `position` as T; StoreFormatError when it is another type.
+    template<class T> std::shared_ptr<T> recordAt(std::size_t position) const;
+    // Null when no record is under the key.
+    std::shared_ptr<StoredRecord> recordFor(const StoreKey &key) const;
+
+    // Puts the record under the next automatic key and returns that key.
+    // StoreUsageError when all 2^32 keys are taken.
+    std::uint32_t appendRecord(std::shared_ptr<StoredRecord> record, WriteCallback done = {});
+    // Binds the record to this store under `key`, replacing what was there,
+    // then writes it. The record is encoded first: StoreFormatError (nothing
+    // changed) when it cannot be. StoreUsageError when the record is in
+    // another store or under another key.
+    void putRecord(const StoreKey &key, std::shared_ptr<StoredRecord> record, WriteCallback done = {});
+    // putRecord() under the record's own key. StoreUsageError when the record
+    // is not in this store.
+    void saveRecord(const std::shared_ptr<StoredRecord> &record, WriteCallback done = {});
+    // Removes the record, clears its binding and writes a deletion.
+    // StoreUsageError when the record is not in this store.
+    void deleteRecord(const std::shared_ptr<StoredRecord> &record, WriteCallback done = {});
+    // Rewrites the file without dead entries, if it has any.
+    void compact(WriteCallback done = {});
+
+    // Record versions in the file that no longer count, including those of
+    // writes still on their way.
+    std::size_t deadEntryCount() const;
+    // The largest integer key given so far, -1 when none.
+    std::int64_t autoKeyCounter() const { return m_autoKeyCounter; }
+    bool hasPendingWrites() const { return !m_pending.empty(); }
+
+    // Listeners run on the owner thread, in the order they subscribed.
+    using ChangeListener = std::function<void(const StoreChange &)>;
+    int subscribe(ChangeListener listener);
+    void unsubscribe(int id);
+    // An observable of this store; see StoreWatch.
+    std::unique_ptr<StoreWatch> watchStore();
+
+    // Releases the lock and deletes the lock file; every record is unbound.
+    // StoreUsageError while writes are pending (wait for their callbacks).
+    void close();
+
+private:
+    struct PendingWrite {
+        std::optional<StoreKey> key; // none for a compaction
+        std::shared_ptr<StoredRecord> before; // what the key held before; null: nothing
+        std::size_t deadAdded = 0;
+        WriteCallback done;
+    };
+    Store(StoreFiles files, std::shared_ptr<FrameLog> log, std::shared_ptr<const RecordCodecRegistry> codecs,
+        Executor &owner, Executor &writer, RecordIndex records, std::size_t deadEntries,
+        std::int64_t autoKeyCounter);
+
+    [[noreturn]] static void throwWrongType(std::size_t position);
+    void requireOpen() const;
+    void bind(StoredRecord &record, const StoreKey &key);
+    void unbind(StoredRecord &record);
+    void postChange(const StoreKey &key, bool deleted);
+    void deliver(const StoreChange &change);
+    void issueWrite(const StoreKey &key, std::shared_ptr<StoredRecord> before,
+        std::vector<std::uint8_t> frame, bool deletion, WriteCallback done);
+    void finishWrite(std::uint64_t sequence, bool written, std::exception_ptr error, std::size_t deadEntries);
+    void rollBack(const StoreKey &key, const std::shared_ptr<StoredRecord> &before);
+
+    StoreFiles m_files;
+    std::shared_ptr<FrameLog> m_log;
+    std::shared_ptr<const RecordCodecRegistry> m_codecs;
+    Executor &m_owner;
+    Executor &m_writer;
+    bool m_open = true;
+
+    RecordIndex m_index;
+    std::int64_t m_autoKeyCounter;
+    std::size_t m_deadInFile; // as last reported by the writer
+    std::size_t m_deadOnTheWay = 0; // added by writes not yet finished
+
+    std::uint64_t m_nextSequence = 0;
+    std::map<std::uint64_t, PendingWrite> m_pending;
+    // Unfinished writes per key, oldest first, to roll back in the right order.
+    std::unordered_map<StoreKey, std::deque<std::uint64_t>> m_pendingByKey;
+
+    int m_nextListenerId = 0;
+    std::map<int, ChangeListener> m_listeners;
+};
+
+template<class T> std::shared_ptr<T> Store::recordAt(std::size_t position) const
+{
+    auto record = std::dynamic_pointer_cast<T>(recordAt(position));
+    if (!record)
+        throwWrongType(position);
+    return record;
+}
+
+} // namespace huelark

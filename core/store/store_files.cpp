@@ -1,0 +1,27 @@
+#include "store/store_files.h"
+
+#include "store/store_error.h"
+
+#include <algorithm>
+
+namespace huelark {
+
+StoreFiles StoreFiles::locate(const std::filesystem::path &folder, std::string_view name)
+{
+    std::string lower(name);
+    std::transform(lower.begin(), lower.end(), lower.begin(),
+        [](unsigned char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : char(c); });
+    if (lower.empty() || lower == "." || lower == ".."
+        || lower.find_first_of(std::string_view("/\0", 2)) != std::string::npos)
+        throw StoreUsageError("invalid store name \"" + std::string(name) + "\"");
+
+    StoreFiles files;
+    files.folder = folder;
+    files.name = lower;
+    files.storeFile = folder / (lower + std::string(extension));
+    files.compactionFile = folder / (lower + std::string(extension) + "c");
+    files.lockFile = folder / (lower + ".lock");
+    return files;
+}
+
+} // namespace huelark

@@ -1,0 +1,51 @@
+#include "store/store_watch.h"
+
+#include "store/store.h"
+
+#include <vector>
+
+namespace huelark {
+
+StoreWatch::StoreWatch(std::shared_ptr<Store> store)
+    : m_store(std::move(store))
+{ }
+
+StoreWatch::~StoreWatch()
+{
+    if (m_subscription)
+        m_store->unsubscribe(*m_subscription);
+}
+
+int StoreWatch::addListener(std::function<void()> listener)
+{
+    const int id = m_nextId++;
+    m_listeners.emplace(id, std::move(listener));
+    if (!m_subscription)
+        m_subscription = m_store->subscribe([this](const StoreChange &) { notify(); });
+    return id;
+}
+
+void StoreWatch::removeListener(int id)
+{
+    m_listeners.erase(id);
+    if (m_listeners.empty() && m_subscription) {
+        m_store->unsubscribe(*m_subscription);
+        m_subscription.reset();
+    }
+}
+
+void StoreWatch::notify()
+{
+    std::vector<int> ids;
+    for (const auto &[id, listener] : m_listeners)
+        ids.push_back(id);
+    for (const int id : ids) {
+        const auto found = m_listeners.find(id);
+        if (found == m_listeners.end())
+            continue;
+        const auto listener = found->second;
+        listener();
+    }
+}
+
+} // namespace huelark

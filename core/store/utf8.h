@@ -1,0 +1,11 @@
+#pragma once
+
+#include <string_view>
+
+namespace huelark {
+
+// True for well-formed UTF-8: no overlong forms, no surrogates, nothing above
+// U+10FFFF, no truncated sequences.
+bool isValidUtf8(std::string_view text);
+
+} // namespace huelark

@@ -1,0 +1,71 @@
+#include "faulty_file_system.h"
+
+#include "store/store_error.h"
+
+#include <cerrno>
+
+namespace huelark::test {
+namespace {
+
+class FaultyFile : public File {
+public:
+    FaultyFile(std::unique_ptr<File> real, FaultyFileSystem &fs)
+        : m_real(std::move(real))
+        , m_fs(fs)
+    { }
+
+    std::uint64_t size() override { return m_real->size(); }
+    std::size_t readAt(std::uint64_t offset, std::span<std::uint8_t> out) override
+    {
+        return m_real->readAt(offset, out);
+    }
+    void writeAt(std::uint64_t offset, std::span<const std::uint8_t> data) override
+    {
+        if (m_fs.take(FaultyFileSystem::Fault::ShortWrite)) {
+            m_real->writeAt(offset, data.first(data.size() / 2));
+            throw StoreIoError("injected short write", EIO);
+        }
+        if (m_fs.take(FaultyFileSystem::Fault::NoSpace))
+            throw StoreIoError("injected write", ENOSPC);
+        m_real->writeAt(offset, data);
+    }
+    void sync() override
+    {
+        if (m_fs.take(FaultyFileSystem::Fault::SyncFails))
+            throw StoreIoError("injected sync", EIO);
+        m_real->sync();
+    }
+    void truncate(std::uint64_t size) override { m_real->truncate(size); }
+
+private:
+    std::unique_ptr<File> m_real;
+    FaultyFileSystem &m_fs;
+};
+
+} // namespace
+
+bool FaultyFileSystem::take(Fault fault)
+{
+    if (m_fault != fault)
+        return false;
+    if (m_skip > 0) {
+        --m_skip;
+        return false;
+    }
+    m_fault = Fault::None;
+    return true;
+}
+
+std::unique_ptr<File> FaultyFileSystem::openFile(const std::filesystem::path &path, OpenMode mode)
+{
+    return std::make_unique<FaultyFile>(m_real->openFile(path, mode), *this);
+}
+
+void FaultyFileSystem::rename(const std::filesystem::path &from, const std::filesystem::path &to)
+{
+    if (take(Fault::RenameFails))
+        throw StoreIoError("injected rename", EIO);
+    m_real->rename(from, to);
+}
+
+} // namespace huelark::test
