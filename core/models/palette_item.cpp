@@ -7,6 +7,8 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
+// Unlike the entry kinds, only an absent or null "type" makes a plain color
+// entry here; any other value that is not "pair" is skipped.
 bool hasNoType(const Json &entry)
 {
     const auto type = entry.find("type");
@@ -24,17 +26,9 @@ PaletteItem::PaletteItem(std::string id, DateTime creationDate, bool flagged, st
     , m_jsonData(std::move(jsonData))
 { }
 
-std::vector<nlohmann::ordered_json> PaletteItem::paletteData() const
+std::vector<DecodedEntry> PaletteItem::paletteData() const
 {
-    Json decoded;
-    try {
-        decoded = Json::parse(m_jsonData);
-    } catch (const Json::parse_error &e) {
-        throw PaletteDataError(std::string("palette data is not JSON: ") + e.what());
-    }
-    if (!decoded.is_array())
-        throw PaletteDataError("palette data is not a JSON array");
-    return decoded.get<std::vector<Json>>();
+    return decodeStoredEntries(m_jsonData);
 }
 
 Argb PaletteItem::previewColor() const
@@ -56,12 +50,7 @@ Argb PaletteItem::previewColor() const
         if (!first)
             return fallbackPreviewColor;
 
-        const auto color = first->find(hasNoType(*first) ? "color" : "bg");
-        if (color == first->end() || !color->is_number_integer())
-            return fallbackPreviewColor;
-        // Colors are 32-bit ARGB; anything wider keeps its low 32 bits.
-        return Argb(color->is_number_unsigned() ? color->get<std::uint64_t>()
-                                                : std::uint64_t(color->get<std::int64_t>()));
+        return decodedColor(*first, hasNoType(*first) ? "color" : "bg");
     } catch (const std::exception &) {
         return fallbackPreviewColor;
     }

@@ -1,22 +1,15 @@
 #pragma once
 
 #include "color/argb.h"
+#include "palette/stored_entries.h"
 #include "store/store_value.h"
 #include "store/stored_record.h"
 
-#include <nlohmann/json.hpp>
-
 #include <optional>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
 namespace huelark {
-
-class PaletteDataError : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
 
 // One saved palette. Stored under an integer key of the palette store; its
 // identity there is the key (and the object), never `id`.
@@ -37,10 +30,10 @@ public:
     const std::string &jsonData() const { return m_jsonData; }
 
     // The entry list held in jsonData, decoded afresh on every call: each
-    // element as read (colors stay integers). Throws PaletteDataError when
+    // element as read (colors stay integers). Throws PaletteFormatError when
     // jsonData is not a JSON array. Elements are not checked here: one that is
     // not an object fails when it is used.
-    std::vector<nlohmann::ordered_json> paletteData() const;
+    std::vector<DecodedEntry> paletteData() const;
 
     // The color that stands for the palette in lists: the "color" of the
     // first plain color entry, or the "bg" of the first pair, whichever comes

@@ -1,6 +1,7 @@
 #include "models/palette_item.h"
 
 #include "log/log.h"
+#include "palette/palette_error.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -76,8 +77,8 @@ TEST(PaletteData, DecodesEveryUseAfreshKeepingOrderAndIntegers)
     EXPECT_TRUE(entries[0]["bg"].is_number_integer());
     EXPECT_THROW(entries[1].at("type"), nlohmann::json::type_error) << "fails when used, not when decoded";
 
-    EXPECT_THROW(withJson("{}").paletteData(), PaletteDataError);
-    EXPECT_THROW(withJson("").paletteData(), PaletteDataError);
+    EXPECT_THROW(withJson("{}").paletteData(), PaletteFormatError);
+    EXPECT_THROW(withJson("").paletteData(), PaletteFormatError);
 }
 
 } // namespace
