@@ -13,7 +13,7 @@ ApplicationWindow {
     // Looked up in this order on the first build.
     readonly property int themeMode: ThemeProvider.themeMode
     readonly property string chosenLanguage: LocaleProvider.locale
-    readonly property bool systemPrefersDark: false
+    readonly property bool systemPrefersDark: SystemColorScheme.dark
     readonly property bool dark: root.themeMode === ThemeProvider.Dark
         || (root.themeMode === ThemeProvider.System && root.systemPrefersDark)
 
@@ -42,4 +42,6 @@ ApplicationWindow {
         anchors.fill: parent
         initialItem: SplashScreen {}
     }
+
+    NoticeHost {}
 }

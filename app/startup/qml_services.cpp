@@ -1,10 +1,13 @@
 #include "startup/qml_services.h"
 
 #include "l10n/translation_switcher.h"
+#include "platform/clipboard.h"
+#include "platform/system_color_scheme.h"
 #include "providers/locale_provider.h"
 #include "providers/theme_provider.h"
 #include "theme/app_theme.h"
 #include "utils/color_service.h"
+#include "utils/color_tools.h"
 
 #include <QQmlEngine>
 
@@ -26,6 +29,11 @@ void registerQmlServices(PreferenceStore &preferences, TranslationSwitcher &tran
     qmlRegisterSingletonType<ColorService>(uri, 1, 0, "ColorService",
                                            [](QQmlEngine *, QJSEngine *) { return new ColorService; });
     qmlRegisterSingletonType<AppTheme>(uri, 1, 0, "Theme", [](QQmlEngine *, QJSEngine *) { return new AppTheme; });
+    qmlRegisterSingletonType<SystemColorScheme>(uri, 1, 0, "SystemColorScheme",
+                                                [](QQmlEngine *, QJSEngine *) { return new SystemColorScheme; });
+    qmlRegisterSingletonType<ColorTools>(uri, 1, 0, "ColorTools",
+                                         [](QQmlEngine *, QJSEngine *) { return new ColorTools; });
+    qmlRegisterSingletonType<Clipboard>(uri, 1, 0, "Clipboard", [](QQmlEngine *, QJSEngine *) { return new Clipboard; });
 }
 
 } // namespace huelark

@@ -87,6 +87,8 @@ void AppTheme::show(const QVariantMap &from, const QVariantMap &to, qreal progre
     for (auto it = to.cbegin(); it != to.cend(); ++it) {
         const QColor color = progress >= 1.0 ? it.value().value<QColor>()
                                              : mix(from.value(it.key()).value<QColor>(), it.value().value<QColor>(), progress);
+        if (m_shown.value(it.key()) == QVariant(color))
+            continue; // constant colors stay quiet
         m_shown.insert(it.key(), color);
         insert(it.key(), color);
     }

@@ -1,4 +1,3 @@
-pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -20,9 +19,14 @@ Page {
         { tabLabel: "Random", title: qsTrId("randomColorTitle"), icon: Icons.casino }
     ]
 
+    background: Rectangle {
+        color: Theme.surface
+    }
+
     header: TitleBar {
         title: root.pageDefinitions[tabBar.currentIndex].title
         leadingIcon: Icons.menu
+        onLeadingClicked: drawer.open()
         bottomContent: TabBar {
             id: tabBar
             width: parent.width
@@ -53,6 +57,13 @@ Page {
         }
     }
 
+    // The drawer's entries come with the screens they open.
+    Drawer {
+        id: drawer
+        width: Math.min(root.width * 0.8, 320)
+        height: root.height
+    }
+
     SwipeView {
         id: body
         anchors.fill: parent
@@ -60,13 +71,35 @@ Page {
         onCurrentIndexChanged: tabBar.currentIndex = body.currentIndex
         clip: true
 
-        Repeater {
-            model: 3
-            Loader {
-                required property int index
-                // Only the page in view (and the one being left) exists.
-                active: SwipeView.isCurrentItem || SwipeView.isPreviousItem && body.moving
+        TabPage {
+            sourceComponent: HexToRgbPage {
+                onCreatePaletteRequested: seed => root.openGenerator(seed)
             }
         }
+        TabPage {
+            sourceComponent: RgbToHexPage {
+                onCreatePaletteRequested: seed => root.openGenerator(seed)
+            }
+        }
+        TabPage {
+            sourceComponent: RandomColor {
+                onCreatePaletteRequested: seed => root.openGenerator(seed)
+            }
+        }
+    }
+
+    // Only the page in view exists, and while the body moves, the one being
+    // left: leaving a tab discards its page's state.
+    component TabPage: Loader {
+        id: pageLoader
+        readonly property bool inView: pageLoader.x + body.width > body.contentItem.contentX + 1
+            && pageLoader.x < body.contentItem.contentX + body.width - 1
+        active: pageLoader.SwipeView.isCurrentItem || pageLoader.inView
+    }
+
+    // The generator screen arrives with the palette work; the tabs already
+    // hand over their color.
+    function openGenerator(seed) {
+        console.info("Palette generator requested for", seed);
     }
 }

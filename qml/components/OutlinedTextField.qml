@@ -1,0 +1,62 @@
+import QtQuick
+import QtQuick.Controls
+import Huelark.Services
+
+// Material 3 outlined text field: the label sits inside until the field has
+// focus or text, then floats on the outline.
+TextField {
+    id: root
+    property string label
+    property color outlineColor: Theme.outline
+    property color focusedOutlineColor: Theme.primary
+    property real outlineWidth: 1
+    property real focusedOutlineWidth: 2
+    // What shows behind the floating label: the surface the field sits on.
+    property color surfaceColor: Theme.surface
+
+    readonly property bool labelFloats: root.activeFocus || root.text.length > 0 || root.preeditText.length > 0
+
+    implicitHeight: 56
+    leftPadding: 16
+    rightPadding: 16
+    topPadding: 16
+    bottomPadding: 16
+    verticalAlignment: TextInput.AlignVCenter
+    font.pixelSize: 16
+    color: Theme.onSurface
+    selectionColor: Theme.primary
+    selectedTextColor: Theme.onPrimary
+    selectByMouse: true
+    placeholderText: ""
+
+    background: Item {
+        Rectangle {
+            anchors.fill: parent
+            radius: 4
+            color: "transparent"
+            border.width: root.activeFocus ? root.focusedOutlineWidth : root.outlineWidth
+            border.color: root.activeFocus ? root.focusedOutlineColor : root.outlineColor
+        }
+        Rectangle {
+            visible: root.labelFloats && root.label !== ""
+            x: 12
+            y: -height / 2
+            width: floatingLabel.implicitWidth + 8
+            height: floatingLabel.implicitHeight
+            color: root.surfaceColor
+        }
+        Text {
+            id: floatingLabel
+            x: 16
+            y: root.labelFloats ? -height / 2 : (parent.height - height) / 2
+            text: root.label
+            font.pixelSize: root.labelFloats ? 12 : 16
+            color: root.activeFocus ? root.focusedOutlineColor : Theme.onSurfaceVariant
+            Behavior on y {
+                NumberAnimation {
+                    duration: 120
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,110 @@
+import QtQuick
+import QtQuick.Controls
+import Huelark
+import Huelark.Services
+
+// A round swatch of a color with its code across it and, optionally, a chip
+// that copies the code to the clipboard.
+Column {
+    id: root
+    required property color color
+    // As the color service writes it: "#1e88e5".
+    required property string hexCode
+    required property real radius
+    required property bool showCopy
+
+    readonly property string displayCode: root.hexCode.toUpperCase()
+
+    spacing: 12
+
+    Item {
+        id: swatch
+        objectName: "swatch"
+        anchors.horizontalCenter: parent.horizontalCenter
+        // The card's margin around the circle.
+        width: 2 * root.radius + 8
+        height: width
+
+        ElevationShadow {
+            anchors.fill: undefined
+            x: 4 - spread
+            y: 4 - spread
+            width: 2 * root.radius + 2 * spread
+            height: width
+            elevation: 4
+            radius: root.radius
+        }
+        // The card shows through translucent colors.
+        Rectangle {
+            anchors.centerIn: parent
+            width: 2 * root.radius
+            height: width
+            radius: root.radius
+            color: Theme.cardBackground
+        }
+        Rectangle {
+            objectName: "fill"
+            anchors.centerIn: parent
+            width: 2 * root.radius
+            height: width
+            radius: root.radius
+            color: root.color
+            antialiasing: true
+            border.width: 2
+            border.color: Theme.divider
+
+            Text {
+                objectName: "code"
+                anchors.centerIn: parent
+                text: root.displayCode
+                font.pixelSize: 20
+                font.weight: Font.Bold
+                color: ColorTools.readableTextColor(root.color)
+            }
+        }
+    }
+
+    AbstractButton {
+        id: copyChip
+        objectName: "copyChip"
+        visible: root.showCopy
+        anchors.horizontalCenter: parent.horizontalCenter
+        implicitWidth: chipRow.implicitWidth + 24
+        implicitHeight: 32
+        text: qsTrId("copy") + " " + root.displayCode
+
+        contentItem: Item {
+            implicitWidth: chipRow.implicitWidth
+            implicitHeight: chipRow.implicitHeight
+            Row {
+                id: chipRow
+                anchors.centerIn: parent
+                spacing: 8
+                MaterialIcon {
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: Icons.contentCopy
+                    size: 16
+                    color: root.color
+                }
+                Text {
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: copyChip.text
+                    font.pixelSize: 14
+                    font.weight: Font.Medium
+                    color: Theme.onSurfaceVariant
+                }
+            }
+        }
+        background: Rectangle {
+            radius: 8
+            color: copyChip.down ? Qt.rgba(root.color.r, root.color.g, root.color.b, 0.12) : "transparent"
+            border.width: 1
+            border.color: root.color
+        }
+
+        onClicked: {
+            Clipboard.setText(root.hexCode);
+            Notices.show(qsTrId("code") + " " + root.displayCode + " " + qsTrId("copied"), { floating: true });
+        }
+    }
+}
