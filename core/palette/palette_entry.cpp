@@ -37,10 +37,8 @@ EntryKind entryKindFromType(const std::string *type)
 
 PaletteEntry::PaletteEntry(std::initializer_list<Member> members)
 {
-    for (const Member &member : members) {
-        if (!find(member.first))
-            m_members.push_back(member);
-    }
+    for (const Member &member : members)
+        set(member.first, member.second);
 }
 
 void PaletteEntry::set(std::string_view key, EntryValue value)

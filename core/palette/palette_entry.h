@@ -28,7 +28,7 @@ public:
     using Member = std::pair<std::string, EntryValue>;
 
     PaletteEntry() = default;
-    // Inserts the members in the order given; a repeated key keeps its first place.
+    // Sets the members in the order given, as set() would.
     PaletteEntry(std::initializer_list<Member> members);
 
     // Replaces the value of an existing key in place, or appends a new key.

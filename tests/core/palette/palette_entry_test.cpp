@@ -44,7 +44,7 @@ TEST(PaletteEntry, SetKeepsFirstInsertionPlace)
     entry.set("name", std::string("Secondary"));
     ASSERT_EQ(entry.members().size(), 3u);
     EXPECT_EQ(entry.members()[0].first, "type");
-    EXPECT_EQ(entry.text("type"), "pair");
+    EXPECT_EQ(entry.text("type"), "x");
     EXPECT_EQ(entry.members()[1].first, "name");
     EXPECT_EQ(entry.text("name"), "Secondary");
     EXPECT_EQ(entry.members()[2].first, "bg");
