@@ -7,9 +7,13 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace huelark {
+
+// The store that holds every saved palette.
+inline constexpr std::string_view paletteStoreName = "palette_items";
 
 // One saved palette. Stored under an integer key of the palette store; its
 // identity there is the key (and the object), never `id`.

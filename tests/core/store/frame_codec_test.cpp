@@ -235,7 +235,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, BadValues,
 
 TEST(IndependentFixture, ReadsAndEncodesToTheSameBytes)
 {
-    const auto file = test::readBytes(HUELARK_TEST_DATA_DIR "/store/independent.hls");
+    const auto file = test::readBytes(HUELARK_TEST_DATA_DIR "/store/independent/palette_items.hls");
     const auto expected
         = nlohmann::json::parse(std::ifstream(HUELARK_TEST_DATA_DIR "/store/independent.expected.json"));
     const auto codecs = paletteCodecs();

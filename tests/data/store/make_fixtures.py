@@ -48,7 +48,7 @@ renamed = (1, "1c8a6d1f-4e2b-4d3c-8f90-2b3c4d5e6f70", 1765846800456, False, Fals
 log = b"".join(frame(r[0], palette_item(*r[1:])) for r in records)
 log += frame(renamed[0], palette_item(*renamed[1:]))
 log += frame(3)  # deletion
-with open("independent.hls", "wb") as out:
+with open("independent/palette_items.hls", "wb") as out:
     out.write(log)
 
 present = [records[0], renamed, records[2]]
