@@ -28,6 +28,9 @@ public:
     // Applies a supported language code ("en" or "it").
     void apply(const QString &languageCode);
 
+    // The engine whose screens are retranslated (tests make one per file).
+    void setEngine(QQmlEngine *engine) { m_engine = engine; }
+
     QString languageCode() const;
     const AppLocalizations &localizations() const { return *m_localizations; }
 

@@ -32,11 +32,12 @@ Page {
             width: parent.width
             background: null
             Repeater {
-                model: root.pageDefinitions
+                // A fixed count: a new model would drop the selection.
+                model: 3
                 TabButton {
                     id: tab
-                    required property var modelData
                     required property int index
+                    readonly property var modelData: root.pageDefinitions[tab.index]
                     contentItem: ColumnLayout {
                         spacing: 2
                         MaterialIcon {
@@ -66,6 +67,7 @@ Page {
 
     SwipeView {
         id: body
+        objectName: "swipeBody"
         anchors.fill: parent
         currentIndex: tabBar.currentIndex
         onCurrentIndexChanged: tabBar.currentIndex = body.currentIndex
