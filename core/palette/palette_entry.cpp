@@ -37,6 +37,7 @@ EntryKind entryKindFromType(const std::string *type)
 
 PaletteEntry::PaletteEntry(std::initializer_list<Member> members)
 {
+    m_members.reserve(members.size());
     for (const Member &member : members)
         set(member.first, member.second);
 }
