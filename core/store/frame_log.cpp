@@ -57,15 +57,11 @@ FrameLog::Outcome FrameLog::append(std::span<const std::uint8_t> frame, const St
     }
 
     outcome.written = true;
-    if (deletion) {
-        if (m_locations.erase(key))
-            ++m_deadEntries;
-    } else {
-        const auto [it, inserted]
-            = m_locations.insert_or_assign(key, FrameLocation { m_writeOffset, std::uint32_t(frame.size()) });
-        if (!inserted)
-            ++m_deadEntries;
-    }
+    const bool replaced = deletion
+        ? m_locations.erase(key)
+        : m_locations.insertOrAssign(key, FrameLocation { m_writeOffset, std::uint32_t(frame.size()) });
+    if (replaced)
+        ++m_deadEntries;
     m_writeOffset += frame.size();
 
     if (compactionDue()) {
@@ -110,8 +106,7 @@ void FrameLog::rewrite()
 {
     std::vector<FrameLocation *> frames;
     frames.reserve(m_locations.size());
-    for (auto &[key, location] : m_locations)
-        frames.push_back(&location);
+    m_locations.forEach([&](FrameLocation &location) { frames.push_back(&location); });
     std::sort(frames.begin(), frames.end(),
         [](const FrameLocation *a, const FrameLocation *b) { return a->offset < b->offset; });
 

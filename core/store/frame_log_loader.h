@@ -1,26 +1,18 @@
 #pragma once
 
 #include "store/frame_codec.h"
+#include "store/frame_locations.h"
 #include "store/record_index.h"
-#include "store/store_key.h"
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <span>
-#include <unordered_map>
 
 namespace huelark {
 
 class File;
 class RecordCodecRegistry;
-
-struct FrameLocation {
-    std::uint64_t offset = 0;
-    std::uint32_t length = 0;
-};
-
-// Where the current version of each present record sits in the file.
-using FrameLocations = std::unordered_map<StoreKey, FrameLocation>;
 
 // What a store file holds, as read back.
 struct LoadedLog {
@@ -34,15 +26,19 @@ struct LoadedLog {
     bool damaged() const { return scan.validEnd < fileSize; }
 };
 
+// Called for each record as it is read, while it is still in the cache.
+using RecordReadBack = std::function<void(StoredRecord &record, const StoreKey &key)>;
+
 // Reads every intact frame of `file` and applies it in order: a record frame
 // replaces its key's record (one dead entry when one was there) and raises
 // the automatic-key counter, a deletion frame removes its key (one dead entry
 // when it removed something). Stops at a torn or corrupt tail without
 // throwing. Throws StoreFormatError, naming the frame's offset, when an intact
 // frame holds an unreadable key or value, or a value that is not a record.
-LoadedLog loadFrameLog(std::span<const std::uint8_t> file, const RecordCodecRegistry &codecs);
+LoadedLog loadFrameLog(std::span<const std::uint8_t> file, const RecordCodecRegistry &codecs,
+    const RecordReadBack &onRecord = {});
 
 // Reads the whole file with one read and loads it.
-LoadedLog loadFrameLog(File &file, const RecordCodecRegistry &codecs);
+LoadedLog loadFrameLog(File &file, const RecordCodecRegistry &codecs, const RecordReadBack &onRecord = {});
 
 } // namespace huelark

@@ -2,6 +2,9 @@
 
 #include "store/stored_record.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace huelark {
 
 std::uint32_t RecordIndex::nextPriority()
@@ -168,6 +171,52 @@ const StoreKey &RecordIndex::keyAt(std::size_t position) const
 const RecordIndex::Record &RecordIndex::recordAt(std::size_t position) const
 {
     return node(nodeAt(position)).record;
+}
+
+std::uint32_t RecordIndex::addUnlinked(StoreKey key, Record record)
+{
+    auto &n = m_nodes.emplace_back();
+    n.key = std::move(key);
+    n.record = std::move(record);
+    return std::uint32_t(m_nodes.size() - 1);
+}
+
+void RecordIndex::linkUnlinked()
+{
+    std::vector<std::int32_t> live;
+    live.reserve(m_nodes.size());
+    for (std::size_t i = 0; i < m_nodes.size(); ++i) {
+        if (m_nodes[i].record) {
+            live.push_back(std::int32_t(i));
+        } else {
+            m_nodes[i].key = StoreKey {};
+            m_free.push_back(std::int32_t(i));
+        }
+    }
+    const auto byKey = [this](std::int32_t a, std::int32_t b) { return node(a).key < node(b).key; };
+    if (!std::is_sorted(live.begin(), live.end(), byKey))
+        std::sort(live.begin(), live.end(), byKey);
+    m_root = build(live, 0, live.size(), 0);
+}
+
+// A perfectly balanced tree over sorted[begin, end). Priorities fall with
+// depth in the bands a random treap of this size would show (depth d holds
+// about the 2^d highest of n uniform priorities), so later inserts with
+// random priorities settle at the depths they would have anyway.
+std::int32_t RecordIndex::build(
+    const std::vector<std::int32_t> &sorted, std::size_t begin, std::size_t end, int depth)
+{
+    if (begin >= end)
+        return -1;
+    const std::size_t middle = begin + (end - begin) / 2;
+    const std::int32_t root = sorted[middle];
+    const double band = std::ldexp(1.0, depth) / double(sorted.size());
+    const double fraction = band * (1.0 + double(nextPriority()) / 4294967296.0);
+    node(root).priority = std::uint32_t(std::clamp((1.0 - fraction) * 4294967295.0, 0.0, 4294967295.0));
+    node(root).left = build(sorted, begin, middle, depth + 1);
+    node(root).right = build(sorted, middle + 1, end, depth + 1);
+    update(root);
+    return root;
 }
 
 } // namespace huelark

@@ -32,6 +32,16 @@ public:
     const StoreKey &keyAt(std::size_t position) const;
     const Record &recordAt(std::size_t position) const;
 
+    // Bulk loading, used while a store is read back, on an empty index only:
+    // nodes are added unlinked, changed through their id, and put into the
+    // tree all at once by linkUnlinked(), which drops those whose record is
+    // null by then. Linking sorts the keys only when they are out of order,
+    // and builds the tree in linear time.
+    std::uint32_t addUnlinked(StoreKey key, Record record);
+    void reserve(std::size_t count) { m_nodes.reserve(count); }
+    Record &unlinkedRecord(std::uint32_t id) { return m_nodes[id].record; }
+    void linkUnlinked();
+
     // Calls f(key, record) for every entry, in key order.
     template<class F> void forEach(F &&f) const;
 
@@ -58,6 +68,8 @@ private:
     std::int32_t insert(std::int32_t tree, std::int32_t fresh);
     std::int32_t remove(std::int32_t tree, const StoreKey &key, std::int32_t &removed);
     std::uint32_t nextPriority();
+    std::int32_t build(
+        const std::vector<std::int32_t> &sorted, std::size_t begin, std::size_t end, int depth);
 
     std::vector<Node> m_nodes;
     std::vector<std::int32_t> m_free;

@@ -38,7 +38,9 @@ std::shared_ptr<Store> Store::open(const StoreFiles &files, std::shared_ptr<File
             fs->syncDirectory(files.folder);
         }
         auto file = fs->openFile(files.storeFile, FileSystem::OpenMode::Create);
-        LoadedLog loaded = loadFrameLog(*file, *codecs);
+        std::shared_ptr<Store> store(new Store(files, codecs, owner, writer));
+        LoadedLog loaded = loadFrameLog(
+            *file, *codecs, [&](StoredRecord &record, const StoreKey &key) { store->bind(record, key); });
         if (loaded.damaged()) {
             log::warning("huelark.store",
                 "damaged tail in " + files.storeFile.string() + " at offset "
@@ -47,10 +49,12 @@ std::shared_ptr<Store> Store::open(const StoreFiles &files, std::shared_ptr<File
             file->truncate(loaded.scan.validEnd);
             file->sync();
         }
-        auto frameLog = std::make_shared<FrameLog>(fs, files, std::move(file), std::move(lock),
+        store->m_index = std::move(loaded.records);
+        store->m_autoKeyCounter = loaded.autoKeyCounter;
+        store->m_deadInFile = loaded.deadEntries;
+        store->m_log = std::make_shared<FrameLog>(fs, files, std::move(file), std::move(lock),
             std::move(loaded.locations), loaded.deadEntries, loaded.scan.validEnd);
-        return std::shared_ptr<Store>(new Store(files, std::move(frameLog), std::move(codecs), owner, writer,
-            std::move(loaded.records), loaded.deadEntries, loaded.autoKeyCounter));
+        return store;
     } catch (...) {
         if (lock)
             lock->releaseAndRemove();
@@ -58,20 +62,13 @@ std::shared_ptr<Store> Store::open(const StoreFiles &files, std::shared_ptr<File
     }
 }
 
-Store::Store(StoreFiles files, std::shared_ptr<FrameLog> log,
-    std::shared_ptr<const RecordCodecRegistry> codecs, Executor &owner, Executor &writer, RecordIndex records,
-    std::size_t deadEntries, std::int64_t autoKeyCounter)
+Store::Store(
+    StoreFiles files, std::shared_ptr<const RecordCodecRegistry> codecs, Executor &owner, Executor &writer)
     : m_files(std::move(files))
-    , m_log(std::move(log))
     , m_codecs(std::move(codecs))
     , m_owner(owner)
     , m_writer(writer)
-    , m_index(std::move(records))
-    , m_autoKeyCounter(autoKeyCounter)
-    , m_deadInFile(deadEntries)
-{
-    m_index.forEach([this](const StoreKey &key, const RecordIndex::Record &record) { bind(*record, key); });
-}
+{ }
 
 Store::~Store()
 {

@@ -113,9 +113,8 @@ private:
         std::size_t deadAdded = 0;
         WriteCallback done;
     };
-    Store(StoreFiles files, std::shared_ptr<FrameLog> log, std::shared_ptr<const RecordCodecRegistry> codecs,
-        Executor &owner, Executor &writer, RecordIndex records, std::size_t deadEntries,
-        std::int64_t autoKeyCounter);
+    Store(StoreFiles files, std::shared_ptr<const RecordCodecRegistry> codecs, Executor &owner,
+        Executor &writer);
 
     [[noreturn]] static void throwWrongType(std::size_t position);
     void requireOpen() const;
@@ -136,8 +135,8 @@ private:
     bool m_open = true;
 
     RecordIndex m_index;
-    std::int64_t m_autoKeyCounter;
-    std::size_t m_deadInFile; // as last reported by the writer
+    std::int64_t m_autoKeyCounter = -1;
+    std::size_t m_deadInFile = 0; // as last reported by the writer
     std::size_t m_deadOnTheWay = 0; // added by writes not yet finished
 
     std::uint64_t m_nextSequence = 0;

@@ -9,12 +9,21 @@ bool isValidUtf8(std::string_view text)
 {
     const auto *p = reinterpret_cast<const unsigned char *>(text.data());
     const auto *end = p + text.size();
+    constexpr std::uint64_t highBits = 0x8080808080808080ULL;
     while (p < end) {
-        // Palette text is almost all ASCII: skip it eight bytes at a time.
+        // Palette text is almost all ASCII: skip it 32 bytes at a time.
+        if (end - p >= 32) {
+            std::uint64_t words[4];
+            std::memcpy(words, p, 32);
+            if (((words[0] | words[1] | words[2] | words[3]) & highBits) == 0) {
+                p += 32;
+                continue;
+            }
+        }
         if (end - p >= 8) {
-            std::uint64_t chunk;
-            std::memcpy(&chunk, p, 8);
-            if ((chunk & 0x8080808080808080ULL) == 0) {
+            std::uint64_t word;
+            std::memcpy(&word, p, 8);
+            if ((word & highBits) == 0) {
                 p += 8;
                 continue;
             }

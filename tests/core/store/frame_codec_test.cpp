@@ -240,7 +240,7 @@ TEST(IndependentFixture, ReadsAndEncodesToTheSameBytes)
         = nlohmann::json::parse(std::ifstream(HUELARK_TEST_DATA_DIR "/store/independent.expected.json"));
     const auto codecs = paletteCodecs();
 
-    const LoadedLog log = loadFrameLog(file, codecs);
+    LoadedLog log = loadFrameLog(file, codecs);
     EXPECT_FALSE(log.damaged());
     EXPECT_EQ(log.scan.frameCount, expected["frames"].get<std::size_t>());
     EXPECT_EQ(log.deadEntries, expected["deadEntries"].get<std::size_t>());
@@ -259,7 +259,7 @@ TEST(IndependentFixture, ReadsAndEncodesToTheSameBytes)
         EXPECT_EQ(item.jsonData(), want["jsonData"].get<std::string>());
 
         // The record's frame, encoded here, is the frame the other encoder wrote.
-        const FrameLocation where = log.locations.at(log.records.keyAt(i));
+        const FrameLocation where = *log.locations.find(log.records.keyAt(i));
         ByteWriter out;
         appendValueFrame(out, log.records.keyAt(i), StoreValue(log.records.recordAt(i)), codecs);
         EXPECT_EQ(Bytes(out.bytes().begin(), out.bytes().end()),
