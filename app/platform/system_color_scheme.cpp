@@ -5,6 +5,7 @@
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
+#include <QDBusVariant>
 #include <QGuiApplication>
 #include <QPalette>
 
@@ -40,7 +41,7 @@ SystemColorScheme::SystemColorScheme(QDBusConnection bus, QObject *parent)
         return;
     }
     m_bus.connect(portalService, portalPath, settingsInterface, QStringLiteral("SettingChanged"), this,
-                  SLOT(onSettingChanged(QString, QString, QDBusVariant)));
+                  SLOT(onSettingChanged(QDBusMessage)));
     readPortal();
 }
 
@@ -62,10 +63,12 @@ void SystemColorScheme::readPortal()
     });
 }
 
-void SystemColorScheme::onSettingChanged(const QString &group, const QString &key, const QDBusVariant &value)
+void SystemColorScheme::onSettingChanged(const QDBusMessage &message)
 {
-    if (group == QLatin1String(appearanceGroup) && key == QLatin1String(colorSchemeKey))
-        applyPortalValue(value.variant());
+    const QVariantList arguments = message.arguments();
+    if (arguments.size() == 3 && arguments[0].toString() == QLatin1String(appearanceGroup)
+        && arguments[1].toString() == QLatin1String(colorSchemeKey))
+        applyPortalValue(arguments[2]);
 }
 
 void SystemColorScheme::applyPortalValue(const QVariant &value)

@@ -1,7 +1,7 @@
 #pragma once
 
 #include <QDBusConnection>
-#include <QDBusVariant>
+#include <QDBusMessage>
 #include <QObject>
 
 namespace huelark {
@@ -29,7 +29,8 @@ signals:
     void darkChanged();
 
 private slots:
-    void onSettingChanged(const QString &group, const QString &key, const QDBusVariant &value);
+    // Takes the raw message: its arguments are (group, key, value).
+    void onSettingChanged(const QDBusMessage &message);
 
 private:
     void readPortal();

@@ -1,0 +1,110 @@
+// The desktop's light/dark preference, through a private session bus with a
+// fake desktop portal, and the root application following it live.
+#include "fake_settings_portal.h"
+#include "l10n/translation_switcher.h"
+#include "platform/system_color_scheme.h"
+#include "providers/theme_provider.h"
+#include "prefs/preference_store.h"
+#include "startup/qml_services.h"
+#include "theme/app_theme.h"
+
+#include <QProcess>
+#include <QQmlApplicationEngine>
+#include <QQmlEngineExtensionPlugin>
+#include <QQuickStyle>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+Q_IMPORT_QML_PLUGIN(HuelarkPlugin)
+
+using namespace huelark;
+
+class TestSystemTheme : public QObject {
+    Q_OBJECT
+
+    QProcess m_daemon;
+    QString m_address;
+    QTemporaryDir m_folder;
+
+    QDBusConnection connect(const QString &name) { return QDBusConnection::connectToBus(m_address, name); }
+
+private slots:
+    void initTestCase()
+    {
+        m_daemon.start(QStringLiteral("dbus-daemon"),
+                       {QStringLiteral("--session"), QStringLiteral("--nofork"), QStringLiteral("--print-address=1")});
+        if (!m_daemon.waitForStarted())
+            QSKIP("dbus-daemon is not installed");
+        QTRY_VERIFY(m_daemon.canReadLine());
+        m_address = QString::fromUtf8(m_daemon.readLine()).trimmed();
+        QVERIFY(!m_address.isEmpty());
+    }
+
+    void cleanupTestCase()
+    {
+        m_daemon.terminate();
+        m_daemon.waitForFinished();
+    }
+
+    void followsThePortalLive()
+    {
+        FakeSettingsPortal portal(connect("portal-1"));
+        SystemColorScheme scheme(connect("app-1"));
+        QTRY_VERIFY(scheme.portalAnswered());
+        QVERIFY(scheme.dark());
+
+        QSignalSpy changed(&scheme, &SystemColorScheme::darkChanged);
+        portal.setColorScheme(2);
+        QVERIFY(changed.wait());
+        QVERIFY(!scheme.dark());
+        portal.setColorScheme(0);
+        QTest::qWait(50);
+        QVERIFY(!scheme.dark());
+        QCOMPARE(changed.count(), 1);
+    }
+
+    void withoutAPortalThePaletteDecides()
+    {
+        SystemColorScheme scheme(connect("app-2")); // nobody owns the portal name here
+        QTest::qWait(100);
+        QVERIFY(!scheme.portalAnswered());
+    }
+
+    void rootApplicationPicksTheTheme()
+    {
+        // A stored dark mode gives the dark theme at start; "system" follows
+        // the portal while the program runs.
+        FakeSettingsPortal portal(connect("portal-3"));
+        portal.setColorScheme(2);
+        qputenv("DBUS_SESSION_BUS_ADDRESS", m_address.toUtf8());
+        QQuickStyle::setStyle(QStringLiteral("Material"));
+
+        const std::string file = m_folder.filePath("preferences.json").toStdString();
+        { PreferenceStore::load(file).writeInt("themeMode", 2); }
+        PreferenceStore preferences = PreferenceStore::load(file);
+        TranslationSwitcher translations(nullptr);
+        registerQmlServices(preferences, translations);
+
+        QQmlApplicationEngine engine;
+        engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+        engine.load(QUrl(QStringLiteral("qrc:/qt/qml/Huelark/Main.qml")));
+        QCOMPARE(engine.rootObjects().size(), 1);
+        auto *theme = engine.singletonInstance<AppTheme *>(qmlTypeId("Huelark.Services", 1, 0, "Theme"));
+        QVERIFY(theme);
+        QTRY_VERIFY(theme->dark());
+        QTRY_COMPARE(theme->value("titleBarBackground").value<QColor>().rgba(), AppTheme::darkTheme().primaryContainer);
+
+        auto *provider = engine.singletonInstance<QObject *>(qmlTypeId("Huelark.Services", 1, 0, "ThemeProvider"));
+        QVERIFY(QMetaObject::invokeMethod(provider, "setThemeMode", Q_ARG(huelark::ThemeProvider::ThemeMode,
+                                                                        ThemeProvider::System)));
+        QTRY_VERIFY(!theme->dark()); // the portal prefers light
+        portal.setColorScheme(1);
+        QTRY_VERIFY(theme->dark());
+    }
+};
+
+QTEST_MAIN(TestSystemTheme)
+#include "tst_system_theme.moc"
