@@ -1,9 +1,6 @@
 #include "cam/fast_power.h"
 
-#include <bit>
 #include <cmath>
-#include <cstdint>
-#include <limits>
 
 namespace huelark {
 
@@ -20,19 +17,6 @@ FastPower::FastPower(double exponent)
     const double c = exponent;
     const double fourthDerivative = std::abs(c * (c - 1.0) * (c - 2.0) * (c - 3.0));
     m_relativeError = 2.0 * fourthDerivative * std::pow(1.0 / 64.0, 4) / 192.0 + 1e-14;
-}
-
-double FastPower::operator()(double x) const
-{
-    const auto bits = std::bit_cast<std::uint64_t>(x);
-    if ((bits << 1) == 0) // either zero
-        return 0.0;
-    const int exponent = int(bits >> 52) - 1023; // the sign bit makes negatives out of range
-    if (exponent < kMinExponent || exponent > kMaxExponent)
-        return std::numeric_limits<double>::quiet_NaN();
-    const double mantissa
-        = std::bit_cast<double>((bits & 0x000F'FFFF'FFFF'FFFFull) | 0x3FF0'0000'0000'0000ull);
-    return m_exponentPower[exponent - kMinExponent] * m_mantissaPower(mantissa);
 }
 
 } // namespace huelark

@@ -2,6 +2,8 @@
 
 #include "cam/cam16.h"
 #include "cam/cam_error.h"
+#include "cam/fast_power.h"
+#include "cam/hct_solver_detail.h"
 #include "cam/hue_estimate.h"
 #include "cam/viewing_conditions.h"
 #include "color/linear_rgb.h"
@@ -10,7 +12,9 @@
 
 #include <array>
 #include <cmath>
+#include <limits>
 #include <numbers>
+#include <optional>
 
 namespace huelark {
 namespace {
@@ -69,30 +73,37 @@ bool areInCyclicOrder(double a, double b, double c)
     return sanitizeRadians(b - a) < sanitizeRadians(c - a);
 }
 
+// Estimates settle most decisions; ExactOnly makes every decision from
+// exactly computed values (slow, for checking the estimates).
+enum class Mode { Estimates, ExactOnly };
+
 // A linear sRGB point (or the target) with its hue. Most decisions between
-// hues are settled by cheap estimates; the exact hue, which the result
-// depends on when two hues are close, is computed only then.
+// hues are settled by an estimate of its direction; the exact hue angle,
+// which the result depends on when two hues are close, is computed only
+// then.
 class HuePoint {
 public:
     HuePoint() = default;
 
-    explicit HuePoint(const Vec3 &linrgb)
+    HuePoint(const Vec3 &linrgb, Mode mode)
         : m_linrgb(linrgb)
         , m_scaled(multiply(linrgb, kScaledDiscountFromLinrgb))
-        , m_estimate(estimateHue(m_scaled[0], m_scaled[1], m_scaled[2]))
+        , m_vector(mode == Mode::Estimates ? estimateHueVector(m_scaled[0], m_scaled[1], m_scaled[2])
+                                           : HueVector { 0.0, 0.0, std::numeric_limits<double>::infinity() })
     { }
 
-    static HuePoint ofAngle(double angle)
+    // The target: its exact angle and its direction, (cos, sin) of the angle.
+    static HuePoint ofAngle(double angle, double cosine, double sine)
     {
         HuePoint point;
-        point.m_estimate = { angle, 0.0 };
+        point.m_vector = { cosine, sine, 1e-15 };
         point.m_exact = angle;
         point.m_exactKnown = true;
         return point;
     }
 
     const Vec3 &linrgb() const { return m_linrgb; }
-    const HueEstimate &estimate() const { return m_estimate; }
+    const HueVector &vector() const { return m_vector; }
 
     // CAM16 hue angle (radians, -pi..pi).
     double exact()
@@ -112,25 +123,39 @@ public:
 private:
     Vec3 m_linrgb {};
     Vec3 m_scaled {};
-    HueEstimate m_estimate {};
+    HueVector m_vector {};
     double m_exact = 0.0;
     bool m_exactKnown = false;
 };
 
-// areInCyclicOrder of the exact hues. With every estimate within its error
-// of the exact hue, the rounded differences below stay within the summed
-// errors (plus a little rounding) of their exact counterparts unless they
-// sit next to the 0 / 2 pi seam; away from it and from each other, the
-// estimates give the exact answer.
+// The sign of sin(angle from p to q), +1 or -1, when the estimates decide
+// it with the angle at least 1e-12 away from 0 and pi; 0 otherwise.
+int turn(const HueVector &p, const HueVector &q)
+{
+    const double cross = p.a * q.b - p.b * q.a;
+    const double sizeP = std::abs(p.a) + std::abs(p.b);
+    const double sizeQ = std::abs(q.a) + std::abs(q.b);
+    const double doubt
+        = sizeP * q.deviation + sizeQ * p.deviation + p.deviation * q.deviation + 1e-12 * sizeP * sizeQ;
+    return cross > doubt ? 1 : cross < -doubt ? -1 : 0;
+}
+
+// areInCyclicOrder of the exact hues. Going counter-clockwise from a, b
+// comes first when b lies in the half turn after a and c in the half turn
+// before it, or when both lie in the same half and c is counter-clockwise
+// of b. When every angle involved is at least 1e-12 clear of the seams, the
+// rounded angle arithmetic agrees with this, so the estimates decide;
+// otherwise the exact hues do.
 bool areInCyclicOrder(HuePoint &a, HuePoint &b, HuePoint &c)
 {
-    const double tolerance = a.estimate().error + b.estimate().error + c.estimate().error + 1e-12;
-    const double toB = sanitizeRadians(b.estimate().angle - a.estimate().angle);
-    const double toC = sanitizeRadians(c.estimate().angle - a.estimate().angle);
-    const double seam = 2.0 * kPi - tolerance;
-    if (toB > tolerance && toB < seam && toC > tolerance && toC < seam
-        && std::abs(toB - toC) > 2.0 * tolerance)
-        return toB < toC;
+    const int halfB = turn(a.vector(), b.vector());
+    const int halfC = turn(a.vector(), c.vector());
+    if (halfB != 0 && halfC != 0) {
+        if (halfB != halfC)
+            return halfB > 0;
+        if (const int order = turn(b.vector(), c.vector()))
+            return order > 0;
+    }
     return areInCyclicOrder(a.exact(), b.exact(), c.exact());
 }
 
@@ -208,7 +233,7 @@ struct Segment {
 };
 
 // The edge of the constant-luminance polygon whose hue range holds the target.
-Segment bisectToSegment(double y, HuePoint &target)
+Segment bisectToSegment(double y, HuePoint &target, Mode mode)
 {
     std::array<HuePoint, 12> vertices;
     int count = 0;
@@ -220,7 +245,7 @@ Segment bisectToSegment(double y, HuePoint &target)
         if (vertex[0] < 0.0)
             continue;
         const int mid = count++;
-        vertices[mid] = HuePoint(vertex);
+        vertices[mid] = HuePoint(vertex, mode);
         if (left < 0) {
             left = right = mid;
             continue;
@@ -234,7 +259,7 @@ Segment bisectToSegment(double y, HuePoint &target)
         }
     }
     if (left < 0) {
-        const HuePoint none(Vec3 { -1.0, -1.0, -1.0 });
+        const HuePoint none(Vec3 { -1.0, -1.0, -1.0 }, mode);
         return { none, none };
     }
     return { vertices[left], vertices[right] };
@@ -250,10 +275,10 @@ Vec3 pointAt(const Vec3 &source, double value, const Vec3 &target, int axis)
 
 // The most chromatic color of the target hue and luminance y: bisect the
 // polygon edge over the planes where a channel changes its 8-bit value.
-Vec3 bisectToLimit(double y, double targetHue)
+Vec3 bisectToLimit(double y, double targetHue, double hCos, double hSin, Mode mode)
 {
-    HuePoint target = HuePoint::ofAngle(targetHue);
-    auto [left, right] = bisectToSegment(y, target);
+    HuePoint target = HuePoint::ofAngle(targetHue, hCos, hSin);
+    auto [left, right] = bisectToSegment(y, target, mode);
     const auto &planes = planeTables().planes;
     for (int axis = 0; axis < 3; ++axis) {
         const double from = left.linrgb()[axis];
@@ -264,7 +289,7 @@ Vec3 bisectToLimit(double y, double targetHue)
         int rPlane = from < to ? criticalPlaneAbove(to) : criticalPlaneBelow(to);
         for (int i = 0; i < 8 && std::abs(rPlane - lPlane) > 1; ++i) {
             const int mPlane = (lPlane + rPlane) >> 1; // floor, also below zero
-            HuePoint mid(pointAt(left.linrgb(), planes[mPlane], right.linrgb(), axis));
+            HuePoint mid(pointAt(left.linrgb(), planes[mPlane], right.linrgb(), axis), mode);
             if (areInCyclicOrder(left, target, mid)) {
                 right = mid;
                 rPlane = mPlane;
@@ -288,26 +313,42 @@ struct InverseConstants {
     double nbb;
     double nc;
     double ncb;
+    // Fast stand-ins for the three powers of the iteration.
+    FastPower tPower; // x^(1 / 0.9)
+    FastPower jPower; // x^jExponent
+    FastPower adaptationPower; // x^(1 / 0.42)
 };
 
 const InverseConstants &inverseConstants()
 {
     static const InverseConstants constants = [] {
         const ViewingConditions &vc = defaultViewingConditions();
-        return InverseConstants { 1.0 / vc.chromaFactor, 1.0 / vc.c / vc.z, vc.aw, vc.nbb, vc.nc, vc.ncb };
+        const double jExponent = 1.0 / vc.c / vc.z;
+        return InverseConstants { 1.0 / vc.chromaFactor, jExponent, vc.aw, vc.nbb, vc.nc, vc.ncb,
+            FastPower(1.0 / 0.9), FastPower(jExponent), FastPower(1.0 / 0.42) };
     }();
     return constants;
 }
 
-// Newton iteration on CAM16 J for the exact hue and chroma at luminance y.
-// Returns 0 when that color lies outside the sRGB gamut.
-Argb findResultByJ(double hueRadians, double chroma, double y)
+// The terms of the inverse model that depend only on the hue.
+struct HueTerms {
+    double p1;
+    double hSin;
+    double hCos;
+};
+
+HueTerms hueTerms(double hueRadians)
 {
     const InverseConstants &k = inverseConstants();
     const double eHue = 0.25 * (std::cos(hueRadians + 2.0) + 3.8);
-    const double p1 = eHue * (50000.0 / 13.0) * k.nc * k.ncb;
-    const double hSin = std::sin(hueRadians);
-    const double hCos = std::cos(hueRadians);
+    return { eHue * (50000.0 / 13.0) * k.nc * k.ncb, std::sin(hueRadians), std::cos(hueRadians) };
+}
+
+// Newton iteration on CAM16 J for the exact hue and chroma at luminance y.
+// Returns 0 when that color lies outside the sRGB gamut.
+Argb findResultByJ(const HueTerms &h, double chroma, double y)
+{
+    const InverseConstants &k = inverseConstants();
     double j = std::sqrt(y) * 11.0;
     for (int round = 0; round < 5; ++round) {
         const double jNormalized = j / 100.0;
@@ -315,9 +356,9 @@ Argb findResultByJ(double hueRadians, double chroma, double y)
         const double t = std::pow(alpha * k.tInnerCoeff, 1.0 / 0.9);
         const double ac = k.aw * std::pow(jNormalized, k.jExponent);
         const double p2 = ac / k.nbb;
-        const double gamma = 23.0 * (p2 + 0.305) * t / (23.0 * p1 + 11.0 * t * hCos + 108.0 * t * hSin);
-        const double a = gamma * hCos;
-        const double b = gamma * hSin;
+        const double gamma = 23.0 * (p2 + 0.305) * t / (23.0 * h.p1 + 11.0 * t * h.hCos + 108.0 * t * h.hSin);
+        const double a = gamma * h.hCos;
+        const double b = gamma * h.hSin;
         const double rA = (460.0 * p2 + 451.0 * a + 288.0 * b) / 1403.0;
         const double gA = (460.0 * p2 - 891.0 * a - 261.0 * b) / 1403.0;
         const double bA = (460.0 * p2 - 220.0 * a - 6300.0 * b) / 1403.0;
@@ -340,9 +381,181 @@ Argb findResultByJ(double hueRadians, double chroma, double y)
     return 0;
 }
 
-} // namespace
+// A value of the fast iteration below with a bound on its distance from the
+// value the exact iteration computes.
+struct Near {
+    double value;
+    double error;
 
-Argb solveHct(double hue, double chroma, double tone)
+    bool surelyBelow(double limit) const { return value + error < limit; }
+    bool surelyAtLeast(double limit) const { return value - error >= limit; }
+    bool surelyAbove(double limit) const { return value - error > limit; }
+    bool surelyAtMost(double limit) const { return value + error <= limit; }
+};
+
+// findResultByJ with fast powers, returning its exact result when error
+// bounds settle every decision and every output channel, and nullopt in
+// the rare other cases.
+//
+// Two kinds of error are told apart. Within one round, the fast powers and
+// the roundings of both computations add errors that are tracked to first
+// order (inflated by 1.1 for the neglected higher orders) as if J were
+// exact. Across rounds, the error already in J is carried by the
+// derivative of each value with respect to ln J, so that the Newton step,
+// which largely cancels an error in J against the one it causes in Y, is
+// not charged twice.
+std::optional<Argb> settledResultByJ(const HueTerms &h, double chroma, double y)
+{
+    constexpr double kRounding = 1e-14; // several roundings, relative
+    constexpr double kLimit = 1e-4; // beyond this relative error, first order is not trusted
+    const InverseConstants &k = inverseConstants();
+    double j = std::sqrt(y) * 11.0;
+    double jError = 0.0; // relative
+    for (int round = 0; round < 5; ++round) {
+        if (!(jError <= kLimit) || !(j > 0.0))
+            return std::nullopt;
+        const double jNormalized = j * 0.01;
+        const double alpha = chroma / std::sqrt(jNormalized);
+        // Values, their derivatives d/d(ln J) (suffix D) and this round's
+        // own errors (suffix Error, relative unless said otherwise).
+        const double t = k.tPower(alpha * k.tInnerCoeff);
+        const double tD = -0.5 / 0.9 * t;
+        const double tError = k.tPower.relativeError() + kRounding;
+        const double p2 = k.aw * k.jPower(jNormalized) * (1.0 / k.nbb);
+        const double p2D = k.jExponent * p2;
+        const double p2Error = k.jPower.relativeError() + kRounding;
+        const double tCos = 11.0 * t * h.hCos;
+        const double tSin = 108.0 * t * h.hSin;
+        const double inverseDenominator = 1.0 / (23.0 * h.p1 + tCos + tSin);
+        const double denominatorError = ((std::abs(tCos) + std::abs(tSin)) * tError + 23.0 * h.p1 * kRounding)
+            * std::abs(inverseDenominator);
+        const double gamma = 23.0 * (p2 + 0.305) * t * inverseDenominator;
+        const double inverseP2 = 1.0 / (p2 + 0.305);
+        const double gammaLogD = p2D * inverseP2 + (-0.5 / 0.9) * (1.0 - (tCos + tSin) * inverseDenominator);
+        const double gammaError = 1.1 * (p2Error * p2 * inverseP2 + tError + denominatorError) + kRounding;
+        if (!(gammaError <= kLimit) || !std::isfinite(gamma) || !std::isfinite(gammaLogD))
+            return std::nullopt;
+        const double a = gamma * h.hCos;
+        const double b = gamma * h.hSin;
+
+        // The responses are linear in p2, a and b; then each is inverted.
+        constexpr double kRows[3][3]
+            = { { 460.0, 451.0, 288.0 }, { 460.0, -891.0, -261.0 }, { 460.0, -220.0, -6300.0 } };
+        std::array<Near, 3> scaled {};
+        std::array<double, 3> scaledD {};
+        for (int i = 0; i < 3; ++i) {
+            const double termP = kRows[i][0] * p2;
+            const double termA = kRows[i][1] * a;
+            const double termB = kRows[i][2] * b;
+            const double response = (termP + termA + termB) * (1.0 / 1403.0);
+            const double responseD = (kRows[i][0] * p2D + (termA + termB) * gammaLogD) * (1.0 / 1403.0);
+            const double size = (std::abs(termP) + std::abs(termA) + std::abs(termB)) * (1.0 / 1403.0);
+            const double responseError
+                = (std::abs(termP) * p2Error + (std::abs(termA) + std::abs(termB)) * gammaError)
+                    * (1.0 / 1403.0)
+                + size * kRounding;
+            const double magnitude = std::abs(response);
+            const double reach = responseError + std::abs(responseD) * jError * 1.1;
+            if (!(reach < magnitude))
+                return std::nullopt; // the sign is open
+            if (magnitude - reach > 400.0)
+                continue; // no inverse: the formula clamps to 0
+            // base = 27.13 m / (400 - m), whose relative error is the
+            // response's times 400 / (400 - m) (the room kept above twice
+            // the response's reach, which the factor 2 covers).
+            const double room = 400.0 - magnitude;
+            if (!(room > 2.0 * reach))
+                return std::nullopt;
+            const double inverseProduct = 1.0 / (magnitude * room);
+            const double power = k.adaptationPower(27.13 * magnitude * magnitude * inverseProduct);
+            const double exponent = 1.0 / 0.42;
+            const double baseError = 2.0 * 400.0 * responseError * inverseProduct;
+            if (!(baseError <= kLimit))
+                return std::nullopt;
+            const double powerError
+                = 1.1 * exponent * baseError + k.adaptationPower.relativeError() + kRounding;
+            // d ln(power) = exponent * 400 / (400 - m) * d ln m
+            const double logD = exponent * 400.0 * responseD * (response < 0.0 ? -1.0 : 1.0) * inverseProduct;
+            scaled[i] = { response < 0.0 ? -power : power, power * powerError };
+            scaledD[i] = scaled[i].value * logD;
+        }
+
+        std::array<Near, 3> linrgb {};
+        std::array<double, 3> linrgbD {};
+        double fnj = 0.0;
+        double fnjD = 0.0;
+        double fnjError = 0.0;
+        for (int i = 0; i < 3; ++i) {
+            double value = 0.0;
+            double error = 0.0;
+            double derivative = 0.0;
+            for (int c = 0; c < 3; ++c) {
+                const double term = kLinrgbFromScaledDiscount[i][c] * scaled[c].value;
+                value += term;
+                derivative += kLinrgbFromScaledDiscount[i][c] * scaledD[c];
+                error += std::abs(kLinrgbFromScaledDiscount[i][c]) * scaled[c].error
+                    + std::abs(term) * kRounding;
+            }
+            fnj += kYFromLinrgb[i] * value;
+            fnjD += kYFromLinrgb[i] * derivative;
+            fnjError += kYFromLinrgb[i] * error;
+            // The distance from the exact value also holds J's error.
+            linrgb[i] = { value, error + std::abs(derivative) * jError * 1.1 };
+            linrgbD[i] = derivative;
+        }
+        fnjError += std::abs(fnj) * kRounding;
+        if (!std::isfinite(fnj) || !std::isfinite(fnjD))
+            return std::nullopt;
+
+        bool negative = false;
+        for (const Near &c : linrgb) {
+            if (c.surelyBelow(0.0))
+                negative = true;
+            else if (!c.surelyAtLeast(0.0))
+                return std::nullopt;
+        }
+        if (negative)
+            return 0;
+        const Near reachedY { fnj, fnjError + std::abs(fnjD) * jError * 1.1 };
+        if (reachedY.surelyAtMost(0.0))
+            return 0;
+        if (!reachedY.surelyAbove(0.0))
+            return std::nullopt;
+        const Near miss { std::abs(fnj - y), reachedY.error + y * kRounding };
+        const bool converged = round == 4 || miss.surelyBelow(0.002);
+        if (!converged && !miss.surelyAtLeast(0.002))
+            return std::nullopt;
+        if (converged) {
+            bool over = false;
+            for (const Near &c : linrgb) {
+                if (c.surelyAbove(100.01))
+                    over = true;
+                else if (!c.surelyAtMost(100.01))
+                    return std::nullopt;
+            }
+            if (over)
+                return 0;
+            std::array<int, 3> channels {};
+            for (int i = 0; i < 3; ++i) {
+                channels[i] = channelFromLinear(linrgb[i].value - linrgb[i].error);
+                if (channels[i] != channelFromLinear(linrgb[i].value + linrgb[i].error))
+                    return std::nullopt;
+            }
+            return argbFromRgb(channels[0], channels[1], channels[2]);
+        }
+        // ln j' = ln j + ln(fnj + y) - ln fnj - ln 2, so d ln j' = d ln j -
+        // s d fnj / fnj with s = y / (fnj + y): J's error comes back scaled by
+        // |1 - s p| (p = fnjD / fnj), this round's error in fnj by s.
+        const double inverseFnj = 1.0 / fnj;
+        const double s = y / (fnj + y);
+        j = j - (fnj - y) * j * 0.5 * inverseFnj;
+        jError
+            = 1.1 * (std::abs(1.0 - s * fnjD * inverseFnj) * jError + s * fnjError * inverseFnj) + kRounding;
+    }
+    return 0;
+}
+
+Argb solve(double hue, double chroma, double tone, Mode mode)
 {
     if (!std::isfinite(hue) || !std::isfinite(chroma) || !std::isfinite(tone))
         throw CamError("solveHct: hue, chroma and tone must be finite");
@@ -350,10 +563,28 @@ Argb solveHct(double hue, double chroma, double tone)
         return argbFromLstar(tone);
     const double hueRadians = sanitizeDegrees(hue) / 180.0 * kPi;
     const double y = yFromLstar(tone);
-    if (const Argb exact = findResultByJ(hueRadians, chroma, y))
-        return exact;
-    const Vec3 linrgb = bisectToLimit(y, hueRadians);
+    const HueTerms terms = hueTerms(hueRadians);
+    std::optional<Argb> byJ;
+    if (mode == Mode::Estimates)
+        byJ = settledResultByJ(terms, chroma, y);
+    if (!byJ)
+        byJ = findResultByJ(terms, chroma, y);
+    if (*byJ != 0)
+        return *byJ;
+    const Vec3 linrgb = bisectToLimit(y, hueRadians, terms.hCos, terms.hSin, mode);
     return argbFromLinrgb(linrgb[0], linrgb[1], linrgb[2]);
+}
+
+} // namespace
+
+Argb solveHct(double hue, double chroma, double tone)
+{
+    return solve(hue, chroma, tone, Mode::Estimates);
+}
+
+Argb detail::solveHctExactly(double hue, double chroma, double tone)
+{
+    return solve(hue, chroma, tone, Mode::ExactOnly);
 }
 
 } // namespace huelark

@@ -1,6 +1,7 @@
 #include "cam/cam_error.h"
 #include "cam/hct.h"
 #include "cam/hct_solver.h"
+#include "cam/hct_solver_detail.h"
 #include "color/lstar.h"
 
 #include "argb_matcher.h"
@@ -10,6 +11,7 @@
 
 #include <cmath>
 #include <limits>
+#include <random>
 
 namespace huelark {
 namespace {
@@ -62,6 +64,41 @@ TEST_F(SolverSweep, HueIsTakenModulo360)
         EXPECT_THAT(solveHct(hue + 360.0, chroma, tone), argbEq(argb));
         EXPECT_THAT(solveHct(hue - 720.0, chroma, tone), argbEq(argb));
     });
+}
+
+// The solver settles most decisions from fast estimates with error bounds;
+// wherever a bound is too loose it must fall back, never guess. Compare it
+// with the all-exact path over random inputs, dense near the greys, the
+// gamut edge and the dark and light ends, where the bounds are tightest.
+TEST(HctSolverTest, ShortcutsChangeNoResult)
+{
+    std::mt19937_64 random(20240611);
+    std::uniform_real_distribution<double> unit(0.0, 1.0);
+    int compared = 0;
+    for (int i = 0; i < 200000; ++i) {
+        const double hue = unit(random) * 360.0;
+        double chroma = unit(random) * 150.0;
+        double tone = unit(random) * 100.0;
+        switch (i % 4) {
+        case 1:
+            chroma = unit(random) * 3.0;
+            break;
+        case 2:
+            tone = unit(random) < 0.5 ? unit(random) * 3.0 : 100.0 - unit(random) * 3.0;
+            break;
+        case 3:
+            tone = std::round(tone);
+            break;
+        }
+        const Argb fast = solveHct(hue, chroma, tone);
+        const Argb exact = detail::solveHctExactly(hue, chroma, tone);
+        if (fast != exact) {
+            ADD_FAILURE() << "hue " << hue << " chroma " << chroma << " tone " << tone << ": "
+                          << testing::PrintToString(fast) << " vs " << testing::PrintToString(exact);
+            if (++compared > 10)
+                break;
+        }
+    }
 }
 
 TEST(HctSolverTest, GreyAxisAndToneLimits)
