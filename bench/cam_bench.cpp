@@ -1,5 +1,6 @@
 #include "cam/hct.h"
 #include "cam/hct_solver.h"
+#include "cam/hct_solver_detail.h"
 #include "cam/tonal_palette.h"
 
 #include "bench_seeds.h"
@@ -38,6 +39,20 @@ void toneOfFreshPaletteBench(benchmark::State &state)
     }
 }
 BENCHMARK(toneOfFreshPaletteBench);
+
+// The same solves with every shortcut off: what the estimates save.
+void exactOnlySolveBench(benchmark::State &state)
+{
+    std::array<Hct, kCount> hcts {};
+    for (int i = 0; i < kCount; ++i)
+        hcts[i] = hctFromArgb(kSeeds[i]);
+    int i = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(detail::solveHctExactly(hcts[i].hue, hcts[i].chroma, i * 37 % 101));
+        i = (i + 1) % kCount;
+    }
+}
+BENCHMARK(exactOnlySolveBench);
 
 } // namespace
 } // namespace huelark

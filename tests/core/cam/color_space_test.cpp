@@ -5,7 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <random>
 
 namespace huelark {
 namespace {
@@ -34,6 +37,40 @@ TEST(LinearRgbTest, TableHoldsCorrectlyRoundedPowers)
         { Case { 18, 0.6048833022857054 }, Case { 19, 0.6512090792594475 }, Case { 25, 0.9721217320237849 },
             Case { 128, 21.586050011389926 }, Case { 200, 57.75804404296506 } }) {
         EXPECT_EQ(linearized(c.channel), c.linear) << c.channel;
+    }
+}
+
+// channelFromLinear finds the step in a table instead of evaluating pow;
+// it must agree with the formula everywhere, most of all right at the steps.
+TEST(LinearRgbTest, ChannelStepsMatchTheFormula)
+{
+    const auto formula = [](double linear) {
+        const double channel = delinearizedChannel(linear);
+        const double down = std::floor(channel);
+        const double rounded = channel - down >= 0.5 ? down + 1.0 : down;
+        return rounded <= 0.0 ? 0 : rounded >= 255.0 ? 255 : int(rounded);
+    };
+    const auto next = [](double x, int ulps) {
+        return std::bit_cast<double>(std::bit_cast<std::uint64_t>(x) + std::uint64_t(std::int64_t(ulps)));
+    };
+    for (int channel = 1; channel < 256; ++channel) {
+        // Bisect to the first double that rounds to this channel.
+        double low = linearized(channel - 1);
+        double high = linearized(channel);
+        while (next(low, 1) < high) {
+            const double mid = std::bit_cast<double>(
+                (std::bit_cast<std::uint64_t>(low) + std::bit_cast<std::uint64_t>(high)) / 2);
+            (formula(mid) >= channel ? high : low) = mid;
+        }
+        for (int ulps = -2; ulps <= 2; ++ulps)
+            EXPECT_EQ(channelFromLinear(next(high, ulps)), formula(next(high, ulps)))
+                << channel << " " << ulps;
+    }
+    std::mt19937_64 random(7);
+    std::uniform_real_distribution<double> linear(-1.0, 101.0);
+    for (int i = 0; i < 100000; ++i) {
+        const double x = linear(random);
+        ASSERT_EQ(channelFromLinear(x), formula(x)) << x;
     }
 }
 
