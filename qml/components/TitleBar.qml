@@ -38,6 +38,14 @@ ToolBar {
                     text: root.leadingIcon
                     color: Theme.titleBarForeground
                 }
+                // Our own state layer: the style's ripple needs layer effects.
+                background: Rectangle {
+                    implicitWidth: 40
+                    implicitHeight: 40
+                    radius: 20
+                    color: Theme.titleBarForeground
+                    opacity: leadingButton.down ? 0.12 : leadingButton.hovered ? 0.08 : 0
+                }
                 onClicked: root.leadingClicked()
             }
 

@@ -53,6 +53,11 @@ Page {
                         }
                     }
                     implicitHeight: 72
+                    // Our own state layer: the style's ripple needs layer effects.
+                    background: Rectangle {
+                        color: Theme.primary
+                        opacity: tab.down ? 0.12 : tab.hovered ? 0.08 : 0
+                    }
                 }
             }
         }
