@@ -13,7 +13,7 @@ struct Hct {
 };
 
 // HCT of the opaque color with argb's red, green and blue; alpha is ignored.
-// Every grey but black has a small chroma (about 2) at hue ~209.5: the
+// Every grey but black has a small chroma (0.25 to 2.9) at hue ~209.5: the
 // default viewing conditions do not map sRGB white to neutral.
 Hct hctFromArgb(Argb argb);
 

@@ -7,7 +7,8 @@
 namespace huelark {
 
 // The colors of one hue and chroma at every tone. Each tone is solved on its
-// first request and remembered for the palette's lifetime.
+// first request and remembered for the palette's lifetime, so a palette
+// must not be shared between threads without a lock.
 class TonalPalette {
 public:
     // hue is kept as given (the solver takes it modulo 360).
