@@ -23,6 +23,11 @@ struct PreviewCase {
     Argb expected;
 };
 
+void PrintTo(const PreviewCase &c, std::ostream *os)
+{
+    *os << c.what;
+}
+
 class PreviewColor : public testing::TestWithParam<PreviewCase> { };
 
 TEST_P(PreviewColor, PicksTheFirstColorOrFallsBackToGrey)

@@ -18,6 +18,7 @@
 #include <thread>
 
 #include <csignal>
+#include <poll.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -26,10 +27,13 @@ namespace {
 
 using State = std::optional<std::string>; // the name under a key, or nothing
 
-// Starts the child on `folder`, kills it with SIGKILL after `delay`, and
-// returns everything it reported (and logged: stderr goes to the same pipe,
-// one atomic write per line).
-std::string runAndKill(const std::filesystem::path &folder, unsigned seed, std::chrono::microseconds delay)
+// Starts the child on `folder`, lets it report `completions` finished writes,
+// waits `delay` more and kills it with SIGKILL; returns everything it
+// reported (and logged: stderr goes to the same pipe, one write per line).
+// Counting completions instead of waiting a fixed time keeps the amount of
+// work the same on slow machines and under sanitizers.
+std::string runAndKill(
+    const std::filesystem::path &folder, unsigned seed, int completions, std::chrono::microseconds delay)
 {
     int out[2];
     if (pipe(out) != 0)
@@ -46,10 +50,22 @@ std::string runAndKill(const std::filesystem::path &folder, unsigned seed, std::
         _exit(127);
     }
     close(out[1]);
-    std::this_thread::sleep_for(delay);
-    kill(child, SIGKILL);
     std::string output;
     char buffer[4096];
+    std::size_t counted = 0;
+    for (int seen = 0; seen < completions;) {
+        pollfd ready { out[0], POLLIN, 0 };
+        if (poll(&ready, 1, 20000) != 1)
+            break; // a stuck child: killed below, and the missing writes show
+        const ssize_t n = read(out[0], buffer, sizeof buffer);
+        if (n <= 0)
+            break;
+        output.append(buffer, std::size_t(n));
+        for (std::size_t at; (at = output.find("\nC ", counted)) != std::string::npos; counted = at + 1)
+            ++seen;
+    }
+    std::this_thread::sleep_for(delay);
+    kill(child, SIGKILL);
     for (ssize_t n; (n = read(out[0], buffer, sizeof buffer)) > 0;)
         output.append(buffer, std::size_t(n));
     close(out[0]);
@@ -75,11 +91,11 @@ TEST(CrashSafety, EveryReportedWriteSurvivesSigkill)
     int compactions = 0;
 
     for (int run = 0; run < runs; ++run) {
-        // Mostly short lives (killed while opening or in the first writes),
-        // some long enough for many compactions.
-        const auto delay
-            = std::chrono::microseconds(run % 4 == 3 ? 50000 + random() % 200000 : random() % 40000);
-        const std::string output = runAndKill(dir.path(), unsigned(random()), delay);
+        // A quarter of the children die while starting or opening; the others
+        // after up to 60 finished writes, at a random moment after the last.
+        const int completions = run % 4 == 0 ? 0 : 1 + int(random() % 60);
+        const auto delay = std::chrono::microseconds(random() % (completions == 0 ? 20000 : 3000));
+        const std::string output = runAndKill(dir.path(), unsigned(random()), completions, delay);
 
         struct Issued {
             std::uint32_t key;

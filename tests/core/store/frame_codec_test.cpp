@@ -78,6 +78,11 @@ struct LayoutCase {
     std::string json;
 };
 
+void PrintTo(const LayoutCase &c, std::ostream *os)
+{
+    *os << "name " << c.name.value_or("(none)") << ", " << c.json.size() << " bytes of entries";
+}
+
 class PaletteFrameLayout : public testing::TestWithParam<LayoutCase> { };
 
 TEST_P(PaletteFrameLayout, IsByteExact)
@@ -197,6 +202,11 @@ struct BadValueCase {
     Bytes bytes;
     const char *message; // expected part of the error
 };
+
+void PrintTo(const BadValueCase &c, std::ostream *os)
+{
+    *os << c.what;
+}
 
 class BadValues : public testing::TestWithParam<BadValueCase> { };
 

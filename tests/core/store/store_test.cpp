@@ -187,6 +187,24 @@ TEST_F(StoreTest, ARecordLivesUnderOneKeyOfOneStore)
     EXPECT_THROW(h.store->saveRecord(StoreHarness::item("loose")), StoreUsageError);
 }
 
+TEST_F(StoreTest, RecordTypeIdsRunFromZeroTo223OnceEach)
+{
+    struct Other : StoredRecord { };
+    struct OtherCodec : RecordCodec {
+        const std::type_info &recordType() const override { return typeid(Other); }
+        std::shared_ptr<StoredRecord> read(ValueReader &) const override { return std::make_shared<Other>(); }
+        void write(ValueWriter &, const StoredRecord &) const override { }
+    };
+    const auto codec = std::make_shared<OtherCodec>();
+    EXPECT_THROW(h.manager->registerRecordCodec(-1, codec), StoreUsageError);
+    EXPECT_THROW(h.manager->registerRecordCodec(224, codec), StoreUsageError);
+    EXPECT_THROW(h.manager->registerRecordCodec(0, codec), StoreUsageError)
+        << "0 is taken by PaletteItemAdapter";
+    EXPECT_THROW(h.manager->registerRecordCodec(5, std::make_shared<PaletteItemAdapter>()), StoreUsageError)
+        << "PaletteItem already has a codec";
+    EXPECT_NO_THROW(h.manager->registerRecordCodec(223, codec));
+}
+
 TEST_F(StoreTest, NamesInCapitalsReachTheSameStoreAndFiles)
 {
     EXPECT_THROW(h.manager->storeByName("palette_items"), StoreUsageError);
@@ -313,6 +331,11 @@ struct UnreadableCase {
     const char *message;
 };
 
+void PrintTo(const UnreadableCase &c, std::ostream *os)
+{
+    *os << c.what;
+}
+
 class UnreadableFrame : public StoreTest, public testing::WithParamInterface<UnreadableCase> { };
 
 TEST_P(UnreadableFrame, FailsTheOpenAndReleasesTheLock)
@@ -376,6 +399,11 @@ struct ThresholdCase {
     int present;
     int compactsAt; // dead entries
 };
+
+void PrintTo(const ThresholdCase &c, std::ostream *os)
+{
+    *os << c.present << " present, compacts at " << c.compactsAt;
+}
 
 class CompactionThreshold : public StoreTest, public testing::WithParamInterface<ThresholdCase> { };
 
@@ -458,6 +486,13 @@ struct FailureCase {
     Fault fault;
     const char *operation; // "append", "save" or "delete"
 };
+
+void PrintTo(const FailureCase &c, std::ostream *os)
+{
+    static const char *const faults[]
+        = { "none", "short write", "no space", "failing sync", "failing rename" };
+    *os << faults[int(c.fault)] << " on " << c.operation;
+}
 
 class FailedWrite : public StoreTest, public testing::WithParamInterface<FailureCase> { };
 
