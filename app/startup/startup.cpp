@@ -1,7 +1,11 @@
 #include "startup/startup.h"
 
 #include "log/log_categories.h"
+#include "models/palette_item.h"
+#include "models/palette_item_adapter.h"
 #include "paths/app_support_dir.h"
+#include "store/file_system.h"
+#include "store/store_error.h"
 
 #include <filesystem>
 
@@ -16,7 +20,8 @@ StartupError::StartupError(const QString &what, QString path)
 QString StartupError::message() const
 {
     const QString what = QString::fromStdString(std::runtime_error::what());
-    return m_path.isEmpty() ? what : what + QStringLiteral(": ") + m_path;
+    // Store errors already name their folder.
+    return m_path.isEmpty() || what.contains(m_path) ? what : what + QStringLiteral(": ") + m_path;
 }
 
 namespace {
@@ -51,6 +56,19 @@ AppContext runStartup(const QString &productName)
     } catch (const PreferenceError &error) {
         throw StartupError(QStringLiteral("Cannot load the preferences (%1)").arg(QString::fromStdString(error.what())),
                            QString::fromStdString(preferenceFile.string()));
+    }
+
+    context.uiExecutor = std::make_unique<QueuedExecutor>();
+    context.storeWriter = std::make_unique<ThreadExecutor>();
+    context.stores = std::make_unique<StoreManager>(*context.uiExecutor, *context.storeWriter, posixFileSystem());
+    try {
+        context.stores->initStore(folder);
+        context.stores->registerRecordCodec(PaletteItemAdapter::typeId, std::make_shared<PaletteItemAdapter>());
+        context.paletteItems = context.stores->openStore(paletteStoreName);
+    } catch (const StoreError &error) {
+        // The message names the folder and, for a held lock, the other Huelark.
+        throw StartupError(QStringLiteral("Cannot open the palette store. %1").arg(QString::fromStdString(error.what())),
+                           QString::fromStdString(folder.string()));
     }
     return context;
 }

@@ -21,14 +21,28 @@ private slots:
         qunsetenv("XDG_DATA_HOME");
     }
 
-    void createsTheFolderAndWritesNothing()
+    void createsTheFolderOpensTheStoreAndWritesNoPreferences()
     {
         const AppContext context = runStartup();
         const QString expected = m_home.path() + "/.local/share/Huelark";
         QCOMPARE(context.appSupportDirectory, expected);
         QVERIFY(QDir(expected).exists());
-        QVERIFY(QDir(expected).isEmpty());
+        QVERIFY(!QFile::exists(expected + "/preferences.json"));
         QVERIFY(context.preferences);
+        QVERIFY(context.paletteItems);
+        QCOMPARE(context.stores->storeByName("PALETTE_ITEMS"), context.paletteItems);
+    }
+
+    void aSecondHuelarkOnTheSameFolderIsTurnedAway()
+    {
+        const AppContext first = runStartup();
+        try {
+            runStartup();
+            QFAIL("expected a start-up error");
+        } catch (const StartupError &error) {
+            QVERIFY2(error.message().contains("another Huelark", Qt::CaseInsensitive), qPrintable(error.message()));
+            QCOMPARE(error.path(), first.appSupportDirectory);
+        }
     }
 
     void damagedPreferencesAreMovedAsideAndStartUpGoesOn()
@@ -42,7 +56,7 @@ private slots:
 
         const AppContext context = runStartup();
         QCOMPARE(context.preferences->readInt("themeMode"), std::nullopt);
-        const QStringList left = QDir(folder).entryList(QDir::Files);
+        const QStringList left = QDir(folder).entryList({"preferences*"}, QDir::Files);
         QCOMPARE(left.size(), 1);
         QVERIFY(left.front().startsWith("preferences.json.damaged-"));
     }
