@@ -18,7 +18,7 @@ int showStartupError(const huelark::StartupError &error)
 {
     qCCritical(lcStartup).noquote() << "Start-up failed:" << error.message();
     QQmlApplicationEngine engine;
-    engine.setInitialProperties({{"message", error.message()}});
+    engine.setInitialProperties({ { "message", error.message() } });
     engine.load(QUrl(QStringLiteral("qrc:/qt/qml/Huelark/StartupErrorWindow.qml")));
     if (engine.rootObjects().isEmpty())
         return 1;
@@ -57,8 +57,8 @@ int main(int argc, char *argv[])
 
     // 8. The root application.
     QObject::connect(
-        &engine, &QQmlApplicationEngine::objectCreationFailed, &application, [] { QCoreApplication::exit(1); },
-        Qt::QueuedConnection);
+        &engine, &QQmlApplicationEngine::objectCreationFailed, &application,
+        [] { QCoreApplication::exit(1); }, Qt::QueuedConnection);
     engine.load(QUrl(QStringLiteral("qrc:/qt/qml/Huelark/Main.qml")));
     return QGuiApplication::exec();
 }

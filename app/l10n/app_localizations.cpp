@@ -7,7 +7,7 @@ namespace huelark {
 
 QString LocaleId::toString() const
 {
-    QStringList parts {language};
+    QStringList parts { language };
     if (!script.isEmpty())
         parts << script;
     if (!country.isEmpty())
@@ -49,17 +49,20 @@ QString AppLocalizations::text(const char *key) const
     return translated.isEmpty() ? QString::fromLatin1(key) : translated;
 }
 
-QStringList AppLocalizations::supportedLanguages() { return {QStringLiteral("en"), QStringLiteral("it")}; }
+QStringList AppLocalizations::supportedLanguages()
+{
+    return { QStringLiteral("en"), QStringLiteral("it") };
+}
 
 bool AppLocalizations::isSupported(const LocaleId &locale)
 {
     return supportedLanguages().contains(canonicalLanguageCode(locale.language));
 }
 
-QString AppLocalizations::resolveLanguage(const std::optional<QString> &chosenLanguage,
-                                          const QStringList &systemPreferred)
+QString AppLocalizations::resolveLanguage(
+    const std::optional<QString> &chosenLanguage, const QStringList &systemPreferred)
 {
-    const QStringList preferred = chosenLanguage ? QStringList {*chosenLanguage} : systemPreferred;
+    const QStringList preferred = chosenLanguage ? QStringList { *chosenLanguage } : systemPreferred;
     for (const QString &name : preferred) {
         const LocaleId locale = LocaleId::fromName(name);
         if (isSupported(locale))
@@ -70,13 +73,11 @@ QString AppLocalizations::resolveLanguage(const std::optional<QString> &chosenLa
 
 AppLocalizationsEn::AppLocalizationsEn()
     : AppLocalizations(QStringLiteral("en"))
-{
-}
+{ }
 
 AppLocalizationsIt::AppLocalizationsIt()
     : AppLocalizations(QStringLiteral("it"))
-{
-}
+{ }
 
 std::unique_ptr<AppLocalizations> lookupAppLocalizations(const LocaleId &locale)
 {

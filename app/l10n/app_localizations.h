@@ -46,7 +46,8 @@ public:
     static bool isSupported(const LocaleId &locale);
     // The language in effect: the chosen one when given, otherwise the first
     // system-preferred locale whose language is supported, otherwise English.
-    static QString resolveLanguage(const std::optional<QString> &chosenLanguage, const QStringList &systemPreferred);
+    static QString resolveLanguage(
+        const std::optional<QString> &chosenLanguage, const QStringList &systemPreferred);
 
 protected:
     explicit AppLocalizations(QString languageCode);

@@ -12,8 +12,7 @@ namespace huelark {
 TranslationSwitcher::TranslationSwitcher(QQmlEngine *engine, QObject *parent)
     : QObject(parent)
     , m_engine(engine)
-{
-}
+{ }
 
 TranslationSwitcher::~TranslationSwitcher()
 {
@@ -37,12 +36,13 @@ void TranslationSwitcher::apply(const QString &languageCode)
 {
     if (languageCode == this->languageCode())
         return;
-    auto localizations = lookupAppLocalizations(LocaleId {languageCode, {}, {}});
+    auto localizations = lookupAppLocalizations(LocaleId { languageCode, {}, {} });
 
     // Qt's own texts: the "qt" meta catalogue pulls in qtbase, qtdeclarative, ...
     auto qtTranslator = std::make_unique<QTranslator>();
     const QString qtDir = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
-    const bool haveQtTexts = languageCode != u"en" && qtTranslator->load(QLocale(languageCode), "qt", "_", qtDir);
+    const bool haveQtTexts
+        = languageCode != u"en" && qtTranslator->load(QLocale(languageCode), "qt", "_", qtDir);
     if (languageCode != u"en" && !haveQtTexts)
         qCWarning(lcL10n) << "No Qt translations for" << languageCode << "in" << qtDir;
 

@@ -17,7 +17,8 @@ namespace {
 
 const QLoggingCategory &categoryNamed(std::string_view name)
 {
-    for (const QLoggingCategory &(*category)() : {lcStartup, lcPrefs, lcColor, lcL10n, lcTheme, lcStore, lcPalette}) {
+    for (const QLoggingCategory &(*category)() :
+        { lcStartup, lcPrefs, lcColor, lcL10n, lcTheme, lcStore, lcPalette }) {
         if (name == category().categoryName())
             return category();
     }
@@ -32,10 +33,18 @@ void connectCoreLogToQt()
         const QLoggingCategory &target = categoryNamed(category);
         const QString text = QString::fromUtf8(message.data(), qsizetype(message.size()));
         switch (level) {
-        case log::Level::Debug: qCDebug(target).noquote() << text; break;
-        case log::Level::Info: qCInfo(target).noquote() << text; break;
-        case log::Level::Warning: qCWarning(target).noquote() << text; break;
-        case log::Level::Error: qCCritical(target).noquote() << text; break;
+        case log::Level::Debug:
+            qCDebug(target).noquote() << text;
+            break;
+        case log::Level::Info:
+            qCInfo(target).noquote() << text;
+            break;
+        case log::Level::Warning:
+            qCWarning(target).noquote() << text;
+            break;
+        case log::Level::Error:
+            qCCritical(target).noquote() << text;
+            break;
         }
     });
 }

@@ -5,8 +5,14 @@
 
 namespace huelark {
 
-void Clipboard::setText(const QString &text) { QGuiApplication::clipboard()->setText(text); }
+void Clipboard::setText(const QString &text)
+{
+    QGuiApplication::clipboard()->setText(text);
+}
 
-QString Clipboard::text() const { return QGuiApplication::clipboard()->text(); }
+QString Clipboard::text() const
+{
+    return QGuiApplication::clipboard()->text();
+}
 
 } // namespace huelark

@@ -19,7 +19,8 @@ public:
     static constexpr const char *portalPath = "/org/freedesktop/portal/desktop";
     static constexpr const char *settingsInterface = "org.freedesktop.portal.Settings";
 
-    explicit SystemColorScheme(QDBusConnection bus = QDBusConnection::sessionBus(), QObject *parent = nullptr);
+    explicit SystemColorScheme(
+        QDBusConnection bus = QDBusConnection::sessionBus(), QObject *parent = nullptr);
 
     bool dark() const { return m_dark; }
     // True once the portal has given a value.

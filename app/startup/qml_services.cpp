@@ -16,24 +16,25 @@ namespace huelark {
 void registerQmlServices(PreferenceStore &preferences, TranslationSwitcher &translations)
 {
     constexpr const char *uri = "Huelark.Services";
-    qmlRegisterSingletonType<ThemeProvider>(uri, 1, 0, "ThemeProvider", [&preferences](QQmlEngine *, QJSEngine *) {
-        return new ThemeProvider(preferences);
-    });
+    qmlRegisterSingletonType<ThemeProvider>(uri, 1, 0, "ThemeProvider",
+        [&preferences](QQmlEngine *, QJSEngine *) { return new ThemeProvider(preferences); });
     qmlRegisterSingletonType<LocaleProvider>(
         uri, 1, 0, "LocaleProvider", [&preferences, &translations](QQmlEngine *, QJSEngine *) {
             auto *provider = new LocaleProvider(preferences);
             QObject::connect(provider, &LocaleProvider::localeChanged, &translations,
-                             [provider, &translations] { translations.follow(provider->locale()); });
+                [provider, &translations] { translations.follow(provider->locale()); });
             return provider;
         });
-    qmlRegisterSingletonType<ColorService>(uri, 1, 0, "ColorService",
-                                           [](QQmlEngine *, QJSEngine *) { return new ColorService; });
-    qmlRegisterSingletonType<AppTheme>(uri, 1, 0, "Theme", [](QQmlEngine *, QJSEngine *) { return new AppTheme; });
-    qmlRegisterSingletonType<SystemColorScheme>(uri, 1, 0, "SystemColorScheme",
-                                                [](QQmlEngine *, QJSEngine *) { return new SystemColorScheme; });
-    qmlRegisterSingletonType<ColorTools>(uri, 1, 0, "ColorTools",
-                                         [](QQmlEngine *, QJSEngine *) { return new ColorTools; });
-    qmlRegisterSingletonType<Clipboard>(uri, 1, 0, "Clipboard", [](QQmlEngine *, QJSEngine *) { return new Clipboard; });
+    qmlRegisterSingletonType<ColorService>(
+        uri, 1, 0, "ColorService", [](QQmlEngine *, QJSEngine *) { return new ColorService; });
+    qmlRegisterSingletonType<AppTheme>(
+        uri, 1, 0, "Theme", [](QQmlEngine *, QJSEngine *) { return new AppTheme; });
+    qmlRegisterSingletonType<SystemColorScheme>(
+        uri, 1, 0, "SystemColorScheme", [](QQmlEngine *, QJSEngine *) { return new SystemColorScheme; });
+    qmlRegisterSingletonType<ColorTools>(
+        uri, 1, 0, "ColorTools", [](QQmlEngine *, QJSEngine *) { return new ColorTools; });
+    qmlRegisterSingletonType<Clipboard>(
+        uri, 1, 0, "Clipboard", [](QQmlEngine *, QJSEngine *) { return new Clipboard; });
 }
 
 } // namespace huelark

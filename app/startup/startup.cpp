@@ -14,8 +14,7 @@ namespace huelark {
 StartupError::StartupError(const QString &what, QString path)
     : std::runtime_error(what.toStdString())
     , m_path(std::move(path))
-{
-}
+{ }
 
 QString StartupError::message() const
 {
@@ -36,7 +35,7 @@ std::filesystem::path resolveAppSupportDirectory(const QString &productName)
     if (error || !std::filesystem::is_directory(folder)) {
         throw StartupError(QStringLiteral("Cannot create the application support directory (%1)")
                                .arg(QString::fromStdString(error ? error.message() : "not a folder")),
-                           QString::fromStdString(folder.string()));
+            QString::fromStdString(folder.string()));
     }
     return folder;
 }
@@ -54,21 +53,25 @@ AppContext runStartup(const QString &productName)
     try {
         context.preferences = std::make_unique<PreferenceStore>(PreferenceStore::load(preferenceFile));
     } catch (const PreferenceError &error) {
-        throw StartupError(QStringLiteral("Cannot load the preferences (%1)").arg(QString::fromStdString(error.what())),
-                           QString::fromStdString(preferenceFile.string()));
+        throw StartupError(
+            QStringLiteral("Cannot load the preferences (%1)").arg(QString::fromStdString(error.what())),
+            QString::fromStdString(preferenceFile.string()));
     }
 
     context.uiExecutor = std::make_unique<QueuedExecutor>();
     context.storeWriter = std::make_unique<ThreadExecutor>();
-    context.stores = std::make_unique<StoreManager>(*context.uiExecutor, *context.storeWriter, posixFileSystem());
+    context.stores
+        = std::make_unique<StoreManager>(*context.uiExecutor, *context.storeWriter, posixFileSystem());
     try {
         context.stores->initStore(folder);
-        context.stores->registerRecordCodec(PaletteItemAdapter::typeId, std::make_shared<PaletteItemAdapter>());
+        context.stores->registerRecordCodec(
+            PaletteItemAdapter::typeId, std::make_shared<PaletteItemAdapter>());
         context.paletteItems = context.stores->openStore(paletteStoreName);
     } catch (const StoreError &error) {
         // The message names the folder and, for a held lock, the other Huelark.
-        throw StartupError(QStringLiteral("Cannot open the palette store. %1").arg(QString::fromStdString(error.what())),
-                           QString::fromStdString(folder.string()));
+        throw StartupError(
+            QStringLiteral("Cannot open the palette store. %1").arg(QString::fromStdString(error.what())),
+            QString::fromStdString(folder.string()));
     }
     return context;
 }

@@ -3,14 +3,17 @@
 namespace huelark {
 namespace {
 
-QColor qColor(Argb argb) { return QColor::fromRgba(argb); }
+QColor qColor(Argb argb)
+{
+    return QColor::fromRgba(argb);
+}
 
 QColor mix(const QColor &from, const QColor &to, qreal t)
 {
     return QColor::fromRgbF(float(from.redF() + (to.redF() - from.redF()) * t),
-                            float(from.greenF() + (to.greenF() - from.greenF()) * t),
-                            float(from.blueF() + (to.blueF() - from.blueF()) * t),
-                            float(from.alphaF() + (to.alphaF() - from.alphaF()) * t));
+        float(from.greenF() + (to.greenF() - from.greenF()) * t),
+        float(from.blueF() + (to.blueF() - from.blueF()) * t),
+        float(from.alphaF() + (to.alphaF() - from.alphaF()) * t));
 }
 
 } // namespace
@@ -77,7 +80,7 @@ void AppTheme::setDark(bool dark)
     m_switch.stop();
     disconnect(&m_switch, nullptr, this, nullptr);
     connect(&m_switch, &QVariantAnimation::valueChanged, this,
-            [this, from, to](const QVariant &value) { show(from, to, value.toReal()); });
+        [this, from, to](const QVariant &value) { show(from, to, value.toReal()); });
     m_switch.start();
     emit darkChanged();
 }
@@ -85,8 +88,9 @@ void AppTheme::setDark(bool dark)
 void AppTheme::show(const QVariantMap &from, const QVariantMap &to, qreal progress)
 {
     for (auto it = to.cbegin(); it != to.cend(); ++it) {
-        const QColor color = progress >= 1.0 ? it.value().value<QColor>()
-                                             : mix(from.value(it.key()).value<QColor>(), it.value().value<QColor>(), progress);
+        const QColor color = progress >= 1.0
+            ? it.value().value<QColor>()
+            : mix(from.value(it.key()).value<QColor>(), it.value().value<QColor>(), progress);
         if (m_shown.value(it.key()) == QVariant(color))
             continue; // constant colors stay quiet
         m_shown.insert(it.key(), color);

@@ -13,7 +13,7 @@ bool loadBundledFonts()
 {
     bool allLoaded = true;
     const QDir fonts(QStringLiteral(":/fonts"));
-    for (const QString &name : fonts.entryList({QStringLiteral("*.ttf")})) {
+    for (const QString &name : fonts.entryList({ QStringLiteral("*.ttf") })) {
         if (QFontDatabase::addApplicationFont(fonts.filePath(name)) < 0) {
             qCWarning(lcTheme) << "Cannot load the bundled font" << name;
             allLoaded = false;

@@ -9,25 +9,33 @@ namespace huelark {
 
 ColorService::ColorService(QObject *parent)
     : QObject(parent)
+{ }
+
+QColor ColorService::color() const
 {
+    return QColor::fromRgba(m_argb);
 }
 
-QColor ColorService::color() const { return QColor::fromRgba(m_argb); }
-
-QString ColorService::hexCode() const { return QString::fromStdString(hexCodeLower(m_argb)); }
+QString ColorService::hexCode() const
+{
+    return QString::fromStdString(hexCodeLower(m_argb));
+}
 
 void ColorService::updateColorFromHex(const QString &text)
 {
     try {
-        setArgb(argbFromTypedHex(std::u16string_view(reinterpret_cast<const char16_t *>(text.utf16()),
-                                                     std::size_t(text.size()))));
+        setArgb(argbFromTypedHex(
+            std::u16string_view(reinterpret_cast<const char16_t *>(text.utf16()), std::size_t(text.size()))));
     } catch (const HexParseError &error) {
         // Italian by design, whatever the interface language.
         qCDebug(lcColor).noquote() << "HEX non valido: " + QString::fromStdString(error.what());
     }
 }
 
-void ColorService::updateColorFromRgb(int red, int green, int blue) { setArgb(argbFromRgb(red, green, blue)); }
+void ColorService::updateColorFromRgb(int red, int green, int blue)
+{
+    setArgb(argbFromRgb(red, green, blue));
+}
 
 void ColorService::generateRandomColor()
 {

@@ -109,10 +109,19 @@ Argb argbFromTypedHex(std::u16string_view text)
     return Argb(bits & 0xFFFFFFFFu);
 }
 
-std::string hexCodeLower(Argb argb) { return "#" + hexDigits(argb & 0xFFFFFF, 6, lowerDigits); }
+std::string hexCodeLower(Argb argb)
+{
+    return "#" + hexDigits(argb & 0xFFFFFF, 6, lowerDigits);
+}
 
-std::string hexCodeUpper(Argb argb) { return "#" + hexDigits(argb & 0xFFFFFF, 6, upperDigits); }
+std::string hexCodeUpper(Argb argb)
+{
+    return "#" + hexDigits(argb & 0xFFFFFF, 6, upperDigits);
+}
 
-std::string hexArgbUpper(Argb argb) { return hexDigits(argb, 8, upperDigits); }
+std::string hexArgbUpper(Argb argb)
+{
+    return hexDigits(argb, 8, upperDigits);
+}
 
 } // namespace huelark

@@ -23,10 +23,14 @@ Sink &currentSink()
 const char *levelName(Level level)
 {
     switch (level) {
-    case Level::Debug: return "debug";
-    case Level::Info: return "info";
-    case Level::Warning: return "warning";
-    case Level::Error: return "error";
+    case Level::Debug:
+        return "debug";
+    case Level::Info:
+        return "info";
+    case Level::Warning:
+        return "warning";
+    case Level::Error:
+        return "error";
     }
     return "?";
 }
@@ -47,7 +51,7 @@ void write(Level level, std::string_view category, std::string_view message)
         return;
     }
     std::fprintf(stderr, "%s %.*s: %.*s\n", levelName(level), int(category.size()), category.data(),
-                 int(message.size()), message.data());
+        int(message.size()), message.data());
 }
 
 } // namespace huelark::log

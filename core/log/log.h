@@ -16,9 +16,21 @@ void setSink(Sink sink);
 
 void write(Level level, std::string_view category, std::string_view message);
 
-inline void debug(std::string_view category, std::string_view message) { write(Level::Debug, category, message); }
-inline void info(std::string_view category, std::string_view message) { write(Level::Info, category, message); }
-inline void warning(std::string_view category, std::string_view message) { write(Level::Warning, category, message); }
-inline void error(std::string_view category, std::string_view message) { write(Level::Error, category, message); }
+inline void debug(std::string_view category, std::string_view message)
+{
+    write(Level::Debug, category, message);
+}
+inline void info(std::string_view category, std::string_view message)
+{
+    write(Level::Info, category, message);
+}
+inline void warning(std::string_view category, std::string_view message)
+{
+    write(Level::Warning, category, message);
+}
+inline void error(std::string_view category, std::string_view message)
+{
+    write(Level::Error, category, message);
+}
 
 } // namespace huelark::log

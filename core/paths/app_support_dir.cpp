@@ -8,7 +8,10 @@ namespace {
 constexpr std::size_t maxNameLength = 255;
 constexpr std::string_view forbiddenCharacters = "<>:\"/\\|?*";
 
-bool isTrailingSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
+bool isTrailingSpace(char c)
+{
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
+}
 
 std::filesystem::path xdgDataHome()
 {
@@ -47,6 +50,9 @@ std::filesystem::path appSupportDirectory(std::string_view productName)
     return base / sanitizedFolderName(productName).value_or("huelark");
 }
 
-std::filesystem::path appSupportDirectory() { return appSupportDirectory("Huelark"); }
+std::filesystem::path appSupportDirectory()
+{
+    return appSupportDirectory("Huelark");
+}
 
 } // namespace huelark

@@ -17,7 +17,10 @@ namespace {
 
 constexpr std::string_view logCategory = "huelark.prefs";
 
-std::string prefixed(std::string_view key) { return std::string(PreferenceStore::keyPrefix) + std::string(key); }
+std::string prefixed(std::string_view key)
+{
+    return std::string(PreferenceStore::keyPrefix) + std::string(key);
+}
 
 std::string currentStamp()
 {
@@ -57,10 +60,10 @@ void syncFolder(const std::filesystem::path &folder)
 PreferenceStore::PreferenceStore(std::filesystem::path file, nlohmann::ordered_json members)
     : m_file(std::move(file))
     , m_members(std::move(members))
-{
-}
+{ }
 
-std::filesystem::path PreferenceStore::damagedFileName(const std::filesystem::path &file, std::string_view stamp)
+std::filesystem::path PreferenceStore::damagedFileName(
+    const std::filesystem::path &file, std::string_view stamp)
 {
     const std::string base = file.filename().string() + ".damaged-" + std::string(stamp);
     std::filesystem::path candidate = file.parent_path() / base;
@@ -76,7 +79,8 @@ PreferenceStore PreferenceStore::load(std::filesystem::path file)
         return PreferenceStore(std::move(file), nlohmann::ordered_json::object());
     std::ifstream in(file, std::ios::binary);
     if (!in)
-        throw PreferenceError("Cannot read the preference file " + file.string() + ": " + std::strerror(errno));
+        throw PreferenceError(
+            "Cannot read the preference file " + file.string() + ": " + std::strerror(errno));
     std::stringstream text;
     text << in.rdbuf();
     if (in.bad())
@@ -93,11 +97,12 @@ PreferenceStore PreferenceStore::load(std::filesystem::path file)
         std::error_code ec;
         std::filesystem::rename(file, aside, ec);
         if (ec) {
-            throw PreferenceError("The preference file " + file.string() + " is damaged and cannot be moved aside: "
-                                  + ec.message());
+            throw PreferenceError("The preference file " + file.string()
+                + " is damaged and cannot be moved aside: " + ec.message());
         }
-        log::warning(logCategory, "Preference file " + file.string() + " is not valid JSON (" + error.what()
-                         + "); moved it to " + aside.string() + " and started with defaults");
+        log::warning(logCategory,
+            "Preference file " + file.string() + " is not valid JSON (" + error.what() + "); moved it to "
+                + aside.string() + " and started with defaults");
         return PreferenceStore(std::move(file), nlohmann::ordered_json::object());
     }
     if (!parsed.is_object())

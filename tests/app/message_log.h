@@ -9,9 +9,8 @@ public:
     MessageLog()
     {
         s_lines.clear();
-        m_previous = qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &text) {
-            s_lines << text;
-        });
+        m_previous = qInstallMessageHandler(
+            [](QtMsgType, const QMessageLogContext &, const QString &text) { s_lines << text; });
     }
     ~MessageLog() { qInstallMessageHandler(m_previous); }
 

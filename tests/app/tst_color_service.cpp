@@ -48,7 +48,7 @@ private slots:
     void unparsableHexChangesNothingAndLogsOneItalianLine_data()
     {
         QTest::addColumn<QString>("text");
-        for (const char *text : {"", "#", "GG0000", "0x1E88E5", "+1E88E", "12345678901234567"})
+        for (const char *text : { "", "#", "GG0000", "0x1E88E5", "+1E88E", "12345678901234567" })
             QTest::newRow(text) << QString::fromLatin1(text);
     }
 
@@ -63,7 +63,8 @@ private slots:
         QCOMPARE(changed.count(), 0);
         QCOMPARE(service.argb(), 0xFF010203u);
         QCOMPARE(log.lines().size(), 1);
-        QVERIFY2(log.lines().front().startsWith(QStringLiteral("HEX non valido: ")), qPrintable(log.lines().front()));
+        QVERIFY2(log.lines().front().startsWith(QStringLiteral("HEX non valido: ")),
+            qPrintable(log.lines().front()));
     }
 
     void everyChangeNotifiesOnceEvenWhenUnchanged()

@@ -16,14 +16,14 @@ private slots:
         QTest::addColumn<QString>("chosen");
         QTest::addColumn<QStringList>("system");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("it_CH") << QString() << QStringList {"it_CH"} << "it";
-        QTest::newRow("it-IT") << QString() << QStringList {"it-IT", "it"} << "it";
-        QTest::newRow("fr") << QString() << QStringList {"fr"} << "en";
-        QTest::newRow("fr then it") << QString() << QStringList {"fr-FR", "it"} << "it";
+        QTest::newRow("it_CH") << QString() << QStringList { "it_CH" } << "it";
+        QTest::newRow("it-IT") << QString() << QStringList { "it-IT", "it" } << "it";
+        QTest::newRow("fr") << QString() << QStringList { "fr" } << "en";
+        QTest::newRow("fr then it") << QString() << QStringList { "fr-FR", "it" } << "it";
         QTest::newRow("no system languages") << QString() << QStringList {} << "en";
-        QTest::newRow("en chosen on Italian system") << "en" << QStringList {"it"} << "en";
-        QTest::newRow("it chosen on English system") << "it" << QStringList {"en"} << "it";
-        QTest::newRow("unsupported choice") << "fr" << QStringList {"it"} << "en";
+        QTest::newRow("en chosen on Italian system") << "en" << QStringList { "it" } << "en";
+        QTest::newRow("it chosen on English system") << "it" << QStringList { "en" } << "it";
+        QTest::newRow("unsupported choice") << "fr" << QStringList { "it" } << "en";
     }
 
     void resolvesPreferredLanguages()
@@ -37,9 +37,9 @@ private slots:
 
     void supportIsDecidedByTheCanonicalLanguage()
     {
-        QVERIFY(AppLocalizations::isSupported(LocaleId {"it", "", "CH"}));
-        QVERIFY(AppLocalizations::isSupported(LocaleId {"en", "Latn", "GB"}));
-        QVERIFY(!AppLocalizations::isSupported(LocaleId {"fr", "", "FR"}));
+        QVERIFY(AppLocalizations::isSupported(LocaleId { "it", "", "CH" }));
+        QVERIFY(AppLocalizations::isSupported(LocaleId { "en", "Latn", "GB" }));
+        QVERIFY(!AppLocalizations::isSupported(LocaleId { "fr", "", "FR" }));
         QCOMPARE(canonicalLanguageCode("iw"), QStringLiteral("he"));
         QCOMPARE(canonicalLanguageCode("mo"), QStringLiteral("ro"));
         QCOMPARE(canonicalLanguageCode("it"), QStringLiteral("it"));
@@ -47,15 +47,17 @@ private slots:
 
     void lookupGivesTheCatalogueOrTheExactError()
     {
-        QCOMPARE(lookupAppLocalizations(LocaleId {"it", "", "IT"})->text("myPalettes"), QStringLiteral("Le mie Palette"));
-        QCOMPARE(lookupAppLocalizations(LocaleId {"en", "", ""})->text("shareMessage"),
-                 QStringLiteral("Here's the palette I created: "));
+        QCOMPARE(lookupAppLocalizations(LocaleId { "it", "", "IT" })->text("myPalettes"),
+            QStringLiteral("Le mie Palette"));
+        QCOMPARE(lookupAppLocalizations(LocaleId { "en", "", "" })->text("shareMessage"),
+            QStringLiteral("Here's the palette I created: "));
         try {
             lookupAppLocalizations(LocaleId::fromName("fr_FR"));
             QFAIL("expected an error");
         } catch (const UnsupportedLocaleError &error) {
-            QVERIFY(QString::fromUtf8(error.what())
-                        .startsWith("AppLocalizations.delegate failed to load unsupported locale \"fr_FR\". "));
+            QVERIFY(
+                QString::fromUtf8(error.what())
+                    .startsWith("AppLocalizations.delegate failed to load unsupported locale \"fr_FR\". "));
         }
     }
 
@@ -63,13 +65,14 @@ private slots:
     {
         AppLocalizationsEn en;
         AppLocalizationsIt it;
-        for (const char *key : {"aboutTitle", "autoSystem", "chooseSecondColorMessage", "headerLine", "sampleText",
-                                "unnamedPalette", "createPaletteFromColor", "copied"}) {
+        for (const char *key : { "aboutTitle", "autoSystem", "chooseSecondColorMessage", "headerLine",
+                 "sampleText", "unnamedPalette", "createPaletteFromColor", "copied" }) {
             QVERIFY2(en.text(key) != QLatin1String(key), key);
             QVERIFY2(it.text(key) != QLatin1String(key), key);
             QVERIFY2(en.text(key) != it.text(key) || QByteArray(key) == "headerLine", key);
         }
-        QCOMPARE(it.text("headerLine").arg("FF000000", "FFFFFFFF"), QStringLiteral("Sfondo FF000000 / Testo FFFFFFFF"));
+        QCOMPARE(it.text("headerLine").arg("FF000000", "FFFFFFFF"),
+            QStringLiteral("Sfondo FF000000 / Testo FFFFFFFF"));
     }
 
     void switchingInstallsOurTextsAndQtsOwn()

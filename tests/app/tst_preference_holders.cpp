@@ -52,7 +52,8 @@ private slots:
         QTest::newRow("2") << QByteArray(R"({"huelark.themeMode":2})") << int(ThemeProvider::Dark) << 1;
         QTest::newRow("3") << QByteArray(R"({"huelark.themeMode":3})") << int(ThemeProvider::System) << 0;
         QTest::newRow("-1") << QByteArray(R"({"huelark.themeMode":-1})") << int(ThemeProvider::System) << 0;
-        QTest::newRow("string") << QByteArray(R"({"huelark.themeMode":"dark"})") << int(ThemeProvider::System) << 0;
+        QTest::newRow("string") << QByteArray(R"({"huelark.themeMode":"dark"})") << int(ThemeProvider::System)
+                                << 0;
         QTest::newRow("unprefixed") << QByteArray(R"({"themeMode":2})") << int(ThemeProvider::System) << 1;
     }
 
@@ -127,7 +128,8 @@ private slots:
         QVERIFY(changed.wait());
 
         QByteArray contentWhenAnnounced;
-        connect(&provider, &LocaleProvider::localeChanged, this, [&] { contentWhenAnnounced = fileContent(); });
+        connect(
+            &provider, &LocaleProvider::localeChanged, this, [&] { contentWhenAnnounced = fileContent(); });
 
         provider.setLocale(QStringLiteral("it")); // already current
         QTest::qWait(20);

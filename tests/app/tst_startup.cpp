@@ -40,7 +40,8 @@ private slots:
             runStartup();
             QFAIL("expected a start-up error");
         } catch (const StartupError &error) {
-            QVERIFY2(error.message().contains("another Huelark", Qt::CaseInsensitive), qPrintable(error.message()));
+            QVERIFY2(error.message().contains("another Huelark", Qt::CaseInsensitive),
+                qPrintable(error.message()));
             QCOMPARE(error.path(), first.appSupportDirectory);
         }
     }
@@ -56,7 +57,7 @@ private slots:
 
         const AppContext context = runStartup();
         QCOMPARE(context.preferences->readInt("themeMode"), std::nullopt);
-        const QStringList left = QDir(folder).entryList({"preferences*"}, QDir::Files);
+        const QStringList left = QDir(folder).entryList({ "preferences*" }, QDir::Files);
         QCOMPARE(left.size(), 1);
         QVERIFY(left.front().startsWith("preferences.json.damaged-"));
     }

@@ -3,8 +3,8 @@
 #include "fake_settings_portal.h"
 #include "l10n/translation_switcher.h"
 #include "platform/system_color_scheme.h"
-#include "providers/theme_provider.h"
 #include "prefs/preference_store.h"
+#include "providers/theme_provider.h"
 #include "startup/qml_services.h"
 #include "theme/app_theme.h"
 
@@ -35,7 +35,7 @@ private slots:
     void initTestCase()
     {
         m_daemon.start(QStringLiteral("dbus-daemon"),
-                       {QStringLiteral("--session"), QStringLiteral("--nofork"), QStringLiteral("--print-address=1")});
+            { QStringLiteral("--session"), QStringLiteral("--nofork"), QStringLiteral("--print-address=1") });
         if (!m_daemon.waitForStarted())
             QSKIP("dbus-daemon is not installed");
         QTRY_VERIFY(m_daemon.canReadLine());
@@ -83,7 +83,9 @@ private slots:
         QQuickStyle::setStyle(QStringLiteral("Material"));
 
         const std::string file = m_folder.filePath("preferences.json").toStdString();
-        { PreferenceStore::load(file).writeInt("themeMode", 2); }
+        {
+            PreferenceStore::load(file).writeInt("themeMode", 2);
+        }
         PreferenceStore preferences = PreferenceStore::load(file);
         TranslationSwitcher translations(nullptr);
         registerQmlServices(preferences, translations);
@@ -95,11 +97,13 @@ private slots:
         auto *theme = engine.singletonInstance<AppTheme *>(qmlTypeId("Huelark.Services", 1, 0, "Theme"));
         QVERIFY(theme);
         QTRY_VERIFY(theme->dark());
-        QTRY_COMPARE(theme->value("titleBarBackground").value<QColor>().rgba(), AppTheme::darkTheme().primaryContainer);
+        QTRY_COMPARE(theme->value("titleBarBackground").value<QColor>().rgba(),
+            AppTheme::darkTheme().primaryContainer);
 
-        auto *provider = engine.singletonInstance<QObject *>(qmlTypeId("Huelark.Services", 1, 0, "ThemeProvider"));
-        QVERIFY(QMetaObject::invokeMethod(provider, "setThemeMode", Q_ARG(huelark::ThemeProvider::ThemeMode,
-                                                                        ThemeProvider::System)));
+        auto *provider
+            = engine.singletonInstance<QObject *>(qmlTypeId("Huelark.Services", 1, 0, "ThemeProvider"));
+        QVERIFY(QMetaObject::invokeMethod(
+            provider, "setThemeMode", Q_ARG(huelark::ThemeProvider::ThemeMode, ThemeProvider::System)));
         QTRY_VERIFY(!theme->dark()); // the portal prefers light
         portal.setColorScheme(1);
         QTRY_VERIFY(theme->dark());

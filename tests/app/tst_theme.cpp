@@ -11,7 +11,7 @@ class TestTheme : public QObject {
 private slots:
     void titleBarIsTheSeedsPrimaryContainerInBothThemes()
     {
-        for (const bool dark : {false, true}) {
+        for (const bool dark : { false, true }) {
             const huelark::Scheme &scheme = dark ? AppTheme::darkTheme() : AppTheme::lightTheme();
             const QVariantMap colors = AppTheme::colorsOf(dark);
             QCOMPARE(colors["titleBarBackground"].value<QColor>().rgba(), scheme.primaryContainer);
@@ -26,7 +26,7 @@ private slots:
     {
         QCOMPARE(AppTheme::colorsOf(true)["cardBackground"].value<QColor>().rgba(), 0xFF424242u);
         QCOMPARE(AppTheme::colorsOf(false)["cardBackground"].value<QColor>().rgba(),
-                 AppTheme::lightTheme().surfaceContainerLow);
+            AppTheme::lightTheme().surfaceContainerLow);
     }
 
     void switchingCrossFadesAndEndsOnTheExactColors()

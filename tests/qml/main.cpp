@@ -25,8 +25,8 @@ public slots:
         huelark::connectCoreLogToQt();
         huelark::loadBundledFonts();
         QQuickStyle::setStyle(QStringLiteral("Material"));
-        m_preferences = std::make_unique<huelark::PreferenceStore>(
-            huelark::PreferenceStore::load(m_folder.filePath(QStringLiteral("preferences.json")).toStdString()));
+        m_preferences = std::make_unique<huelark::PreferenceStore>(huelark::PreferenceStore::load(
+            m_folder.filePath(QStringLiteral("preferences.json")).toStdString()));
         m_translations = std::make_unique<huelark::TranslationSwitcher>(nullptr);
         m_translations->apply(QStringLiteral("en"));
         huelark::registerQmlServices(*m_preferences, *m_translations);

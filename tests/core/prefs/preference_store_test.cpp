@@ -15,7 +15,7 @@ protected:
     {
         m_folder = std::filesystem::temp_directory_path()
             / ("huelark-prefs-" + std::to_string(::getpid()) + "-"
-               + testing::UnitTest::GetInstance()->current_test_info()->name());
+                + testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::remove_all(m_folder);
         std::filesystem::create_directories(m_folder);
         m_file = m_folder / std::string(PreferenceStore::fileName);
@@ -41,7 +41,7 @@ protected:
 
 TEST_F(PreferenceStoreTest, MissingEmptyAndNonObjectFilesAreEmptyStores)
 {
-    for (const char *content : {"", "[1,2]", "42", "\"text\""}) {
+    for (const char *content : { "", "[1,2]", "42", "\"text\"" }) {
         std::filesystem::remove(m_file);
         if (*content)
             writeFile(content);
@@ -55,7 +55,8 @@ TEST_F(PreferenceStoreTest, MissingEmptyAndNonObjectFilesAreEmptyStores)
 
 TEST_F(PreferenceStoreTest, ReadsOnlyPrefixedMembersAndKeepsOthersOnRewrite)
 {
-    writeFile(R"({"other.key":[1,{"a":true}],"themeMode":1,"huelark.themeMode":2,"huelark.languageCode":"it"})");
+    writeFile(
+        R"({"other.key":[1,{"a":true}],"themeMode":1,"huelark.themeMode":2,"huelark.languageCode":"it"})");
     auto store = PreferenceStore::load(m_file);
     EXPECT_EQ(store.readInt("themeMode"), 2);
     EXPECT_EQ(store.readString("languageCode"), "it");
