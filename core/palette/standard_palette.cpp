@@ -6,7 +6,9 @@ namespace huelark {
 
 EntryList generateStandardPalette(Argb seed)
 {
-    const Scheme scheme = tonalSpotScheme(seed, false);
+    const Scheme scheme = tonalSpotSchemeRoles(seed, false,
+        { &Scheme::primary, &Scheme::onPrimary, &Scheme::primaryContainer, &Scheme::secondary,
+            &Scheme::onSecondary, &Scheme::tertiary, &Scheme::background, &Scheme::error });
     return {
         colorEntry("Primary", scheme.primary),
         colorEntry("On Primary", scheme.onPrimary),

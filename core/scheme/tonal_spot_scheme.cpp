@@ -75,22 +75,70 @@ constexpr std::array kRoles = {
 
 static_assert(kRoles.size() * sizeof(Argb) == sizeof(Scheme), "every Scheme member needs a role");
 
+const Role &roleOf(Argb Scheme::*member)
+{
+    for (const Role &role : kRoles) {
+        if (role.member == member)
+            return role;
+    }
+    // Unreachable: the static_assert above ties kRoles to every member.
+    return kRoles.front();
+}
+
+// The error palette does not depend on the seed, so it is solved once.
+Argb errorTone(int tone)
+{
+    static const std::array<Argb, 101> tones = [] {
+        TonalPalette palette(25.0, 84.0);
+        std::array<Argb, 101> solved {};
+        for (int t = 0; t <= 100; ++t)
+            solved[t] = palette.tone(t);
+        return solved;
+    }();
+    return tones[tone];
+}
+
+// The seed's palettes, each solving a tone only when a role asks for it.
+class SeedPalettes {
+public:
+    explicit SeedPalettes(Argb seed)
+        : SeedPalettes(hctFromArgb(seed).hue)
+    { }
+
+    Argb roleColor(const Role &role, bool isDark)
+    {
+        const int tone = isDark ? role.darkTone : role.lightTone;
+        if (role.source == Source::Error)
+            return errorTone(tone);
+        return m_palettes[int(role.source)].tone(tone);
+    }
+
+private:
+    explicit SeedPalettes(double hue)
+        : m_palettes { TonalPalette(hue, 36.0), TonalPalette(hue, 16.0),
+            TonalPalette(std::fmod(hue + 60.0, 360.0), 24.0), TonalPalette(hue, 6.0), TonalPalette(hue, 8.0) }
+    { }
+
+    std::array<TonalPalette, 5> m_palettes;
+};
+
 } // namespace
 
 Scheme tonalSpotScheme(Argb seed, bool isDark)
 {
-    const double hue = hctFromArgb(seed).hue;
-    std::array palettes = {
-        TonalPalette(hue, 36.0),
-        TonalPalette(hue, 16.0),
-        TonalPalette(std::fmod(hue + 60.0, 360.0), 24.0),
-        TonalPalette(hue, 6.0),
-        TonalPalette(hue, 8.0),
-        TonalPalette(25.0, 84.0),
-    };
+    SeedPalettes palettes(seed);
     Scheme scheme {};
     for (const Role &role : kRoles)
-        scheme.*role.member = palettes[int(role.source)].tone(isDark ? role.darkTone : role.lightTone);
+        scheme.*role.member = palettes.roleColor(role, isDark);
+    return scheme;
+}
+
+Scheme tonalSpotSchemeRoles(Argb seed, bool isDark, std::initializer_list<Argb Scheme::*> roles)
+{
+    SeedPalettes palettes(seed);
+    Scheme scheme {};
+    for (Argb Scheme::*member : roles)
+        scheme.*member = palettes.roleColor(roleOf(member), isDark);
     return scheme;
 }
 

@@ -41,6 +41,21 @@ TEST(TonalSpotSchemeTest, RolesAreNamedOnceAndMapToMembers)
     EXPECT_THAT(scheme.surfaceContainerLowest, argbEq(0xFFFFFFFF));
 }
 
+TEST(TonalSpotSchemeTest, ListedRolesMatchTheWholeSchemeAndTheRestStayZero)
+{
+    const std::initializer_list<Argb Scheme::*> listed = { &Scheme::error, &Scheme::onPrimary,
+        &Scheme::tertiaryContainer, &Scheme::surfaceDim, &Scheme::outline };
+    for (Argb seed : { 0xFF448AFFu, 0xFFB00020u, 0xFF00FF00u }) {
+        for (bool isDark : { false, true }) {
+            const Scheme whole = tonalSpotScheme(seed, isDark);
+            Scheme expected {};
+            for (Argb Scheme::*member : listed)
+                expected.*member = whole.*member;
+            EXPECT_EQ(schemeRoles(tonalSpotSchemeRoles(seed, isDark, listed)), schemeRoles(expected));
+        }
+    }
+}
+
 TEST(TonalSpotSchemeTest, SeedAlphaIsIgnored)
 {
     for (bool isDark : { false, true }) {
