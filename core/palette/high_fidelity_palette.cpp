@@ -13,16 +13,16 @@ EntryList generateHighFidelityPalette(Argb seed)
     const Hct hct = hctFromArgb(seed);
     // The seed's own tone, cut toward zero.
     const double tone = std::trunc(hct.tone);
-    return {
-        colorEntry("Primary", seed),
-        colorEntry("On Primary", solveHct(hct.hue, hct.chroma, 100)),
-        colorEntry("Primary Container", solveHct(hct.hue, hct.chroma, 90)),
-        colorEntry("Secondary", solveHct(hct.hue, hct.chroma / 3, tone)),
-        colorEntry("On Secondary", solveHct(hct.hue, hct.chroma / 3, 100)),
-        colorEntry("Tertiary", solveHct(hct.hue + 60, hct.chroma / 2, tone)),
-        colorEntry("Background", solveHct(hct.hue, hct.chroma / 12, 99)),
-        colorEntry("Error", errorColor),
-    };
+    return colorEntries({
+        { "Primary", seed },
+        { "On Primary", solveHct(hct.hue, hct.chroma, 100) },
+        { "Primary Container", solveHct(hct.hue, hct.chroma, 90) },
+        { "Secondary", solveHct(hct.hue, hct.chroma / 3, tone) },
+        { "On Secondary", solveHct(hct.hue, hct.chroma / 3, 100) },
+        { "Tertiary", solveHct(hct.hue + 60, hct.chroma / 2, tone) },
+        { "Background", solveHct(hct.hue, hct.chroma / 12, 99) },
+        { "Error", errorColor },
+    });
 }
 
 } // namespace huelark

@@ -46,10 +46,14 @@ void PaletteEntry::set(std::string_view key, EntryValue value)
 {
     auto it
         = std::find_if(m_members.begin(), m_members.end(), [&](const Member &m) { return m.first == key; });
-    if (it != m_members.end())
+    if (it != m_members.end()) {
         it->second = std::move(value);
-    else
-        m_members.emplace_back(std::string(key), std::move(value));
+        return;
+    }
+    // Entries hold a handful of members: one allocation covers them.
+    if (m_members.capacity() == 0)
+        m_members.reserve(5);
+    m_members.emplace_back(std::string(key), std::move(value));
 }
 
 const EntryValue *PaletteEntry::find(std::string_view key) const
@@ -82,7 +86,21 @@ double PaletteEntry::number(std::string_view key) const
 
 PaletteEntry colorEntry(std::string name, Argb color)
 {
-    return { { "name", std::move(name) }, { "color", color } };
+    // Built member by member: the list form would copy the name.
+    PaletteEntry entry;
+    entry.set("name", std::move(name));
+    entry.set("color", color);
+    return entry;
+}
+
+EntryList colorEntries(std::initializer_list<std::pair<const char *, Argb>> colors)
+{
+    // Appended one by one: a list of entries would be copied element-wise.
+    EntryList entries;
+    entries.reserve(colors.size());
+    for (const auto &[name, color] : colors)
+        entries.push_back(colorEntry(name, color));
+    return entries;
 }
 
 PaletteEntry pairEntry(std::string name, Argb background, Argb foreground, double ratio)
