@@ -419,7 +419,6 @@ std::optional<Argb> settledResultByJ(const HueTerms &h, double chroma, double y)
         // Values, their derivatives d/d(ln J) (suffix D) and this round's
         // own errors (suffix Error, relative unless said otherwise).
         const double t = k.tPower(alpha * k.tInnerCoeff);
-        const double tD = -0.5 / 0.9 * t;
         const double tError = k.tPower.relativeError() + kRounding;
         const double p2 = k.aw * k.jPower(jNormalized) * (1.0 / k.nbb);
         const double p2D = k.jExponent * p2;
