@@ -5,6 +5,7 @@
 #include "store/file_system.h"
 #include "store/frame_codec.h"
 #include "store/frame_log.h"
+#include "store/listener_map.h"
 #include "store/record_codec_registry.h"
 #include "store/store_error.h"
 #include "store/store_watch.h"
@@ -293,18 +294,7 @@ void Store::postChange(const StoreKey &key, bool deleted)
 
 void Store::deliver(const StoreChange &change)
 {
-    std::vector<int> ids;
-    ids.reserve(m_listeners.size());
-    for (const auto &[id, listener] : m_listeners)
-        ids.push_back(id);
-    for (const int id : ids) {
-        // A listener may remove others (or itself) while we go.
-        const auto found = m_listeners.find(id);
-        if (found == m_listeners.end())
-            continue;
-        const auto listener = found->second;
-        listener(change);
-    }
+    callEachListener(m_listeners, [&change](const ChangeListener &listener) { listener(change); });
 }
 
 int Store::subscribe(ChangeListener listener)

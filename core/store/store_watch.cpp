@@ -1,5 +1,6 @@
 #include "store/store_watch.h"
 
+#include "store/listener_map.h"
 #include "store/store.h"
 
 #include <vector>
@@ -36,16 +37,7 @@ void StoreWatch::removeListener(int id)
 
 void StoreWatch::notify()
 {
-    std::vector<int> ids;
-    for (const auto &[id, listener] : m_listeners)
-        ids.push_back(id);
-    for (const int id : ids) {
-        const auto found = m_listeners.find(id);
-        if (found == m_listeners.end())
-            continue;
-        const auto listener = found->second;
-        listener();
-    }
+    callEachListener(m_listeners, [](const std::function<void()> &listener) { listener(); });
 }
 
 } // namespace huelark
