@@ -3,7 +3,6 @@
 #include "store/listener_map.h"
 #include "store/store.h"
 
-#include <vector>
 
 namespace huelark {
 
