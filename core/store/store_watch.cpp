@@ -3,7 +3,6 @@
 #include "store/listener_map.h"
 #include "store/store.h"
 
-
 namespace huelark {
 
 StoreWatch::StoreWatch(std::shared_ptr<Store> store)
