@@ -64,13 +64,8 @@ FrameLog::Outcome FrameLog::append(std::span<const std::uint8_t> frame, const St
         ++m_deadEntries;
     m_writeOffset += frame.size();
 
-    if (compactionDue()) {
-        try {
-            rewrite();
-        } catch (const StoreError &) {
-            outcome.error = std::current_exception();
-        }
-    }
+    if (compactionDue())
+        rewriteInto(outcome);
     outcome.deadEntries = m_deadEntries;
     return outcome;
 }
@@ -78,15 +73,19 @@ FrameLog::Outcome FrameLog::append(std::span<const std::uint8_t> frame, const St
 FrameLog::Outcome FrameLog::compact()
 {
     Outcome outcome;
-    if (m_deadEntries > 0 && !m_compactionDisabled) {
-        try {
-            rewrite();
-        } catch (const StoreError &) {
-            outcome.error = std::current_exception();
-        }
-    }
+    if (m_deadEntries > 0 && !m_compactionDisabled)
+        rewriteInto(outcome);
     outcome.deadEntries = m_deadEntries;
     return outcome;
+}
+
+void FrameLog::rewriteInto(Outcome &outcome)
+{
+    try {
+        rewrite();
+    } catch (const StoreError &) {
+        outcome.error = std::current_exception();
+    }
 }
 
 bool FrameLog::compactionDue() const

@@ -47,6 +47,8 @@ public:
 private:
     bool compactionDue() const;
     void rewrite();
+    // rewrite(), with a store error kept in the outcome instead of thrown.
+    void rewriteInto(Outcome &outcome);
     File &file();
 
     std::shared_ptr<FileSystem> m_fs;
