@@ -2,6 +2,8 @@
 
 #include "color/argb.h"
 
+#include <benchmark/benchmark.h>
+
 #include <array>
 #include <cstdint>
 
@@ -21,5 +23,15 @@ constexpr std::array<Argb, kBenchSeedCount> makeBenchSeeds()
 }
 
 inline constexpr std::array<Argb, kBenchSeedCount> kBenchSeeds = makeBenchSeeds();
+
+// Calls body(i) once per benchmark iteration, i cycling through the seed indices.
+template<class Body> void cycleThroughSeeds(benchmark::State &state, Body body)
+{
+    int i = 0;
+    for (auto _ : state) {
+        body(i);
+        i = (i + 1) % kBenchSeedCount;
+    }
+}
 
 } // namespace huelark

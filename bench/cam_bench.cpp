@@ -17,11 +17,7 @@ constexpr const auto &kSeeds = kBenchSeeds;
 
 void hctFromArgbBench(benchmark::State &state)
 {
-    int i = 0;
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(hctFromArgb(kSeeds[i]));
-        i = (i + 1) % kCount;
-    }
+    cycleThroughSeeds(state, [&](int i) { benchmark::DoNotOptimize(hctFromArgb(kSeeds[i])); });
 }
 BENCHMARK(hctFromArgbBench);
 
@@ -31,12 +27,10 @@ void toneOfFreshPaletteBench(benchmark::State &state)
     std::array<Hct, kCount> hcts {};
     for (int i = 0; i < kCount; ++i)
         hcts[i] = hctFromArgb(kSeeds[i]);
-    int i = 0;
-    for (auto _ : state) {
+    cycleThroughSeeds(state, [&](int i) {
         TonalPalette palette(hcts[i].hue, hcts[i].chroma);
         benchmark::DoNotOptimize(palette.tone(i * 37 % 101));
-        i = (i + 1) % kCount;
-    }
+    });
 }
 BENCHMARK(toneOfFreshPaletteBench);
 
@@ -46,11 +40,9 @@ void exactOnlySolveBench(benchmark::State &state)
     std::array<Hct, kCount> hcts {};
     for (int i = 0; i < kCount; ++i)
         hcts[i] = hctFromArgb(kSeeds[i]);
-    int i = 0;
-    for (auto _ : state) {
+    cycleThroughSeeds(state, [&](int i) {
         benchmark::DoNotOptimize(detail::solveHctExactly(hcts[i].hue, hcts[i].chroma, i * 37 % 101));
-        i = (i + 1) % kCount;
-    }
+    });
 }
 BENCHMARK(exactOnlySolveBench);
 

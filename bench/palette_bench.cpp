@@ -15,32 +15,23 @@ constexpr const auto &kSeeds = kBenchSeeds;
 
 void highFidelityPaletteBench(benchmark::State &state)
 {
-    int i = 0;
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(generateHighFidelityPalette(kSeeds[i]));
-        i = (i + 1) % kCount;
-    }
+    cycleThroughSeeds(
+        state, [&](int i) { benchmark::DoNotOptimize(generateHighFidelityPalette(kSeeds[i])); });
 }
 BENCHMARK(highFidelityPaletteBench);
 
 void standardPaletteBench(benchmark::State &state)
 {
-    int i = 0;
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(generateStandardPalette(kSeeds[i]));
-        i = (i + 1) % kCount;
-    }
+    cycleThroughSeeds(state, [&](int i) { benchmark::DoNotOptimize(generateStandardPalette(kSeeds[i])); });
 }
 BENCHMARK(standardPaletteBench);
 
 // Each seed against the seed half the list away, so pairs vary in hue and tone.
 void contrastPairsBench(benchmark::State &state)
 {
-    int i = 0;
-    for (auto _ : state) {
+    cycleThroughSeeds(state, [&](int i) {
         benchmark::DoNotOptimize(generateContrastPairs(kSeeds[i], kSeeds[(i + kCount / 2) % kCount], ""));
-        i = (i + 1) % kCount;
-    }
+    });
 }
 BENCHMARK(contrastPairsBench);
 

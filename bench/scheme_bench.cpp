@@ -9,17 +9,12 @@
 namespace huelark {
 namespace {
 
-constexpr int kCount = kBenchSeedCount;
 constexpr const auto &kSeeds = kBenchSeeds;
 
 void tonalSpotSchemeBench(benchmark::State &state)
 {
     const bool isDark = state.range(0) != 0;
-    int i = 0;
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(tonalSpotScheme(kSeeds[i], isDark));
-        i = (i + 1) % kCount;
-    }
+    cycleThroughSeeds(state, [&](int i) { benchmark::DoNotOptimize(tonalSpotScheme(kSeeds[i], isDark)); });
 }
 BENCHMARK(tonalSpotSchemeBench)->Arg(0)->Arg(1);
 
