@@ -15,7 +15,7 @@ namespace huelark {
 // error bound, never for results.
 class FastPower {
 public:
-    // exponent: 0 < exponent < 4.
+    // exponent: -4 < exponent < 4.
     explicit FastPower(double exponent);
 
     double exponent() const { return m_exponent; }
@@ -26,23 +26,29 @@ public:
     double operator()(double x) const
     {
         const auto bits = std::bit_cast<std::uint64_t>(x);
-        if ((bits << 1) == 0) // either zero
-            return 0.0;
-        const int exponent = int(bits >> 52) - 1023; // the sign bit puts negatives out of range
-        if (exponent < kMinExponent || exponent > kMaxExponent)
-            return std::numeric_limits<double>::quiet_NaN();
-        const double mantissa
-            = std::bit_cast<double>((bits & 0x000F'FFFF'FFFF'FFFFull) | 0x3FF0'0000'0000'0000ull);
-        return m_exponentPower[exponent - kMinExponent] * m_mantissaPower(mantissa);
+        // The biased binary exponent; the sign bit puts negatives out of range.
+        const auto slot = unsigned(bits >> 52) - unsigned(1023 + kMinExponent);
+        if (slot > unsigned(kMaxExponent - kMinExponent))
+            return (bits << 1) == 0 ? 0.0 : std::numeric_limits<double>::quiet_NaN();
+        // The top mantissa bits pick the cubic's part, the rest place x in
+        // it: no conversions between integers and doubles on the way.
+        const int piece = int(bits >> (52 - kPieceBits)) & (kPieces - 1);
+        const double withinPiece
+            = std::bit_cast<double>(((bits << kPieceBits) & kMantissaMask) | kOneBits); // 1..2
+        return m_exponentPower[slot] * m_mantissaPower.evaluate(piece, withinPiece * 2.0 - 3.0);
     }
 
 private:
+    static constexpr int kPieceBits = 6;
+    static constexpr int kPieces = 1 << kPieceBits;
+    static constexpr std::uint64_t kMantissaMask = 0x000F'FFFF'FFFF'FFFFull;
+    static constexpr std::uint64_t kOneBits = 0x3FF0'0000'0000'0000ull;
     static constexpr int kMinExponent = -60;
     static constexpr int kMaxExponent = 60;
 
     double m_exponent;
     double m_relativeError;
-    PiecewiseCubic<32> m_mantissaPower;
+    PiecewiseCubic<kPieces> m_mantissaPower;
     std::array<double, kMaxExponent - kMinExponent + 1> m_exponentPower {};
 };
 

@@ -2,9 +2,10 @@
 
 #include "cam/cam16.h"
 #include "cam/cam_error.h"
-#include "cam/fast_power.h"
 #include "cam/hct_solver_detail.h"
 #include "cam/hue_estimate.h"
+#include "cam/inverse_model.h"
+#include "cam/settled_newton.h"
 #include "cam/viewing_conditions.h"
 #include "color/linear_rgb.h"
 #include "color/lstar.h"
@@ -19,30 +20,7 @@
 namespace huelark {
 namespace {
 
-using Vec3 = std::array<double, 3>;
-using Matrix3 = std::array<Vec3, 3>;
-
 constexpr double kPi = std::numbers::pi;
-
-// Linear sRGB (0..100) to cone responses already scaled by the default
-// conditions' adaptation gains and fl / 100, and back.
-constexpr Matrix3 kScaledDiscountFromLinrgb = { {
-    { 0.001200833568784504, 0.002389694492170889, 0.0002795742885861124 },
-    { 0.0005891086651375999, 0.0029785502573438758, 0.0003270666104008398 },
-    { 0.00010146692491640572, 0.0005364214359186694, 0.0032979401770712076 },
-} };
-constexpr Matrix3 kLinrgbFromScaledDiscount = { {
-    { 1373.2198709594231, -1100.4251190754821, -7.278681089101213 },
-    { -271.815969077903, 559.6580465940733, -32.46047482791194 },
-    { 1.9622899599665666, -57.173814538844006, 308.7233197812385 },
-} };
-constexpr Vec3 kYFromLinrgb = { 0.2126, 0.7152, 0.0722 };
-
-Vec3 multiply(const Vec3 &v, const Matrix3 &m)
-{
-    return { v[0] * m[0][0] + v[1] * m[0][1] + v[2] * m[0][2],
-        v[0] * m[1][0] + v[1] * m[1][1] + v[2] * m[1][2], v[0] * m[2][0] + v[1] * m[2][1] + v[2] * m[2][2] };
-}
 
 double sanitizeDegrees(double degrees)
 {
@@ -162,10 +140,23 @@ bool areInCyclicOrder(HuePoint &a, HuePoint &b, HuePoint &c)
 // The linear values at which an 8-bit channel steps from i to i + 1, and
 // where floor / ceil of (channel - 0.5) step, found once so that locating a
 // value among the planes needs no pow.
+// The 255 linear values from which channelStepped(x, i) holds, i = 0..254.
+template<typename Stepped> std::array<double, 255> linearSteps(Stepped channelStepped)
+{
+    std::array<double, 255> steps {};
+    for (int i = 0; i < 255; ++i)
+        steps[i] = firstDoubleWhere(0.0, 100.0, [&](double x) { return channelStepped(x, i); });
+    return steps;
+}
+
 struct PlaneTables {
     std::array<double, 255> planes {};
-    std::array<double, 255> belowSteps {}; // floor(channel - 0.5) >= i from belowSteps[i] on
-    std::array<double, 255> aboveSteps {}; // ceil(channel - 0.5) >= i + 1 from aboveSteps[i] on
+    // How many of floor(channel - 0.5) >= i / ceil(channel - 0.5) >= i + 1,
+    // i = 0..254, hold at a linear value.
+    LinearStepCounter countBelowSteps { linearSteps(
+        [](double x, int i) { return delinearizedChannel(x) - 0.5 >= double(i); }) };
+    LinearStepCounter countAboveSteps { linearSteps(
+        [](double x, int i) { return delinearizedChannel(x) - 0.5 > double(i); }) };
 
     PlaneTables()
     {
@@ -173,10 +164,6 @@ struct PlaneTables {
             const double midpoint = (i + 0.5) / 255.0;
             planes[i] = midpoint <= 0.040449936 ? midpoint / 12.92 * 100.0
                                                 : std::pow((midpoint + 0.055) / 1.055, 2.4) * 100.0;
-            belowSteps[i] = firstDoubleWhere(
-                0.0, 100.0, [i](double x) { return delinearizedChannel(x) - 0.5 >= double(i); });
-            aboveSteps[i] = firstDoubleWhere(
-                0.0, 100.0, [i](double x) { return delinearizedChannel(x) - 0.5 > double(i); });
         }
     }
 };
@@ -192,14 +179,14 @@ const PlaneTables &planeTables()
 int criticalPlaneBelow(double linear)
 {
     if (linear >= 0.0 && linear <= 100.0)
-        return countAtOrBelow(planeTables().belowSteps, linear) - 1;
+        return planeTables().countBelowSteps(linear) - 1;
     return int(std::floor(delinearizedChannel(linear) - 0.5));
 }
 
 int criticalPlaneAbove(double linear)
 {
     if (linear >= 0.0 && linear <= 100.0)
-        return countAtOrBelow(planeTables().aboveSteps, linear);
+        return planeTables().countAboveSteps(linear);
     return int(std::ceil(delinearizedChannel(linear) - 0.5));
 }
 
@@ -235,23 +222,18 @@ struct Segment {
 // The edge of the constant-luminance polygon whose hue range holds the target.
 Segment bisectToSegment(double y, HuePoint &target, Mode mode)
 {
+    // All vertices first: their estimates do not wait for any decision.
     std::array<HuePoint, 12> vertices;
     int count = 0;
-    int left = -1;
-    int right = -1;
-    bool uncut = true;
     for (int n = 0; n < 12; ++n) {
         const Vec3 vertex = nthVertex(y, n);
-        if (vertex[0] < 0.0)
-            continue;
-        const int mid = count++;
-        vertices[mid] = HuePoint(vertex, mode);
-        if (left < 0) {
-            left = right = mid;
-            continue;
-        }
-        if (uncut || areInCyclicOrder(vertices[left], vertices[mid], vertices[right])) {
-            uncut = false;
+        if (vertex[0] >= 0.0)
+            vertices[count++] = HuePoint(vertex, mode);
+    }
+    int left = count > 0 ? 0 : -1;
+    int right = left;
+    for (int mid = 1; mid < count; ++mid) {
+        if (mid == 1 || areInCyclicOrder(vertices[left], vertices[mid], vertices[right])) {
             if (areInCyclicOrder(vertices[left], target, vertices[mid]))
                 right = mid;
             else
@@ -287,15 +269,47 @@ Vec3 bisectToLimit(double y, double targetHue, double hCos, double hSin, Mode mo
             continue;
         int lPlane = from < to ? criticalPlaneBelow(from) : criticalPlaneAbove(from);
         int rPlane = from < to ? criticalPlaneAbove(to) : criticalPlaneBelow(to);
-        for (int i = 0; i < 8 && std::abs(rPlane - lPlane) > 1; ++i) {
+        // Up to 8 halvings, two at a time: the midpoint and both midpoints
+        // the second halving could need are estimated together, so the
+        // second estimate does not wait for the first decision.
+        for (int step = 0; step < 8 && std::abs(rPlane - lPlane) > 1; step += 2) {
             const int mPlane = (lPlane + rPlane) >> 1; // floor, also below zero
             HuePoint mid(pointAt(left.linrgb(), planes[mPlane], right.linrgb(), axis), mode);
+            const bool secondStep = step + 1 < 8;
+            const int lowPlane = (lPlane + mPlane) >> 1;
+            const int highPlane = (mPlane + rPlane) >> 1;
+            const bool lowNeeded = secondStep && std::abs(mPlane - lPlane) > 1;
+            const bool highNeeded = secondStep && std::abs(rPlane - mPlane) > 1;
+            HuePoint low;
+            HuePoint high;
+            if (lowNeeded)
+                low = HuePoint(pointAt(left.linrgb(), planes[lowPlane], mid.linrgb(), axis), mode);
+            if (highNeeded)
+                high = HuePoint(pointAt(mid.linrgb(), planes[highPlane], right.linrgb(), axis), mode);
             if (areInCyclicOrder(left, target, mid)) {
                 right = mid;
                 rPlane = mPlane;
+                if (!lowNeeded)
+                    continue;
+                if (areInCyclicOrder(left, target, low)) {
+                    right = low;
+                    rPlane = lowPlane;
+                } else {
+                    left = low;
+                    lPlane = lowPlane;
+                }
             } else {
                 left = mid;
                 lPlane = mPlane;
+                if (!highNeeded)
+                    continue;
+                if (areInCyclicOrder(left, target, high)) {
+                    right = high;
+                    rPlane = highPlane;
+                } else {
+                    left = high;
+                    lPlane = highPlane;
+                }
             }
         }
     }
@@ -304,45 +318,12 @@ Vec3 bisectToLimit(double y, double targetHue, double hCos, double hSin, Mode mo
     return { (l[0] + r[0]) / 2.0, (l[1] + r[1]) / 2.0, (l[2] + r[2]) / 2.0 };
 }
 
-// The constants of the inverse model that depend only on the viewing
-// conditions, each computed as the model's formulas write it.
-struct InverseConstants {
-    double tInnerCoeff;
-    double jExponent;
-    double aw;
-    double nbb;
-    double nc;
-    double ncb;
-    // Fast stand-ins for the three powers of the iteration.
-    FastPower tPower; // x^(1 / 0.9)
-    FastPower jPower; // x^jExponent
-    FastPower adaptationPower; // x^(1 / 0.42)
-};
-
-const InverseConstants &inverseConstants()
-{
-    static const InverseConstants constants = [] {
-        const ViewingConditions &vc = defaultViewingConditions();
-        const double jExponent = 1.0 / vc.c / vc.z;
-        return InverseConstants { 1.0 / vc.chromaFactor, jExponent, vc.aw, vc.nbb, vc.nc, vc.ncb,
-            FastPower(1.0 / 0.9), FastPower(jExponent), FastPower(1.0 / 0.42) };
-    }();
-    return constants;
-}
-
 // The terms of the inverse model that depend only on the hue.
 struct HueTerms {
     double p1;
     double hSin;
     double hCos;
 };
-
-HueTerms hueTerms(double hueRadians)
-{
-    const InverseConstants &k = inverseConstants();
-    const double eHue = 0.25 * (std::cos(hueRadians + 2.0) + 3.8);
-    return { eHue * (50000.0 / 13.0) * k.nc * k.ncb, std::sin(hueRadians), std::cos(hueRadians) };
-}
 
 // Newton iteration on CAM16 J for the exact hue and chroma at luminance y.
 // Returns 0 when that color lies outside the sRGB gamut.
@@ -381,179 +362,6 @@ Argb findResultByJ(const HueTerms &h, double chroma, double y)
     return 0;
 }
 
-// A value of the fast iteration below with a bound on its distance from the
-// value the exact iteration computes.
-struct Near {
-    double value;
-    double error;
-
-    bool surelyBelow(double limit) const { return value + error < limit; }
-    bool surelyAtLeast(double limit) const { return value - error >= limit; }
-    bool surelyAbove(double limit) const { return value - error > limit; }
-    bool surelyAtMost(double limit) const { return value + error <= limit; }
-};
-
-// findResultByJ with fast powers, returning its exact result when error
-// bounds settle every decision and every output channel, and nullopt in
-// the rare other cases.
-//
-// Two kinds of error are told apart. Within one round, the fast powers and
-// the roundings of both computations add errors that are tracked to first
-// order (inflated by 1.1 for the neglected higher orders) as if J were
-// exact. Across rounds, the error already in J is carried by the
-// derivative of each value with respect to ln J, so that the Newton step,
-// which largely cancels an error in J against the one it causes in Y, is
-// not charged twice.
-std::optional<Argb> settledResultByJ(const HueTerms &h, double chroma, double y)
-{
-    constexpr double kRounding = 1e-14; // several roundings, relative
-    constexpr double kLimit = 1e-4; // beyond this relative error, first order is not trusted
-    const InverseConstants &k = inverseConstants();
-    double j = std::sqrt(y) * 11.0;
-    double jError = 0.0; // relative
-    for (int round = 0; round < 5; ++round) {
-        if (!(jError <= kLimit) || !(j > 0.0))
-            return std::nullopt;
-        const double jNormalized = j * 0.01;
-        const double alpha = chroma / std::sqrt(jNormalized);
-        // Values, their derivatives d/d(ln J) (suffix D) and this round's
-        // own errors (suffix Error, relative unless said otherwise).
-        const double t = k.tPower(alpha * k.tInnerCoeff);
-        const double tError = k.tPower.relativeError() + kRounding;
-        const double p2 = k.aw * k.jPower(jNormalized) * (1.0 / k.nbb);
-        const double p2D = k.jExponent * p2;
-        const double p2Error = k.jPower.relativeError() + kRounding;
-        const double tCos = 11.0 * t * h.hCos;
-        const double tSin = 108.0 * t * h.hSin;
-        const double inverseDenominator = 1.0 / (23.0 * h.p1 + tCos + tSin);
-        const double denominatorError = ((std::abs(tCos) + std::abs(tSin)) * tError + 23.0 * h.p1 * kRounding)
-            * std::abs(inverseDenominator);
-        const double gamma = 23.0 * (p2 + 0.305) * t * inverseDenominator;
-        const double inverseP2 = 1.0 / (p2 + 0.305);
-        const double gammaLogD = p2D * inverseP2 + (-0.5 / 0.9) * (1.0 - (tCos + tSin) * inverseDenominator);
-        const double gammaError = 1.1 * (p2Error * p2 * inverseP2 + tError + denominatorError) + kRounding;
-        if (!(gammaError <= kLimit) || !std::isfinite(gamma) || !std::isfinite(gammaLogD))
-            return std::nullopt;
-        const double a = gamma * h.hCos;
-        const double b = gamma * h.hSin;
-
-        // The responses are linear in p2, a and b; then each is inverted.
-        constexpr double kRows[3][3]
-            = { { 460.0, 451.0, 288.0 }, { 460.0, -891.0, -261.0 }, { 460.0, -220.0, -6300.0 } };
-        std::array<Near, 3> scaled {};
-        std::array<double, 3> scaledD {};
-        for (int i = 0; i < 3; ++i) {
-            const double termP = kRows[i][0] * p2;
-            const double termA = kRows[i][1] * a;
-            const double termB = kRows[i][2] * b;
-            const double response = (termP + termA + termB) * (1.0 / 1403.0);
-            const double responseD = (kRows[i][0] * p2D + (termA + termB) * gammaLogD) * (1.0 / 1403.0);
-            const double size = (std::abs(termP) + std::abs(termA) + std::abs(termB)) * (1.0 / 1403.0);
-            const double responseError
-                = (std::abs(termP) * p2Error + (std::abs(termA) + std::abs(termB)) * gammaError)
-                    * (1.0 / 1403.0)
-                + size * kRounding;
-            const double magnitude = std::abs(response);
-            const double reach = responseError + std::abs(responseD) * jError * 1.1;
-            if (!(reach < magnitude))
-                return std::nullopt; // the sign is open
-            if (magnitude - reach > 400.0)
-                continue; // no inverse: the formula clamps to 0
-            // base = 27.13 m / (400 - m), whose relative error is the
-            // response's times 400 / (400 - m) (the room kept above twice
-            // the response's reach, which the factor 2 covers).
-            const double room = 400.0 - magnitude;
-            if (!(room > 2.0 * reach))
-                return std::nullopt;
-            const double inverseProduct = 1.0 / (magnitude * room);
-            const double power = k.adaptationPower(27.13 * magnitude * magnitude * inverseProduct);
-            const double exponent = 1.0 / 0.42;
-            const double baseError = 2.0 * 400.0 * responseError * inverseProduct;
-            if (!(baseError <= kLimit))
-                return std::nullopt;
-            const double powerError
-                = 1.1 * exponent * baseError + k.adaptationPower.relativeError() + kRounding;
-            // d ln(power) = exponent * 400 / (400 - m) * d ln m
-            const double logD = exponent * 400.0 * responseD * (response < 0.0 ? -1.0 : 1.0) * inverseProduct;
-            scaled[i] = { response < 0.0 ? -power : power, power * powerError };
-            scaledD[i] = scaled[i].value * logD;
-        }
-
-        std::array<Near, 3> linrgb {};
-        std::array<double, 3> linrgbD {};
-        double fnj = 0.0;
-        double fnjD = 0.0;
-        double fnjError = 0.0;
-        for (int i = 0; i < 3; ++i) {
-            double value = 0.0;
-            double error = 0.0;
-            double derivative = 0.0;
-            for (int c = 0; c < 3; ++c) {
-                const double term = kLinrgbFromScaledDiscount[i][c] * scaled[c].value;
-                value += term;
-                derivative += kLinrgbFromScaledDiscount[i][c] * scaledD[c];
-                error += std::abs(kLinrgbFromScaledDiscount[i][c]) * scaled[c].error
-                    + std::abs(term) * kRounding;
-            }
-            fnj += kYFromLinrgb[i] * value;
-            fnjD += kYFromLinrgb[i] * derivative;
-            fnjError += kYFromLinrgb[i] * error;
-            // The distance from the exact value also holds J's error.
-            linrgb[i] = { value, error + std::abs(derivative) * jError * 1.1 };
-            linrgbD[i] = derivative;
-        }
-        fnjError += std::abs(fnj) * kRounding;
-        if (!std::isfinite(fnj) || !std::isfinite(fnjD))
-            return std::nullopt;
-
-        bool negative = false;
-        for (const Near &c : linrgb) {
-            if (c.surelyBelow(0.0))
-                negative = true;
-            else if (!c.surelyAtLeast(0.0))
-                return std::nullopt;
-        }
-        if (negative)
-            return 0;
-        const Near reachedY { fnj, fnjError + std::abs(fnjD) * jError * 1.1 };
-        if (reachedY.surelyAtMost(0.0))
-            return 0;
-        if (!reachedY.surelyAbove(0.0))
-            return std::nullopt;
-        const Near miss { std::abs(fnj - y), reachedY.error + y * kRounding };
-        const bool converged = round == 4 || miss.surelyBelow(0.002);
-        if (!converged && !miss.surelyAtLeast(0.002))
-            return std::nullopt;
-        if (converged) {
-            bool over = false;
-            for (const Near &c : linrgb) {
-                if (c.surelyAbove(100.01))
-                    over = true;
-                else if (!c.surelyAtMost(100.01))
-                    return std::nullopt;
-            }
-            if (over)
-                return 0;
-            std::array<int, 3> channels {};
-            for (int i = 0; i < 3; ++i) {
-                channels[i] = channelFromLinear(linrgb[i].value - linrgb[i].error);
-                if (channels[i] != channelFromLinear(linrgb[i].value + linrgb[i].error))
-                    return std::nullopt;
-            }
-            return argbFromRgb(channels[0], channels[1], channels[2]);
-        }
-        // ln j' = ln j + ln(fnj + y) - ln fnj - ln 2, so d ln j' = d ln j -
-        // s d fnj / fnj with s = y / (fnj + y): J's error comes back scaled by
-        // |1 - s p| (p = fnjD / fnj), this round's error in fnj by s.
-        const double inverseFnj = 1.0 / fnj;
-        const double s = y / (fnj + y);
-        j = j - (fnj - y) * j * 0.5 * inverseFnj;
-        jError
-            = 1.1 * (std::abs(1.0 - s * fnjD * inverseFnj) * jError + s * fnjError * inverseFnj) + kRounding;
-    }
-    return 0;
-}
-
 Argb solve(double hue, double chroma, double tone, Mode mode)
 {
     if (!std::isfinite(hue) || !std::isfinite(chroma) || !std::isfinite(tone))
@@ -562,15 +370,15 @@ Argb solve(double hue, double chroma, double tone, Mode mode)
         return argbFromLstar(tone);
     const double hueRadians = sanitizeDegrees(hue) / 180.0 * kPi;
     const double y = yFromLstar(tone);
-    const HueTerms terms = hueTerms(hueRadians);
     std::optional<Argb> byJ;
     if (mode == Mode::Estimates)
-        byJ = settledResultByJ(terms, chroma, y);
+        byJ = settledNewtonResult(hueRadians, chroma, y);
     if (!byJ)
-        byJ = findResultByJ(terms, chroma, y);
+        byJ = findResultByJ(
+            { hueFactorP1(hueRadians), std::sin(hueRadians), std::cos(hueRadians) }, chroma, y);
     if (*byJ != 0)
         return *byJ;
-    const Vec3 linrgb = bisectToLimit(y, hueRadians, terms.hCos, terms.hSin, mode);
+    const Vec3 linrgb = bisectToLimit(y, hueRadians, std::cos(hueRadians), std::sin(hueRadians), mode);
     return argbFromLinrgb(linrgb[0], linrgb[1], linrgb[2]);
 }
 

@@ -39,9 +39,16 @@ public:
     {
         const double position = (x - m_start) * m_scale;
         const int piece = position >= Pieces ? Pieces - 1 : int(position);
-        const double u = 2.0 * (position - piece) - 1.0;
+        return evaluate(piece, 2.0 * (position - piece) - 1.0);
+    }
+
+    // The cubic of one part at u in [-1, 1] (the part's ends), for callers
+    // that locate the part themselves. Estrin's scheme: a shorter chain of
+    // dependent operations than Horner's.
+    double evaluate(int piece, double u) const
+    {
         const auto &c = m_coefficients[piece];
-        return c[0] + u * (c[1] + u * (c[2] + u * c[3]));
+        return (c[0] + c[1] * u) + (c[2] + c[3] * u) * (u * u);
     }
 
 private:

@@ -47,15 +47,15 @@ int channelFromLinear(double linear)
 {
     // The rounded channel steps at 255 fixed linear values; finding the step
     // costs a few comparisons instead of a pow.
-    static const std::array<double, 255> steps = [] {
+    static const LinearStepCounter countSteps = [] {
         std::array<double, 255> values {};
         for (int channel = 1; channel <= 255; ++channel) {
             values[channel - 1] = firstDoubleWhere(
                 0.0, 100.0, [channel](double x) { return roundHalfUp(delinearizedChannel(x)) >= channel; });
         }
-        return values;
+        return LinearStepCounter(values);
     }();
-    return countAtOrBelow(steps, linear);
+    return countSteps(linear);
 }
 
 Argb argbFromLinrgb(double red, double green, double blue)

@@ -1,9 +1,13 @@
 #pragma once
 
+#include <algorithm>
+#include <array>
 #include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <span>
+#include <stdexcept>
 
 namespace huelark {
 
@@ -42,5 +46,58 @@ inline int countAtOrBelow(std::span<const double> thresholds, double value)
     }
     return int(base - thresholds.data()) + (size == 1 && *base <= value ? 1 : 0);
 }
+
+} // namespace huelark
+
+namespace huelark {
+
+// countAtOrBelow for 255 ascending thresholds that lie in [0, 100] (the
+// linear-light steps of an 8-bit channel): for values in [0, 100) one table
+// read and four comparisons instead of eight dependent ones.
+class LinearStepCounter {
+public:
+    explicit LinearStepCounter(const std::array<double, 255> &thresholds)
+        : m_thresholds(thresholds)
+    {
+        std::array<int, kBuckets + 1> inBucket {};
+        for (const double threshold : thresholds) {
+            if (!(threshold >= 0.0 && threshold <= 100.0))
+                throw std::logic_error("LinearStepCounter: a threshold lies outside 0..100");
+            ++inBucket[bucketOf(threshold)];
+        }
+        int below = 0;
+        for (int bucket = 0; bucket < kBuckets; ++bucket) {
+            if (inBucket[bucket] > kPerBucket)
+                throw std::logic_error("LinearStepCounter: thresholds too dense for its buckets");
+            m_below[bucket] = std::uint8_t(below);
+            below += inBucket[bucket];
+        }
+        std::copy(thresholds.begin(), thresholds.end(), m_padded.begin());
+        std::fill(m_padded.begin() + 255, m_padded.end(), std::numeric_limits<double>::infinity());
+    }
+
+    int operator()(double value) const
+    {
+        if (!(value >= 0.0 && value < 100.0))
+            return countAtOrBelow(m_thresholds, value);
+        // Thresholds in earlier buckets are below value and those in later
+        // ones above it (bucketOf is monotone), so only this bucket's few
+        // need comparing.
+        const int below = m_below[bucketOf(value)];
+        const double *candidates = &m_padded[below];
+        return below + int(candidates[0] <= value) + int(candidates[1] <= value) + int(candidates[2] <= value)
+            + int(candidates[3] <= value);
+    }
+
+private:
+    static constexpr int kBuckets = 1024;
+    static constexpr int kPerBucket = 4;
+
+    static int bucketOf(double value) { return int(value * (kBuckets / 100.0)); }
+
+    std::array<double, 255> m_thresholds;
+    std::array<std::uint8_t, kBuckets> m_below {};
+    std::array<double, 255 + kPerBucket> m_padded {};
+};
 
 } // namespace huelark

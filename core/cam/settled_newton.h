@@ -1,0 +1,17 @@
+#pragma once
+
+#include "color/argb.h"
+
+#include <optional>
+
+namespace huelark {
+
+// The solver's Newton iteration on CAM16 J for (hue, chroma) at luminance y
+// (1e-4 < chroma, 0 < y < 100), computed with fast powers and a bound on
+// how far each value may lie from the one the exactly computed iteration
+// holds. Returns what the exact iteration returns (a color, or 0 when it
+// leaves the sRGB gamut) whenever the bounds settle every decision and
+// every output channel, and nullopt in the rare other cases.
+std::optional<Argb> settledNewtonResult(double hueRadians, double chroma, double y);
+
+} // namespace huelark
