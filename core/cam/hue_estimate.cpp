@@ -13,18 +13,20 @@ HueVector estimateHueVector(double scaledR, double scaledG, double scaledB)
     const double pR = power(std::abs(scaledR));
     const double pG = power(std::abs(scaledG));
     const double pB = power(std::abs(scaledB));
-    // 400 p / (p + 27.13) for the three channels with a single division.
+    // 400 p / (p + 27.13) for the three channels, all multiplied by the
+    // positive (pR + 27.13) (pG + 27.13) (pB + 27.13) / 400 so that no
+    // division is needed.
     const double dR = pR + 27.13;
     const double dG = pG + 27.13;
     const double dB = pB + 27.13;
-    const double inverse = 400.0 / (dR * dG * dB);
-    const double rA = std::copysign(pR * dG * dB * inverse, scaledR);
-    const double gA = std::copysign(pG * dR * dB * inverse, scaledG);
-    const double bA = std::copysign(pB * dR * dG * inverse, scaledB);
-    // The compression only shrinks the relative error of p, so each response
-    // is within the power's relative error of its exact value (doubled to
-    // cover rounding); a and b inherit that through their coefficients.
-    const double relative = 2.0 * power.relativeError() + 1e-13;
+    const double rA = std::copysign(pR * (dG * dB), scaledR);
+    const double gA = std::copysign(pG * (dR * dB), scaledG);
+    const double bA = std::copysign(pB * (dR * dG), scaledB);
+    // Each response is a product of one p and two (p + 27.13), whose
+    // relative errors are at most the power's, so its own is at most three
+    // times that (four, to cover rounding and second order); a and b inherit
+    // it through their coefficients.
+    const double relative = 4.0 * power.relativeError() + 1e-13;
     const double deviation = relative
         * ((11.0 * std::abs(rA) + 12.0 * std::abs(gA) + std::abs(bA)) * (1.0 / 11.0)
             + (std::abs(rA) + std::abs(gA) + 2.0 * std::abs(bA)) * (1.0 / 9.0));

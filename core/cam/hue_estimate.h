@@ -3,8 +3,10 @@
 namespace huelark {
 
 // The CAM16 opponent dimensions (a, b) of a color, whose direction is its
-// hue, computed with cheap approximations, and a bound on their distance
-// from the exactly computed ones: |a - exact a| + |b - exact b| <= deviation.
+// hue, computed with cheap approximations and scaled by a positive factor
+// that differs from color to color (only the direction counts), and a bound
+// on their distance from the exactly computed ones under the same factor:
+// |a - factor exact a| + |b - factor exact b| <= deviation.
 struct HueVector {
     double a;
     double b;

@@ -113,27 +113,25 @@ std::optional<Tracked> inverseAdaptation(const FastModel &model, const Tracked &
     const double reach = response.error + std::abs(response.derivative) * jError * 1.1;
     if (!(reach <= kLimit * magnitude))
         return std::nullopt;
+    // d ln result / d ln m = c 400 / (400 - m); this is that over m, which
+    // turns absolute changes of the response into relative ones of the result.
+    const double room = 400.0 - magnitude;
+    const double logSlope = kAdaptationExponent * 400.0 / (magnitude * room);
     double power;
     double ownError;
-    double logDerivative; // d ln result / d ln magnitude
     if (magnitude <= kFusedResponseLimit) {
         power = model.adaptationPower(magnitude) * model.adaptationGain(magnitude);
-        logDerivative = kAdaptationExponent * 400.0 / (400.0 - magnitude);
         ownError = model.adaptationPower.relativeError() + model.adaptationGainError + kRounding;
     } else {
         if (magnitude - reach > 400.0)
             return Tracked { 0.0, 0.0, 0.0 }; // the model clamps the base to 0
-        const double room = 400.0 - magnitude;
         if (!(room > 1e4 * reach))
             return std::nullopt;
         power = model.adaptationPower(27.13 * magnitude / room);
-        logDerivative = kAdaptationExponent * 400.0 / room;
         ownError = model.adaptationPower.relativeError() + kRounding;
     }
-    const double relativeInput = response.error / magnitude;
-    const double value = std::copysign(power, response.value);
-    return Tracked { value, power * (1.01 * logDerivative * relativeInput + ownError),
-        value * logDerivative * response.derivative / response.value };
+    return Tracked { std::copysign(power, response.value), power * (1.01 * logSlope * response.error + ownError),
+        power * logSlope * response.derivative };
 }
 
 } // namespace
