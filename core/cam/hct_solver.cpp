@@ -24,6 +24,8 @@ constexpr double kPi = std::numbers::pi;
 
 double sanitizeDegrees(double degrees)
 {
+    if (degrees >= 0.0 && degrees < 360.0)
+        return degrees; // what fmod would give, without its cost
     degrees = std::fmod(degrees, 360.0);
     return degrees < 0.0 ? degrees + 360.0 : degrees;
 }
@@ -257,9 +259,9 @@ Vec3 pointAt(const Vec3 &source, double value, const Vec3 &target, int axis)
 
 // The most chromatic color of the target hue and luminance y: bisect the
 // polygon edge over the planes where a channel changes its 8-bit value.
-Vec3 bisectToLimit(double y, double targetHue, double hCos, double hSin, Mode mode)
+Vec3 bisectToLimit(double y, const HueAngle &targetHue, Mode mode)
 {
-    HuePoint target = HuePoint::ofAngle(targetHue, hCos, hSin);
+    HuePoint target = HuePoint::ofAngle(targetHue.radians, targetHue.cosine, targetHue.sine);
     auto [left, right] = bisectToSegment(y, target, mode);
     const auto &planes = planeTables().planes;
     for (int axis = 0; axis < 3; ++axis) {
@@ -369,16 +371,16 @@ Argb solve(double hue, double chroma, double tone, Mode mode)
     if (chroma < 0.0001 || tone < 0.0001 || tone > 99.9999)
         return argbFromLstar(tone);
     const double hueRadians = sanitizeDegrees(hue) / 180.0 * kPi;
+    const HueAngle angle { hueRadians, std::sin(hueRadians), std::cos(hueRadians) };
     const double y = yFromLstar(tone);
     std::optional<Argb> byJ;
     if (mode == Mode::Estimates)
-        byJ = settledNewtonResult(hueRadians, chroma, y);
+        byJ = settledNewtonResult(angle, chroma, y);
     if (!byJ)
-        byJ = findResultByJ(
-            { hueFactorP1(hueRadians), std::sin(hueRadians), std::cos(hueRadians) }, chroma, y);
+        byJ = findResultByJ({ hueFactorP1(hueRadians), angle.sine, angle.cosine }, chroma, y);
     if (*byJ != 0)
         return *byJ;
-    const Vec3 linrgb = bisectToLimit(y, hueRadians, std::cos(hueRadians), std::sin(hueRadians), mode);
+    const Vec3 linrgb = bisectToLimit(y, angle, mode);
     return argbFromLinrgb(linrgb[0], linrgb[1], linrgb[2]);
 }
 

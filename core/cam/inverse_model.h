@@ -50,6 +50,13 @@ struct InverseConstants {
 
 const InverseConstants &inverseConstants();
 
+// A hue angle in radians with its sine and cosine, computed once per solve.
+struct HueAngle {
+    double radians;
+    double sine;
+    double cosine;
+};
+
 // eHue * 50000 / 13 * nc * ncb of the hue, with eHue = (cos(h + 2) + 3.8) / 4.
 double hueFactorP1(double hueRadians);
 

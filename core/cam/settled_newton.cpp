@@ -69,11 +69,11 @@ struct FastHueTerms {
     Vec3 wAbs {};
 };
 
-FastHueTerms fastHueTerms(double hueRadians)
+FastHueTerms fastHueTerms(const HueAngle &hue)
 {
     const InverseConstants &k = inverseConstants();
-    const double sine = std::sin(hueRadians);
-    const double cosine = std::cos(hueRadians);
+    const double sine = hue.sine;
+    const double cosine = hue.cosine;
     // cos(h + 2) by the addition rule: within a few 1e-16 of the rounded
     // cos(h + 2), so p1 keeps a relative error well inside kRounding.
     const double eHue = 0.25 * (cosine * std::cos(2.0) - sine * std::sin(2.0) + 3.8);
@@ -136,11 +136,11 @@ std::optional<Tracked> inverseAdaptation(const FastModel &model, const Tracked &
 
 } // namespace
 
-std::optional<Argb> settledNewtonResult(double hueRadians, double chroma, double y)
+std::optional<Argb> settledNewtonResult(const HueAngle &hue, double chroma, double y)
 {
     const FastModel &model = fastModel();
     const InverseConstants &k = inverseConstants();
-    const FastHueTerms h = fastHueTerms(hueRadians);
+    const FastHueTerms h = fastHueTerms(hue);
     const double inverseTScale = model.chromaPower(chroma * k.tInnerCoeff);
     const double inverseTScaleError = model.chromaPower.relativeError() + kRounding;
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "cam/inverse_model.h"
 #include "color/argb.h"
 
 #include <optional>
@@ -12,6 +13,6 @@ namespace huelark {
 // holds. Returns what the exact iteration returns (a color, or 0 when it
 // leaves the sRGB gamut) whenever the bounds settle every decision and
 // every output channel, and nullopt in the rare other cases.
-std::optional<Argb> settledNewtonResult(double hueRadians, double chroma, double y);
+std::optional<Argb> settledNewtonResult(const HueAngle &hue, double chroma, double y);
 
 } // namespace huelark
