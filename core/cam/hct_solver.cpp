@@ -68,15 +68,16 @@ public:
     HuePoint(const Vec3 &linrgb, Mode mode)
         : m_linrgb(linrgb)
         , m_scaled(multiply(linrgb, kScaledDiscountFromLinrgb))
-        , m_vector(mode == Mode::Estimates ? estimateHueVector(m_scaled[0], m_scaled[1], m_scaled[2])
-                                           : HueVector { 0.0, 0.0, std::numeric_limits<double>::infinity() })
+        , m_vector(mode == Mode::Estimates
+                  ? estimateHueVector(m_scaled[0], m_scaled[1], m_scaled[2])
+                  : HueVector { 0.0, 0.0, std::numeric_limits<double>::infinity(), 0.0 })
     { }
 
     // The target: its exact angle and its direction, (cos, sin) of the angle.
     static HuePoint ofAngle(double angle, double cosine, double sine)
     {
         HuePoint point;
-        point.m_vector = { cosine, sine, 1e-15 };
+        point.m_vector = { cosine, sine, 1e-15, std::abs(cosine) + std::abs(sine) };
         point.m_exact = angle;
         point.m_exactKnown = true;
         return point;
@@ -101,10 +102,12 @@ public:
     }
 
 private:
-    Vec3 m_linrgb {};
-    Vec3 m_scaled {};
-    HueVector m_vector {};
-    double m_exact = 0.0;
+    // Left unset by the default constructor: arrays of points are made
+    // before their points are known.
+    Vec3 m_linrgb;
+    Vec3 m_scaled;
+    HueVector m_vector;
+    double m_exact;
     bool m_exactKnown = false;
 };
 
@@ -113,10 +116,8 @@ private:
 int turn(const HueVector &p, const HueVector &q)
 {
     const double cross = p.a * q.b - p.b * q.a;
-    const double sizeP = std::abs(p.a) + std::abs(p.b);
-    const double sizeQ = std::abs(q.a) + std::abs(q.b);
     const double doubt
-        = sizeP * q.deviation + sizeQ * p.deviation + p.deviation * q.deviation + 1e-12 * sizeP * sizeQ;
+        = p.size * q.deviation + q.size * p.deviation + p.deviation * q.deviation + 1e-12 * p.size * q.size;
     return cross > doubt ? 1 : cross < -doubt ? -1 : 0;
 }
 
@@ -271,47 +272,15 @@ Vec3 bisectToLimit(double y, const HueAngle &targetHue, Mode mode)
             continue;
         int lPlane = from < to ? criticalPlaneBelow(from) : criticalPlaneAbove(from);
         int rPlane = from < to ? criticalPlaneAbove(to) : criticalPlaneBelow(to);
-        // Up to 8 halvings, two at a time: the midpoint and both midpoints
-        // the second halving could need are estimated together, so the
-        // second estimate does not wait for the first decision.
-        for (int step = 0; step < 8 && std::abs(rPlane - lPlane) > 1; step += 2) {
+        for (int i = 0; i < 8 && std::abs(rPlane - lPlane) > 1; ++i) {
             const int mPlane = (lPlane + rPlane) >> 1; // floor, also below zero
             HuePoint mid(pointAt(left.linrgb(), planes[mPlane], right.linrgb(), axis), mode);
-            const bool secondStep = step + 1 < 8;
-            const int lowPlane = (lPlane + mPlane) >> 1;
-            const int highPlane = (mPlane + rPlane) >> 1;
-            const bool lowNeeded = secondStep && std::abs(mPlane - lPlane) > 1;
-            const bool highNeeded = secondStep && std::abs(rPlane - mPlane) > 1;
-            HuePoint low;
-            HuePoint high;
-            if (lowNeeded)
-                low = HuePoint(pointAt(left.linrgb(), planes[lowPlane], mid.linrgb(), axis), mode);
-            if (highNeeded)
-                high = HuePoint(pointAt(mid.linrgb(), planes[highPlane], right.linrgb(), axis), mode);
             if (areInCyclicOrder(left, target, mid)) {
                 right = mid;
                 rPlane = mPlane;
-                if (!lowNeeded)
-                    continue;
-                if (areInCyclicOrder(left, target, low)) {
-                    right = low;
-                    rPlane = lowPlane;
-                } else {
-                    left = low;
-                    lPlane = lowPlane;
-                }
             } else {
                 left = mid;
                 lPlane = mPlane;
-                if (!highNeeded)
-                    continue;
-                if (areInCyclicOrder(left, target, high)) {
-                    right = high;
-                    rPlane = highPlane;
-                } else {
-                    left = high;
-                    lPlane = highPlane;
-                }
             }
         }
     }

@@ -1,5 +1,10 @@
 #pragma once
 
+#include "cam/fast_power.h"
+
+#include <cmath>
+#include <limits>
+
 namespace huelark {
 
 // The CAM16 opponent dimensions (a, b) of a color, whose direction is its
@@ -11,11 +16,46 @@ struct HueVector {
     double a;
     double b;
     double deviation; // infinite when no bound is known
+    double size; // |a| + |b|
 };
+
+// The power 0.42 of the adaptation, to the accuracy the estimates assume.
+inline const FastPower &adaptationCompression()
+{
+    static const FastPower power(0.42);
+    return power;
+}
 
 // Estimates (a, b) from the cone responses already scaled by the adaptation
 // gains and fl / 100 (the inputs of chromaticAdaptation). Magnitudes
-// outside 2^-60..2^61 get an infinite deviation.
-HueVector estimateHueVector(double scaledR, double scaledG, double scaledB);
+// outside 2^-60..2^61 get an infinite deviation. Inline: the solver's
+// gamut-edge search makes a dozen of these per solve.
+inline HueVector estimateHueVector(double scaledR, double scaledG, double scaledB)
+{
+    const FastPower &power = adaptationCompression();
+    const double pR = power(std::abs(scaledR));
+    const double pG = power(std::abs(scaledG));
+    const double pB = power(std::abs(scaledB));
+    // 400 p / (p + 27.13) for the three channels, all multiplied by the
+    // positive (pR + 27.13) (pG + 27.13) (pB + 27.13) / 400 so that no
+    // division is needed.
+    const double dR = pR + 27.13;
+    const double dG = pG + 27.13;
+    const double dB = pB + 27.13;
+    const double rA = std::copysign(pR * (dG * dB), scaledR);
+    const double gA = std::copysign(pG * (dR * dB), scaledG);
+    const double bA = std::copysign(pB * (dR * dG), scaledB);
+    // Each response is a product of one p and two (p + 27.13), whose
+    // relative errors are at most the power's, so its own is at most three
+    // times that (four, to cover rounding and second order). a and b weigh
+    // the responses by at most 1 + 1/9, 12/11 + 1/9 and 1/11 + 2/9.
+    const double relative = 4.0 * power.relativeError() + 1e-13;
+    const double deviation = relative * 1.21 * (std::abs(rA) + std::abs(gA) + std::abs(bA));
+    if (std::isnan(deviation))
+        return { 0.0, 0.0, std::numeric_limits<double>::infinity(), 0.0 };
+    const double a = (11.0 * rA + -12.0 * gA + bA) * (1.0 / 11.0);
+    const double b = (rA + gA - 2.0 * bA) * (1.0 / 9.0);
+    return { a, b, deviation, std::abs(a) + std::abs(b) };
+}
 
 } // namespace huelark

@@ -130,8 +130,8 @@ std::optional<Tracked> inverseAdaptation(const FastModel &model, const Tracked &
         power = model.adaptationPower(27.13 * magnitude / room);
         ownError = model.adaptationPower.relativeError() + kRounding;
     }
-    return Tracked { std::copysign(power, response.value), power * (1.01 * logSlope * response.error + ownError),
-        power * logSlope * response.derivative };
+    return Tracked { std::copysign(power, response.value),
+        power * (1.01 * logSlope * response.error + ownError), power * logSlope * response.derivative };
 }
 
 } // namespace
