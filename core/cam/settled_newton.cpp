@@ -198,15 +198,18 @@ std::optional<Argb> settledNewtonResult(const HueAngle &hue, double chroma, doub
                     * kRounding;
         }
 
+        // Each channel's reach (own error and what J's may add), summed
+        // with the weights' sizes: looser than following J's error through
+        // the rows, and plenty at the errors that occur.
+        std::array<double, 3> reaches {};
+        for (int c = 0; c < 3; ++c)
+            reaches[c] = scaled[c].error + std::abs(scaled[c].derivative) * jError * 1.1;
         std::array<Near, 3> linrgb {};
         bool negative = false;
         for (int i = 0; i < 3; ++i) {
             const auto &row = kLinrgbFromScaledDiscount[i];
-            const double derivative = row[0] * scaled[0].derivative + row[1] * scaled[1].derivative
-                + row[2] * scaled[2].derivative;
             linrgb[i] = { row[0] * scaled[0].value + row[1] * scaled[1].value + row[2] * scaled[2].value,
-                std::abs(row[0]) * scaled[0].error + std::abs(row[1]) * scaled[1].error
-                    + std::abs(row[2]) * scaled[2].error + std::abs(derivative) * jError * 1.1 };
+                std::abs(row[0]) * reaches[0] + std::abs(row[1]) * reaches[1] + std::abs(row[2]) * reaches[2] };
             if (linrgb[i].surelyBelow(0.0))
                 negative = true;
             else if (!linrgb[i].surelyAtLeast(0.0))
