@@ -2,7 +2,6 @@
 
 #include "cam/fast_power.h"
 #include "cam/inverse_model.h"
-#include "cam/piecewise_cubic.h"
 #include "color/linear_rgb.h"
 
 #include <cmath>
@@ -13,23 +12,16 @@ namespace {
 constexpr double kRounding = 1e-14; // several roundings, relative
 constexpr double kLimit = 1e-4; // beyond this relative error, first order is not trusted
 constexpr double kAdaptationExponent = 1.0 / 0.42;
-// Responses up to this size take the fused inverse below.
-constexpr double kFusedResponseLimit = 64.0;
 
 // The fast stand-ins for the iteration's powers. Each round needs
 // jn^(5/9) (for 1 / t, since t = (C / 0.9 factor)^(1/0.9) jn^(-5/9)) and
 // jn^jExponent, both of the same jn, and the inverse adaptation of three
-// responses, (27.13 m / (400 - m))^(1/0.42), taken here as m^(1/0.42)
-// times a cubic for the smooth second factor so that no division waits
-// before the power.
+// responses, (27.13 m / (400 - m))^(1/0.42).
 struct FastModel {
     FastPower inverseTPower { 5.0 / 9.0 };
     FastPower jPower { inverseConstants().jExponent };
     FastPower chromaPower { -1.0 / 0.9 };
     FastPower adaptationPower { kAdaptationExponent };
-    PiecewiseCubic<64> adaptationGain { 0.0, kFusedResponseLimit / 64.0,
-        [](double m) { return std::pow(27.13 / (400.0 - m), kAdaptationExponent); } };
-    double adaptationGainError;
     double p2Scale = inverseConstants().aw / inverseConstants().nbb;
     // Luminance of linear RGB straight from the scaled cone responses.
     Vec3 yFromScaled {};
@@ -37,13 +29,6 @@ struct FastModel {
 
     FastModel()
     {
-        // Relative bound of the gain's cubic: its f''''/f is
-        // c (c+1) (c+2) (c+3) / (400 - m)^4, largest at the range's end;
-        // half-width 0.5. Doubled, with room for rounding.
-        const double c = kAdaptationExponent;
-        const double fourth
-            = c * (c + 1.0) * (c + 2.0) * (c + 3.0) / std::pow(400.0 - kFusedResponseLimit, 4);
-        adaptationGainError = 2.0 * fourth * std::pow(0.5 * kFusedResponseLimit / 64.0, 4) / 192.0 + 1e-14;
         for (int c2 = 0; c2 < 3; ++c2) {
             for (int i = 0; i < 3; ++i) {
                 yFromScaled[c2] += kYFromLinrgb[i] * kLinrgbFromScaledDiscount[i][c2];
@@ -113,23 +98,18 @@ std::optional<Tracked> inverseAdaptation(const FastModel &model, const Tracked &
     const double reach = response.error + std::abs(response.derivative) * jError * 1.1;
     if (!(reach <= kLimit * magnitude))
         return std::nullopt;
-    // d ln result / d ln m = c 400 / (400 - m); this is that over m, which
-    // turns absolute changes of the response into relative ones of the result.
+    if (magnitude - reach > 400.0)
+        return Tracked { 0.0, 0.0, 0.0 }; // the model clamps the base to 0
     const double room = 400.0 - magnitude;
-    const double logSlope = kAdaptationExponent * 400.0 / (magnitude * room);
-    double power;
-    double ownError;
-    if (magnitude <= kFusedResponseLimit) {
-        power = model.adaptationPower(magnitude) * model.adaptationGain(magnitude);
-        ownError = model.adaptationPower.relativeError() + model.adaptationGainError + kRounding;
-    } else {
-        if (magnitude - reach > 400.0)
-            return Tracked { 0.0, 0.0, 0.0 }; // the model clamps the base to 0
-        if (!(room > 1e4 * reach))
-            return std::nullopt;
-        power = model.adaptationPower(27.13 * magnitude / room);
-        ownError = model.adaptationPower.relativeError() + kRounding;
-    }
+    if (!(room > 1e4 * reach))
+        return std::nullopt;
+    // One division serves the base 27.13 m / (400 - m) and the slope
+    // c 400 / (m (400 - m)), d ln result / d m, which turns absolute changes
+    // of the response into relative ones of the result.
+    const double inverseProduct = 1.0 / (magnitude * room);
+    const double logSlope = kAdaptationExponent * 400.0 * inverseProduct;
+    const double power = model.adaptationPower(27.13 * magnitude * magnitude * inverseProduct);
+    const double ownError = model.adaptationPower.relativeError() + kRounding;
     return Tracked { std::copysign(power, response.value),
         power * (1.01 * logSlope * response.error + ownError), power * logSlope * response.derivative };
 }
@@ -193,9 +173,7 @@ std::optional<Argb> settledNewtonResult(const HueAngle &hue, double chroma, doub
         for (int c = 0; c < 3; ++c) {
             fnj += model.yFromScaled[c] * scaled[c].value;
             fnjD += model.yFromScaled[c] * scaled[c].derivative;
-            fnjError += std::abs(model.yFromScaled[c]) * scaled[c].error
-                + (model.yFromScaledAbs[c] - std::abs(model.yFromScaled[c])) * std::abs(scaled[c].value)
-                    * kRounding;
+            fnjError += model.yFromScaledAbs[c] * scaled[c].error;
         }
 
         // Each channel's reach (own error and what J's may add), summed
