@@ -11,14 +11,17 @@ FastPower::FastPower(double exponent)
 {
     for (int e = kMinExponent; e <= kMaxExponent; ++e)
         m_exponentPower[e - kMinExponent] = std::pow(2.0, exponent * e);
-    // Interpolation bound max|f''''| h^4 / 192 with h = 1 / (2 kPieces), where
-    // |f''''(m)| = |c (c-1) (c-2) (c-3)| m^(c-4) is largest at m = 1 for
-    // c < 4; divided by the smallest mantissa power, min(1, 2^c), it bounds
-    // the relative error. Doubled, with room for rounding.
+    // Interpolation bound max|f^(6)| h^6 / (6! 2^5) with h = 1 / (2 kPieces),
+    // where |f^(6)(m)| = |c (c-1) ... (c-5)| m^(c-6) is largest at m = 1 for
+    // c < 6; divided by the smallest mantissa power, min(1, 2^c), it bounds
+    // the relative error. Doubled, with room for the evaluation's roundings.
     const double c = exponent;
-    const double fourthDerivative = std::abs(c * (c - 1.0) * (c - 2.0) * (c - 3.0));
+    double sixthDerivative = 1.0;
+    for (int k = 0; k < 6; ++k)
+        sixthDerivative *= std::abs(c - k);
     const double smallestValue = std::min(1.0, std::pow(2.0, c));
-    m_relativeError = 2.0 * fourthDerivative * std::pow(0.5 / kPieces, 4) / 192.0 / smallestValue + 1e-14;
+    m_relativeError
+        = 2.0 * sixthDerivative * std::pow(0.5 / kPieces, 6) / (720.0 * 32.0) / smallestValue + 4e-15;
 }
 
 } // namespace huelark

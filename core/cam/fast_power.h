@@ -1,6 +1,6 @@
 #pragma once
 
-#include "cam/piecewise_cubic.h"
+#include "cam/piecewise_quintic.h"
 
 #include <array>
 #include <bit>
@@ -11,7 +11,7 @@ namespace huelark {
 
 // x^exponent for x >= 0 to a known relative accuracy, several times faster
 // than pow: an exact table for the binary exponent of x and a piecewise
-// cubic for its mantissa. For estimates that are checked against their
+// quintic for its mantissa. For estimates that are checked against their
 // error bound, never for results.
 class FastPower {
 public:
@@ -48,7 +48,7 @@ private:
 
     double m_exponent;
     double m_relativeError;
-    PiecewiseCubic<kPieces> m_mantissaPower;
+    PiecewiseQuintic<kPieces> m_mantissaPower;
     std::array<double, kMaxExponent - kMinExponent + 1> m_exponentPower {};
 };
 

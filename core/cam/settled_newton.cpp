@@ -4,6 +4,7 @@
 #include "cam/inverse_model.h"
 #include "color/linear_rgb.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace huelark {
@@ -81,48 +82,21 @@ struct Near {
     bool surelyAtMost(double limit) const { return value + error <= limit; }
 };
 
-// A value of a fast round: its own error (from this round's fast powers
-// and roundings, as if J were exact) and its derivative by ln J, which
-// carries the error already in J.
-struct Tracked {
-    double value;
-    double error;
-    double derivative;
-};
-
-// The inverse adaptation of a response; nullopt when its error bound is
-// too wide for first-order bounds or the clamp at 400 is in doubt.
-std::optional<Tracked> inverseAdaptation(const FastModel &model, const Tracked &response, double jError)
-{
-    const double magnitude = std::abs(response.value);
-    const double reach = response.error + std::abs(response.derivative) * jError * 1.1;
-    if (!(reach <= kLimit * magnitude))
-        return std::nullopt;
-    if (magnitude - reach > 400.0)
-        return Tracked { 0.0, 0.0, 0.0 }; // the model clamps the base to 0
-    const double room = 400.0 - magnitude;
-    if (!(room > 1e4 * reach))
-        return std::nullopt;
-    // One division serves the base 27.13 m / (400 - m) and the slope
-    // c 400 / (m (400 - m)), d ln result / d m, which turns absolute changes
-    // of the response into relative ones of the result.
-    const double inverseProduct = 1.0 / (magnitude * room);
-    const double logSlope = kAdaptationExponent * 400.0 * inverseProduct;
-    const double power = model.adaptationPower(27.13 * magnitude * magnitude * inverseProduct);
-    const double ownError = model.adaptationPower.relativeError() + kRounding;
-    return Tracked { std::copysign(power, response.value),
-        power * (1.01 * logSlope * response.error + ownError), power * logSlope * response.derivative };
-}
-
 } // namespace
 
+// Every bound below is first order, summed without cancellation and
+// inflated by 1% for the neglected higher orders; the fast powers are
+// accurate to a few ulps, so the bounds stay tiny even though J's error is
+// carried through each round without credit for the Newton step's damping.
 std::optional<Argb> settledNewtonResult(const HueAngle &hue, double chroma, double y)
 {
     const FastModel &model = fastModel();
     const InverseConstants &k = inverseConstants();
     const FastHueTerms h = fastHueTerms(hue);
     const double inverseTScale = model.chromaPower(chroma * k.tInnerCoeff);
-    const double inverseTScaleError = model.chromaPower.relativeError() + kRounding;
+    const double powerError = std::max({ model.inverseTPower.relativeError(), model.jPower.relativeError(),
+                                  model.chromaPower.relativeError(), model.adaptationPower.relativeError() })
+        + kRounding;
 
     double j = std::sqrt(y) * 11.0;
     double jError = 0.0; // relative, against the exact iteration's J
@@ -130,11 +104,11 @@ std::optional<Argb> settledNewtonResult(const HueAngle &hue, double chroma, doub
         if (!(jError <= kLimit) || !(j > 0.0))
             return std::nullopt;
         const double jNormalized = j * 0.01;
+        const double jNormalizedError = jError + kRounding;
         const double inverseT = model.inverseTPower(jNormalized) * inverseTScale;
-        const double inverseTError
-            = (5.0 / 9.0) * kRounding + model.inverseTPower.relativeError() + inverseTScaleError + kRounding;
+        const double inverseTError = (5.0 / 9.0) * jNormalizedError + 2.0 * powerError;
         const double p2 = model.jPower(jNormalized) * model.p2Scale;
-        const double p2Error = k.jExponent * kRounding + model.jPower.relativeError() + kRounding;
+        const double p2Error = k.jExponent * jNormalizedError + powerError;
 
         // gamma = 23 (p2 + 0.305) t / (23 p1 + 11 t cos h + 108 t sin h),
         // here with numerator and denominator divided by t.
@@ -146,48 +120,48 @@ std::optional<Argb> settledNewtonResult(const HueAngle &hue, double chroma, doub
         const double gammaError = p2Error + denominatorError + kRounding;
         if (!(gammaError <= kLimit) || !std::isfinite(gamma))
             return std::nullopt;
+        const double responseError = 1.01 * std::max(p2Error, gammaError) + kRounding;
 
-        // d ln gamma / d ln J
-        const double gammaLogD = k.jExponent * p2 / (p2 + 0.305) - (5.0 / 9.0) * p1Term * inverseDenominator;
-        std::array<Tracked, 3> scaled {};
+        std::array<Near, 3> scaled {};
         for (int i = 0; i < 3; ++i) {
             const double termP = 460.0 * p2;
-            const double termAB = gamma * h.w[i];
+            const double response = (termP + gamma * h.w[i]) * (1.0 / 1403.0);
             const double size = (termP + std::abs(gamma) * h.wAbs[i]) * (1.0 / 1403.0);
-            const Tracked response { (termP + termAB) * (1.0 / 1403.0),
-                (termP * p2Error + std::abs(gamma) * h.wAbs[i] * gammaError) * (1.0 / 1403.0)
-                    + size * kRounding,
-                (termP * k.jExponent + termAB * gammaLogD) * (1.0 / 1403.0) };
-            const auto inverse = inverseAdaptation(model, response, jError);
-            if (!inverse)
+            const double reach = size * responseError;
+            const double magnitude = std::abs(response);
+            if (!(reach <= kLimit * magnitude))
                 return std::nullopt;
-            scaled[i] = { inverse->value, inverse->error + std::abs(inverse->value) * kRounding,
-                inverse->derivative };
+            if (magnitude - reach > 400.0) {
+                scaled[i] = { 0.0, 0.0 }; // the model clamps the base to 0
+                continue;
+            }
+            const double room = 400.0 - magnitude;
+            if (!(room > 1e4 * reach))
+                return std::nullopt;
+            // One division serves the base 27.13 m / (400 - m) and the slope
+            // c 400 / (m (400 - m)) = d ln result / d m.
+            const double inverseProduct = 1.0 / (magnitude * room);
+            const double power = model.adaptationPower(27.13 * magnitude * magnitude * inverseProduct);
+            const double relativeError
+                = 1.01 * kAdaptationExponent * 400.0 * inverseProduct * reach + powerError + kRounding;
+            scaled[i] = { std::copysign(power, response), power * relativeError };
         }
 
-        // Luminance straight from the scaled responses (the exact iteration
-        // goes through linear RGB, whose roundings the absolute weights cover).
-        double fnj = 0.0;
-        double fnjD = 0.0;
-        double fnjError = 0.0;
-        for (int c = 0; c < 3; ++c) {
-            fnj += model.yFromScaled[c] * scaled[c].value;
-            fnjD += model.yFromScaled[c] * scaled[c].derivative;
-            fnjError += model.yFromScaledAbs[c] * scaled[c].error;
-        }
+        // Luminance straight from the scaled responses; the exact iteration
+        // goes through linear RGB, whose roundings the absolute weights and
+        // the kRounding in each channel's error cover.
+        const double fnj = model.yFromScaled[0] * scaled[0].value + model.yFromScaled[1] * scaled[1].value
+            + model.yFromScaled[2] * scaled[2].value;
+        const double fnjError = model.yFromScaledAbs[0] * scaled[0].error
+            + model.yFromScaledAbs[1] * scaled[1].error + model.yFromScaledAbs[2] * scaled[2].error;
 
-        // Each channel's reach (own error and what J's may add), summed
-        // with the weights' sizes: looser than following J's error through
-        // the rows, and plenty at the errors that occur.
-        std::array<double, 3> reaches {};
-        for (int c = 0; c < 3; ++c)
-            reaches[c] = scaled[c].error + std::abs(scaled[c].derivative) * jError * 1.1;
         std::array<Near, 3> linrgb {};
         bool negative = false;
         for (int i = 0; i < 3; ++i) {
             const auto &row = kLinrgbFromScaledDiscount[i];
             linrgb[i] = { row[0] * scaled[0].value + row[1] * scaled[1].value + row[2] * scaled[2].value,
-                std::abs(row[0]) * reaches[0] + std::abs(row[1]) * reaches[1] + std::abs(row[2]) * reaches[2] };
+                std::abs(row[0]) * scaled[0].error + std::abs(row[1]) * scaled[1].error
+                    + std::abs(row[2]) * scaled[2].error };
             if (linrgb[i].surelyBelow(0.0))
                 negative = true;
             else if (!linrgb[i].surelyAtLeast(0.0))
@@ -196,11 +170,11 @@ std::optional<Argb> settledNewtonResult(const HueAngle &hue, double chroma, doub
         if (negative)
             return 0;
         // With no channel negative, luminance is 0 only for black.
-        const double fnjReach = fnjError + std::abs(fnjD) * jError * 1.1;
-        if (!(fnj - fnjReach > 0.0))
+        const double fnjLow = fnj - fnjError;
+        if (!(fnjLow > 0.0))
             return std::nullopt;
 
-        const Near miss { std::abs(fnj - y), fnjReach + y * kRounding };
+        const Near miss { std::abs(fnj - y), fnjError + y * kRounding };
         const bool converged = round == 4 || miss.surelyBelow(0.002);
         if (!converged && !miss.surelyAtLeast(0.002))
             return std::nullopt;
@@ -222,14 +196,9 @@ std::optional<Argb> settledNewtonResult(const HueAngle &hue, double chroma, doub
             }
             return argbFromRgb(channels[0], channels[1], channels[2]);
         }
-        // ln j' = ln j + ln(fnj + y) - ln(2 fnj), so d ln j' = d ln j -
-        // s d fnj / fnj with s = y / (fnj + y): J's error comes back scaled
-        // by |1 - s fnjD / fnj|, this round's own error in fnj by s.
-        const double inverseFnj = 1.0 / fnj;
-        const double s = y / (fnj + y);
-        j = j * (fnj + y) * 0.5 * inverseFnj;
-        jError
-            = 1.1 * (std::abs(1.0 - s * fnjD * inverseFnj) * jError + s * fnjError * inverseFnj) + kRounding;
+        // j' = j (fnj + y) / (2 fnj): d ln j' = d ln j - y / (fnj (fnj + y)) d fnj.
+        j = j * (fnj + y) * 0.5 / fnj;
+        jError = 1.01 * (jError + y * fnjError / (fnjLow * (fnjLow + y))) + kRounding;
     }
     return 0;
 }
