@@ -190,8 +190,8 @@ std::optional<Argb> settledNewtonResult(const HueAngle &hue, double chroma, doub
                 return 0;
             std::array<int, 3> channels {};
             for (int i = 0; i < 3; ++i) {
-                channels[i] = channelFromLinear(linrgb[i].value - linrgb[i].error);
-                if (channels[i] != channelFromLinear(linrgb[i].value + linrgb[i].error))
+                channels[i] = settledChannelFromLinear(linrgb[i].value, linrgb[i].error);
+                if (channels[i] < 0)
                     return std::nullopt;
             }
             return argbFromRgb(channels[0], channels[1], channels[2]);

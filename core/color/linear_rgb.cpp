@@ -43,11 +43,13 @@ double delinearizedChannel(double linear)
     return encoded * 255.0;
 }
 
-int channelFromLinear(double linear)
+namespace {
+
+// The rounded channel steps at 255 fixed linear values; finding the step
+// costs a few comparisons instead of a pow.
+const LinearStepCounter &channelSteps()
 {
-    // The rounded channel steps at 255 fixed linear values; finding the step
-    // costs a few comparisons instead of a pow.
-    static const LinearStepCounter countSteps = [] {
+    static const LinearStepCounter counter = [] {
         std::array<double, 255> values {};
         for (int channel = 1; channel <= 255; ++channel) {
             values[channel - 1] = firstDoubleWhere(
@@ -55,7 +57,23 @@ int channelFromLinear(double linear)
         }
         return LinearStepCounter(values);
     }();
-    return countSteps(linear);
+    return counter;
+}
+
+} // namespace
+
+int channelFromLinear(double linear)
+{
+    return channelSteps()(linear);
+}
+
+int settledChannelFromLinear(double linear, double error)
+{
+    const LinearStepCounter &steps = channelSteps();
+    const int channel = steps(linear);
+    const bool lowSettled = channel == 0 || steps.thresholds()[channel - 1] <= linear - error;
+    const bool highSettled = channel == 255 || linear + error < steps.thresholds()[channel];
+    return lowSettled && highSettled ? channel : -1;
 }
 
 Argb argbFromLinrgb(double red, double green, double blue)

@@ -19,6 +19,10 @@ double delinearizedChannel(double linear);
 // delinearizedChannel rounded half up and clamped to 0..255.
 int channelFromLinear(double linear);
 
+// channelFromLinear shared by every value within error of linear, or -1
+// when they do not all round to the same channel.
+int settledChannelFromLinear(double linear, double error);
+
 // The opaque color of three linear values, each rounded and clamped.
 Argb argbFromLinrgb(double red, double green, double blue);
 

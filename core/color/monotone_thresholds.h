@@ -89,6 +89,8 @@ public:
             + int(candidates[3] <= value);
     }
 
+    const std::array<double, 255> &thresholds() const { return m_thresholds; }
+
 private:
     static constexpr int kBuckets = 1024;
     static constexpr int kPerBucket = 4;
