@@ -15,6 +15,10 @@ struct Cam16 {
 // CAM16 of an XYZ color seen in the given conditions.
 Cam16 cam16FromXyz(const Xyz &xyz, const ViewingConditions &conditions);
 
+// cam16FromXyz's hue alone, the same double, without the work the other
+// correlates need.
+double cam16HueFromXyz(const Xyz &xyz, const ViewingConditions &conditions);
+
 // The post-adaptation compression of one cone response, sign kept:
 // 400 * |x|^0.42 / (|x|^0.42 + 27.13). x is the response already scaled by
 // the adaptation gains and fl / 100.

@@ -13,4 +13,9 @@ Hct hctFromArgb(Argb argb)
     return { cam.hue, cam.chroma, lstarFromY(xyz.y) };
 }
 
+double hueFromArgb(Argb argb)
+{
+    return cam16HueFromXyz(xyzFromArgb(argb), defaultViewingConditions());
+}
+
 } // namespace huelark

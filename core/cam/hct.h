@@ -17,4 +17,7 @@ struct Hct {
 // default viewing conditions do not map sRGB white to neutral.
 Hct hctFromArgb(Argb argb);
 
+// hctFromArgb(argb).hue, computed without chroma and tone.
+double hueFromArgb(Argb argb);
+
 } // namespace huelark

@@ -102,7 +102,7 @@ Argb errorTone(int tone)
 class SeedPalettes {
 public:
     explicit SeedPalettes(Argb seed)
-        : SeedPalettes(hctFromArgb(seed).hue)
+        : SeedPalettes(hueFromArgb(seed))
     { }
 
     Argb roleColor(const Role &role, bool isDark)

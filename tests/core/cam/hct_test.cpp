@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 namespace huelark {
 namespace {
 
@@ -18,6 +20,17 @@ TEST(HctTest, MatchesReferenceVectors)
         EXPECT_NEAR(hct.chroma, line["chroma"].get<double>(), 1e-9);
         EXPECT_NEAR(hct.tone, line["tone"].get<double>(), 1e-9);
     }
+}
+
+// The hue alone must be the very double the full conversion gives: the
+// scheme takes its palettes' hue from it.
+TEST(HctTest, HueAloneIsTheSameDouble)
+{
+    for (std::uint32_t i = 0; i < 20000; ++i) {
+        const Argb argb = 0xFF000000u | (i * 2654435761u >> 8);
+        ASSERT_EQ(hueFromArgb(argb), hctFromArgb(argb).hue) << std::hex << argb;
+    }
+    EXPECT_EQ(hueFromArgb(0xFF000000), hctFromArgb(0xFF000000).hue);
 }
 
 TEST(HctTest, AlphaIsIgnored)
