@@ -1,5 +1,6 @@
 #include "color/linear_rgb.h"
 #include "color/lstar.h"
+#include "color/monotone_thresholds.h"
 
 #include "argb_matcher.h"
 
@@ -7,6 +8,7 @@
 
 #include <bit>
 #include <cmath>
+#include <limits>
 #include <cstdint>
 #include <random>
 
@@ -72,6 +74,32 @@ TEST(LinearRgbTest, ChannelStepsMatchTheFormula)
         const double x = linear(random);
         ASSERT_EQ(channelFromLinear(x), formula(x)) << x;
     }
+}
+
+TEST(LinearRgbTest, SettledChannelOnlyWhenTheWholeRangeAgrees)
+{
+    const double midGrey = linearized(128);
+    struct Case {
+        double linear;
+        double error;
+        int expected;
+    };
+    const Case cases[] = {
+        { midGrey, 0.0, 128 },
+        { midGrey, 1e-9, 128 },
+        { midGrey, 0.5, -1 }, // reaches the neighbouring channels
+        { 0.0, 1e-6, 0 },
+        { 100.0, 1e-6, 255 },
+        { 150.0, 1.0, 255 }, // clamped on both sides
+        { -3.0, 1.0, 0 },
+        { std::numeric_limits<double>::quiet_NaN(), 0.0, -1 },
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(settledChannelFromLinear(c.linear, c.error), c.expected) << c.linear << " +- " << c.error;
+    // A value right at a step is unsettled by any error beyond rounding.
+    const double step = firstDoubleWhere(0.0, 100.0, [](double x) { return channelFromLinear(x) >= 200; });
+    EXPECT_EQ(settledChannelFromLinear(step, 0.0), 200);
+    EXPECT_EQ(settledChannelFromLinear(step, 1e-12), -1);
 }
 
 TEST(LinearRgbTest, OutOfRangeLinearValuesClamp)
