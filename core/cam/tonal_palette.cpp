@@ -20,10 +20,11 @@ Argb TonalPalette::tone(int tone)
 {
     if (tone < 0 || tone > 100)
         throw CamError("TonalPalette: tone " + std::to_string(tone) + " is outside 0..100");
-    Argb &slot = m_tones[tone];
-    if (slot == 0)
-        slot = solveHct(m_hue, m_chroma, tone);
-    return slot;
+    if (!m_solved[tone]) {
+        m_tones[tone] = solveHct(m_hue, m_chroma, tone);
+        m_solved[tone] = true;
+    }
+    return m_tones[tone];
 }
 
 } // namespace huelark

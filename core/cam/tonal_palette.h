@@ -3,6 +3,7 @@
 #include "color/argb.h"
 
 #include <array>
+#include <bitset>
 
 namespace huelark {
 
@@ -25,8 +26,11 @@ public:
 private:
     double m_hue;
     double m_chroma;
-    // 0 marks a tone not solved yet: every solved color is opaque.
-    std::array<Argb, 101> m_tones {};
+    // Which tones are solved; the others' slots are never read, so they
+    // are left unset (a fresh palette asked for one tone costs no more
+    // than that tone).
+    std::bitset<101> m_solved;
+    std::array<Argb, 101> m_tones;
 };
 
 } // namespace huelark
