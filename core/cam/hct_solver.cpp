@@ -263,20 +263,23 @@ Vec3 pointAt(const Vec3 &source, double value, const Vec3 &target, int axis)
 Vec3 bisectToLimit(double y, const HueAngle &targetHue, Mode mode)
 {
     HuePoint target = HuePoint::ofAngle(targetHue.radians, targetHue.cosine, targetHue.sine);
-    auto [left, right] = bisectToSegment(y, target, mode);
+    auto [left, rightPoint] = bisectToSegment(y, target, mode);
+    // Decisions look at the left end only; of the right end only the
+    // coordinates count.
+    Vec3 right = rightPoint.linrgb();
     const auto &planes = planeTables().planes;
     for (int axis = 0; axis < 3; ++axis) {
         const double from = left.linrgb()[axis];
-        const double to = right.linrgb()[axis];
+        const double to = right[axis];
         if (from == to)
             continue;
         int lPlane = from < to ? criticalPlaneBelow(from) : criticalPlaneAbove(from);
         int rPlane = from < to ? criticalPlaneAbove(to) : criticalPlaneBelow(to);
         for (int i = 0; i < 8 && std::abs(rPlane - lPlane) > 1; ++i) {
             const int mPlane = (lPlane + rPlane) >> 1; // floor, also below zero
-            HuePoint mid(pointAt(left.linrgb(), planes[mPlane], right.linrgb(), axis), mode);
+            HuePoint mid(pointAt(left.linrgb(), planes[mPlane], right, axis), mode);
             if (areInCyclicOrder(left, target, mid)) {
-                right = mid;
+                right = mid.linrgb();
                 rPlane = mPlane;
             } else {
                 left = mid;
@@ -285,8 +288,7 @@ Vec3 bisectToLimit(double y, const HueAngle &targetHue, Mode mode)
         }
     }
     const Vec3 &l = left.linrgb();
-    const Vec3 &r = right.linrgb();
-    return { (l[0] + r[0]) / 2.0, (l[1] + r[1]) / 2.0, (l[2] + r[2]) / 2.0 };
+    return { (l[0] + right[0]) / 2.0, (l[1] + right[1]) / 2.0, (l[2] + right[2]) / 2.0 };
 }
 
 // The terms of the inverse model that depend only on the hue.
