@@ -30,10 +30,10 @@ struct FastModel {
 
     FastModel()
     {
-        for (int c2 = 0; c2 < 3; ++c2) {
+        for (int channel = 0; channel < 3; ++channel) {
             for (int i = 0; i < 3; ++i) {
-                yFromScaled[c2] += kYFromLinrgb[i] * kLinrgbFromScaledDiscount[i][c2];
-                yFromScaledAbs[c2] += kYFromLinrgb[i] * std::abs(kLinrgbFromScaledDiscount[i][c2]);
+                yFromScaled[channel] += kYFromLinrgb[i] * kLinrgbFromScaledDiscount[i][channel];
+                yFromScaledAbs[channel] += kYFromLinrgb[i] * std::abs(kLinrgbFromScaledDiscount[i][channel]);
             }
         }
     }
