@@ -11,6 +11,7 @@
 #include "color/lstar.h"
 #include "color/monotone_thresholds.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <limits>
@@ -335,36 +336,89 @@ Argb findResultByJ(const HueTerms &h, double chroma, double y)
     return 0;
 }
 
-Argb solve(double hue, double chroma, double tone, Mode mode)
+void checkFinite(const HctRequest &request)
 {
-    if (!std::isfinite(hue) || !std::isfinite(chroma) || !std::isfinite(tone))
+    if (!std::isfinite(request.hue) || !std::isfinite(request.chroma) || !std::isfinite(request.tone))
         throw CamError("solveHct: hue, chroma and tone must be finite");
-    if (chroma < 0.0001 || tone < 0.0001 || tone > 99.9999)
-        return argbFromLstar(tone);
-    const double hueRadians = sanitizeDegrees(hue) / 180.0 * kPi;
-    const HueAngle angle { hueRadians, std::sin(hueRadians), std::cos(hueRadians) };
-    const double y = yFromLstar(tone);
-    std::optional<Argb> byJ;
-    if (mode == Mode::Estimates)
-        byJ = settledNewtonResult(angle, chroma, y);
-    if (!byJ)
-        byJ = findResultByJ({ hueFactorP1(hueRadians), angle.sine, angle.cosine }, chroma, y);
+}
+
+bool isGrey(const HctRequest &request)
+{
+    return request.chroma < 0.0001 || request.tone < 0.0001 || request.tone > 99.9999;
+}
+
+NewtonRequest newtonRequest(const HctRequest &request)
+{
+    const double hueRadians = sanitizeDegrees(request.hue) / 180.0 * kPi;
+    return { { hueRadians, std::sin(hueRadians), std::cos(hueRadians) }, request.chroma,
+        yFromLstar(request.tone) };
+}
+
+// The answer once the Newton search's estimate (nullopt: not settled, or
+// not tried) is known: the exact search where needed, then the gamut edge
+// when the color lies outside.
+Argb finishSolve(const NewtonRequest &request, std::optional<Argb> byJ, Mode mode)
+{
+    if (!byJ) {
+        const HueAngle &angle = request.hue;
+        byJ = findResultByJ(
+            { hueFactorP1(angle.radians), angle.sine, angle.cosine }, request.chroma, request.y);
+    }
     if (*byJ != 0)
         return *byJ;
-    const Vec3 linrgb = bisectToLimit(y, angle, mode);
+    const Vec3 linrgb = bisectToLimit(request.y, request.hue, mode);
     return argbFromLinrgb(linrgb[0], linrgb[1], linrgb[2]);
+}
+
+Argb solve(const HctRequest &request, Mode mode)
+{
+    checkFinite(request);
+    if (isGrey(request))
+        return argbFromLstar(request.tone);
+    const NewtonRequest newton = newtonRequest(request);
+    std::optional<Argb> byJ;
+    if (mode == Mode::Estimates)
+        byJ = settledNewtonResult(newton.hue, newton.chroma, newton.y);
+    return finishSolve(newton, byJ, mode);
 }
 
 } // namespace
 
 Argb solveHct(double hue, double chroma, double tone)
 {
-    return solve(hue, chroma, tone, Mode::Estimates);
+    return solve({ hue, chroma, tone }, Mode::Estimates);
+}
+
+void solveHctAll(std::span<const HctRequest> requests, std::span<Argb> results)
+{
+    if (results.size() != requests.size())
+        throw CamError("solveHctAll: as many results as requests are needed");
+    for (const HctRequest &request : requests)
+        checkFinite(request);
+    // In groups of up to eight, the Newton searches side by side.
+    constexpr std::size_t kGroup = 8;
+    for (std::size_t start = 0; start < requests.size(); start += kGroup) {
+        std::array<NewtonRequest, kGroup> newton;
+        std::array<std::size_t, kGroup> index {};
+        std::size_t count = 0;
+        for (std::size_t i = start; i < std::min(start + kGroup, requests.size()); ++i) {
+            if (isGrey(requests[i])) {
+                results[i] = argbFromLstar(requests[i].tone);
+            } else {
+                newton[count] = newtonRequest(requests[i]);
+                index[count++] = i;
+            }
+        }
+        std::array<std::optional<Argb>, kGroup> byJ;
+        settledNewtonResults(std::span(newton).first(count), std::span(byJ).first(count));
+        for (std::size_t n = 0; n < count; ++n)
+            results[index[n]] = finishSolve(newton[n], byJ[n], Mode::Estimates);
+    }
 }
 
 Argb detail::solveHctExactly(double hue, double chroma, double tone)
 {
-    return solve(hue, chroma, tone, Mode::ExactOnly);
+    return solve({ hue, chroma, tone }, Mode::ExactOnly);
 }
 
 } // namespace huelark

@@ -82,125 +82,207 @@ struct Near {
     bool surelyAtMost(double limit) const { return value + error <= limit; }
 };
 
-} // namespace
+// How a round of the exact iteration ends, decided from bounded values.
+struct RoundOutcome {
+    enum Kind {
+        GoOn, // no decision ends the search
+        Finished, // with color: 0 when a channel went negative or over 100.01
+        Undecided, // a bound leaves a decision open
+    } kind;
+    Argb color = 0;
+};
+
+inline RoundOutcome decideRound(const std::array<Near, 3> &linrgb, const Near &fnj, double y, bool lastRound)
+{
+    bool negative = false;
+    for (const Near &c : linrgb) {
+        if (c.surelyBelow(0.0))
+            negative = true;
+        else if (!c.surelyAtLeast(0.0))
+            return { RoundOutcome::Undecided };
+    }
+    if (negative)
+        return { RoundOutcome::Finished, 0 };
+    // With no channel negative, luminance is 0 only for black.
+    if (!(fnj.value - fnj.error > 0.0))
+        return { RoundOutcome::Undecided };
+    const Near miss { std::abs(fnj.value - y), fnj.error + y * kRounding };
+    const bool converged = lastRound || miss.surelyBelow(0.002);
+    if (!converged)
+        return { miss.surelyAtLeast(0.002) ? RoundOutcome::GoOn : RoundOutcome::Undecided };
+    bool over = false;
+    for (const Near &c : linrgb) {
+        if (c.surelyAbove(100.01))
+            over = true;
+        else if (!c.surelyAtMost(100.01))
+            return { RoundOutcome::Undecided };
+    }
+    if (over)
+        return { RoundOutcome::Finished, 0 };
+    std::array<int, 3> channels {};
+    for (int i = 0; i < 3; ++i) {
+        channels[i] = settledChannelFromLinear(linrgb[i].value, linrgb[i].error);
+        if (channels[i] < 0)
+            return { RoundOutcome::Undecided };
+    }
+    return { RoundOutcome::Finished, argbFromRgb(channels[0], channels[1], channels[2]) };
+}
+
+// What the rounds of one request carry from round to round.
+struct Lane {
+    FastHueTerms h;
+    double y;
+    double inverseTScale;
+    double j;
+    double jError; // relative, against the exact iteration's J
+    bool open; // no result yet
+};
 
 // Every bound below is first order, summed without cancellation and
 // inflated by 1% for the neglected higher orders; the fast powers are
 // accurate to a few ulps, so the bounds stay tiny even though J's error is
 // carried through each round without credit for the Newton step's damping.
-std::optional<Argb> settledNewtonResult(const HueAngle &hue, double chroma, double y)
+//
+// The requests' rounds run side by side, each step for every lane before
+// the next step, so that the lanes' chains of dependent operations overlap;
+// a lane that has its result keeps computing (its values are ignored) until
+// all have one.
+template<int Lanes> void settleLanes(const NewtonRequest *requests, std::optional<Argb> *results)
 {
     const FastModel &model = fastModel();
     const InverseConstants &k = inverseConstants();
-    const FastHueTerms h = fastHueTerms(hue);
-    const double inverseTScale = model.chromaPower(chroma * k.tInnerCoeff);
     const double powerError = std::max({ model.inverseTPower.relativeError(), model.jPower.relativeError(),
                                   model.chromaPower.relativeError(), model.adaptationPower.relativeError() })
         + kRounding;
 
-    double j = std::sqrt(y) * 11.0;
-    double jError = 0.0; // relative, against the exact iteration's J
+    std::array<Lane, Lanes> lanes;
+    for (int l = 0; l < Lanes; ++l) {
+        const NewtonRequest &request = requests[l];
+        lanes[l] = { fastHueTerms(request.hue), request.y, model.chromaPower(request.chroma * k.tInnerCoeff),
+            std::sqrt(request.y) * 11.0, 0.0, true };
+        results[l] = std::nullopt;
+    }
+    // Closes a lane; its result stays nullopt unless a color is given.
+    const auto finish = [&](int l, std::optional<Argb> color) {
+        if (lanes[l].open) {
+            results[l] = color;
+            lanes[l].open = false;
+        }
+    };
+
     for (int round = 0; round < 5; ++round) {
-        if (!(jError <= kLimit) || !(j > 0.0))
-            return std::nullopt;
-        const double jNormalized = j * 0.01;
-        const double jNormalizedError = jError + kRounding;
-        const double inverseT = model.inverseTPower(jNormalized) * inverseTScale;
-        const double inverseTError = (5.0 / 9.0) * jNormalizedError + 2.0 * powerError;
-        const double p2 = model.jPower(jNormalized) * model.p2Scale;
-        const double p2Error = k.jExponent * jNormalizedError + powerError;
+        std::array<double, Lanes> p2 {};
+        std::array<double, Lanes> gamma {};
+        std::array<double, Lanes> responseError {};
+        for (int l = 0; l < Lanes; ++l) {
+            Lane &lane = lanes[l];
+            if (!(lane.jError <= kLimit) || !(lane.j > 0.0))
+                finish(l, std::nullopt);
+            const double jNormalized = lane.j * 0.01;
+            const double jNormalizedError = lane.jError + kRounding;
+            const double inverseT = model.inverseTPower(jNormalized) * lane.inverseTScale;
+            const double inverseTError = (5.0 / 9.0) * jNormalizedError + 2.0 * powerError;
+            p2[l] = model.jPower(jNormalized) * model.p2Scale;
+            const double p2Error = k.jExponent * jNormalizedError + powerError;
 
-        // gamma = 23 (p2 + 0.305) t / (23 p1 + 11 t cos h + 108 t sin h),
-        // here with numerator and denominator divided by t.
-        const double p1Term = 23.0 * h.p1 * inverseT;
-        const double inverseDenominator = 1.0 / (p1Term + h.q);
-        const double gamma = 23.0 * (p2 + 0.305) * inverseDenominator;
-        const double denominatorError
-            = (p1Term * (inverseTError + kRounding) + h.qAbs * kRounding) * std::abs(inverseDenominator);
-        const double gammaError = p2Error + denominatorError + kRounding;
-        if (!(gammaError <= kLimit) || !std::isfinite(gamma))
-            return std::nullopt;
-        const double responseError = 1.01 * std::max(p2Error, gammaError) + kRounding;
+            // gamma = 23 (p2 + 0.305) t / (23 p1 + 11 t cos h + 108 t sin h),
+            // here with numerator and denominator divided by t.
+            const double p1Term = 23.0 * lane.h.p1 * inverseT;
+            const double inverseDenominator = 1.0 / (p1Term + lane.h.q);
+            gamma[l] = 23.0 * (p2[l] + 0.305) * inverseDenominator;
+            const double denominatorError = (p1Term * (inverseTError + kRounding) + lane.h.qAbs * kRounding)
+                * std::abs(inverseDenominator);
+            const double gammaError = p2Error + denominatorError + kRounding;
+            if (!(gammaError <= kLimit) || !std::isfinite(gamma[l]))
+                finish(l, std::nullopt);
+            responseError[l] = 1.01 * std::max(p2Error, gammaError) + kRounding;
+        }
 
-        std::array<Near, 3> scaled {};
+        std::array<std::array<Near, 3>, Lanes> scaled {};
         for (int i = 0; i < 3; ++i) {
-            const double termP = 460.0 * p2;
-            const double response = (termP + gamma * h.w[i]) * (1.0 / 1403.0);
-            const double size = (termP + std::abs(gamma) * h.wAbs[i]) * (1.0 / 1403.0);
-            const double reach = size * responseError;
-            const double magnitude = std::abs(response);
-            if (!(reach <= kLimit * magnitude))
-                return std::nullopt;
-            if (magnitude - reach > 400.0) {
-                scaled[i] = { 0.0, 0.0 }; // the model clamps the base to 0
+            for (int l = 0; l < Lanes; ++l) {
+                const double termP = 460.0 * p2[l];
+                const double response = (termP + gamma[l] * lanes[l].h.w[i]) * (1.0 / 1403.0);
+                const double size = (termP + std::abs(gamma[l]) * lanes[l].h.wAbs[i]) * (1.0 / 1403.0);
+                const double reach = size * responseError[l];
+                const double magnitude = std::abs(response);
+                if (!(reach <= kLimit * magnitude))
+                    finish(l, std::nullopt);
+                if (magnitude - reach > 400.0) {
+                    scaled[l][i] = { 0.0, 0.0 }; // the model clamps the base to 0
+                    continue;
+                }
+                const double room = 400.0 - magnitude;
+                if (!(room > 1e4 * reach))
+                    finish(l, std::nullopt);
+                // One division serves the base 27.13 m / (400 - m) and the
+                // slope c 400 / (m (400 - m)) = d ln result / d m.
+                const double inverseProduct = 1.0 / (magnitude * room);
+                const double power = model.adaptationPower(27.13 * magnitude * magnitude * inverseProduct);
+                const double relativeError
+                    = 1.01 * kAdaptationExponent * 400.0 * inverseProduct * reach + powerError + kRounding;
+                scaled[l][i] = { std::copysign(power, response), power * relativeError };
+            }
+        }
+
+        bool anyOpen = false;
+        for (int l = 0; l < Lanes; ++l) {
+            Lane &lane = lanes[l];
+            if (!lane.open)
+                continue;
+            const std::array<Near, 3> &s = scaled[l];
+            // Luminance straight from the scaled responses; the exact
+            // iteration goes through linear RGB, whose roundings the absolute
+            // weights and the kRounding in each channel's error cover.
+            const double fnj = model.yFromScaled[0] * s[0].value + model.yFromScaled[1] * s[1].value
+                + model.yFromScaled[2] * s[2].value;
+            const double fnjError = model.yFromScaledAbs[0] * s[0].error
+                + model.yFromScaledAbs[1] * s[1].error + model.yFromScaledAbs[2] * s[2].error;
+            std::array<Near, 3> linrgb {};
+            for (int i = 0; i < 3; ++i) {
+                const auto &row = kLinrgbFromScaledDiscount[i];
+                linrgb[i] = { row[0] * s[0].value + row[1] * s[1].value + row[2] * s[2].value,
+                    std::abs(row[0]) * s[0].error + std::abs(row[1]) * s[1].error
+                        + std::abs(row[2]) * s[2].error };
+            }
+            const RoundOutcome outcome = decideRound(linrgb, { fnj, fnjError }, lane.y, round == 4);
+            if (outcome.kind != RoundOutcome::GoOn) {
+                finish(l,
+                    outcome.kind == RoundOutcome::Finished ? std::optional<Argb>(outcome.color)
+                                                           : std::nullopt);
                 continue;
             }
-            const double room = 400.0 - magnitude;
-            if (!(room > 1e4 * reach))
-                return std::nullopt;
-            // One division serves the base 27.13 m / (400 - m) and the slope
-            // c 400 / (m (400 - m)) = d ln result / d m.
-            const double inverseProduct = 1.0 / (magnitude * room);
-            const double power = model.adaptationPower(27.13 * magnitude * magnitude * inverseProduct);
-            const double relativeError
-                = 1.01 * kAdaptationExponent * 400.0 * inverseProduct * reach + powerError + kRounding;
-            scaled[i] = { std::copysign(power, response), power * relativeError };
+            const double fnjLow = fnj - fnjError;
+            // j' = j (fnj + y) / (2 fnj): d ln j' = d ln j - y / (fnj (fnj + y)) d fnj.
+            lane.j = lane.j * (fnj + lane.y) * 0.5 / fnj;
+            lane.jError = 1.01 * (lane.jError + lane.y * fnjError / (fnjLow * (fnjLow + lane.y))) + kRounding;
+            anyOpen = true;
         }
-
-        // Luminance straight from the scaled responses; the exact iteration
-        // goes through linear RGB, whose roundings the absolute weights and
-        // the kRounding in each channel's error cover.
-        const double fnj = model.yFromScaled[0] * scaled[0].value + model.yFromScaled[1] * scaled[1].value
-            + model.yFromScaled[2] * scaled[2].value;
-        const double fnjError = model.yFromScaledAbs[0] * scaled[0].error
-            + model.yFromScaledAbs[1] * scaled[1].error + model.yFromScaledAbs[2] * scaled[2].error;
-
-        std::array<Near, 3> linrgb {};
-        bool negative = false;
-        for (int i = 0; i < 3; ++i) {
-            const auto &row = kLinrgbFromScaledDiscount[i];
-            linrgb[i] = { row[0] * scaled[0].value + row[1] * scaled[1].value + row[2] * scaled[2].value,
-                std::abs(row[0]) * scaled[0].error + std::abs(row[1]) * scaled[1].error
-                    + std::abs(row[2]) * scaled[2].error };
-            if (linrgb[i].surelyBelow(0.0))
-                negative = true;
-            else if (!linrgb[i].surelyAtLeast(0.0))
-                return std::nullopt;
-        }
-        if (negative)
-            return 0;
-        // With no channel negative, luminance is 0 only for black.
-        const double fnjLow = fnj - fnjError;
-        if (!(fnjLow > 0.0))
-            return std::nullopt;
-
-        const Near miss { std::abs(fnj - y), fnjError + y * kRounding };
-        const bool converged = round == 4 || miss.surelyBelow(0.002);
-        if (!converged && !miss.surelyAtLeast(0.002))
-            return std::nullopt;
-        if (converged) {
-            bool over = false;
-            for (const Near &c : linrgb) {
-                if (c.surelyAbove(100.01))
-                    over = true;
-                else if (!c.surelyAtMost(100.01))
-                    return std::nullopt;
-            }
-            if (over)
-                return 0;
-            std::array<int, 3> channels {};
-            for (int i = 0; i < 3; ++i) {
-                channels[i] = settledChannelFromLinear(linrgb[i].value, linrgb[i].error);
-                if (channels[i] < 0)
-                    return std::nullopt;
-            }
-            return argbFromRgb(channels[0], channels[1], channels[2]);
-        }
-        // j' = j (fnj + y) / (2 fnj): d ln j' = d ln j - y / (fnj (fnj + y)) d fnj.
-        j = j * (fnj + y) * 0.5 / fnj;
-        jError = 1.01 * (jError + y * fnjError / (fnjLow * (fnjLow + y))) + kRounding;
+        if (!anyOpen)
+            return;
     }
-    return 0;
+}
+
+} // namespace
+
+std::optional<Argb> settledNewtonResult(const HueAngle &hue, double chroma, double y)
+{
+    const NewtonRequest request { hue, chroma, y };
+    std::optional<Argb> result;
+    settleLanes<1>(&request, &result);
+    return result;
+}
+
+void settledNewtonResults(std::span<const NewtonRequest> requests, std::span<std::optional<Argb>> results)
+{
+    constexpr int kLanes = 4;
+    std::size_t done = 0;
+    for (; done + kLanes <= requests.size(); done += kLanes)
+        settleLanes<kLanes>(requests.data() + done, results.data() + done);
+    for (; done + 2 <= requests.size(); done += 2)
+        settleLanes<2>(requests.data() + done, results.data() + done);
+    for (; done < requests.size(); ++done)
+        settleLanes<1>(requests.data() + done, results.data() + done);
 }
 
 } // namespace huelark

@@ -4,6 +4,7 @@
 #include "color/argb.h"
 
 #include <optional>
+#include <span>
 
 namespace huelark {
 
@@ -14,5 +15,16 @@ namespace huelark {
 // leaves the sRGB gamut) whenever the bounds settle every decision and
 // every output channel, and nullopt in the rare other cases.
 std::optional<Argb> settledNewtonResult(const HueAngle &hue, double chroma, double y);
+
+struct NewtonRequest {
+    HueAngle hue;
+    double chroma;
+    double y;
+};
+
+// settledNewtonResult of each request (results as long as requests), the
+// requests' rounds interleaved so that their chains of dependent
+// operations overlap: several solves cost much less than one each.
+void settledNewtonResults(std::span<const NewtonRequest> requests, std::span<std::optional<Argb>> results);
 
 } // namespace huelark

@@ -1,10 +1,13 @@
 #include "scheme/tonal_spot_scheme.h"
 
 #include "cam/hct.h"
+#include "cam/hct_solver.h"
 #include "cam/tonal_palette.h"
 
 #include <array>
 #include <cmath>
+#include <span>
+#include <stdexcept>
 
 namespace huelark {
 namespace {
@@ -98,48 +101,69 @@ Argb errorTone(int tone)
     return tones[tone];
 }
 
-// The seed's palettes, each solving a tone only when a role asks for it.
-class SeedPalettes {
-public:
-    explicit SeedPalettes(Argb seed)
-        : SeedPalettes(hueFromArgb(seed))
-    { }
+// The listed roles of the seed's scheme. Each (palette, tone) the roles
+// share is solved once, and all of them together, so that the solves'
+// work overlaps.
+template<typename Roles> Scheme schemeOf(Argb seed, bool isDark, const Roles &roles)
+{
+    const double hue = hueFromArgb(seed);
+    // Hue and chroma of the primary, secondary, tertiary, neutral and
+    // neutral-variant palettes.
+    const std::array<std::pair<double, double>, 5> palettes = { { { hue, 36.0 }, { hue, 16.0 },
+        { std::fmod(hue + 60.0, 360.0), 24.0 }, { hue, 6.0 }, { hue, 8.0 } } };
 
-    Argb roleColor(const Role &role, bool isDark)
-    {
-        const int tone = isDark ? role.darkTone : role.lightTone;
-        if (role.source == Source::Error)
-            return errorTone(tone);
-        return m_palettes[int(role.source)].tone(tone);
+    Scheme scheme {};
+    std::array<HctRequest, kRoles.size()> requests;
+    std::array<Argb, kRoles.size()> colors {};
+    // For each role listed, the request whose color it takes (-1: error palette).
+    std::array<int, kRoles.size()> requestOfRole {};
+    std::size_t count = 0;
+    std::size_t listed = 0;
+    for (const Role *role : roles) {
+        const int tone = isDark ? role->darkTone : role->lightTone;
+        int request = -1;
+        if (role->source != Source::Error) {
+            const auto [paletteHue, chroma] = palettes[int(role->source)];
+            for (std::size_t r = 0; r < count && request < 0; ++r) {
+                if (requests[r].hue == paletteHue && requests[r].chroma == chroma && requests[r].tone == tone)
+                    request = int(r);
+            }
+            if (request < 0) {
+                requests[count] = { paletteHue, chroma, double(tone) };
+                request = int(count++);
+            }
+        }
+        requestOfRole[listed++] = request;
     }
-
-private:
-    explicit SeedPalettes(double hue)
-        : m_palettes { TonalPalette(hue, 36.0), TonalPalette(hue, 16.0),
-            TonalPalette(std::fmod(hue + 60.0, 360.0), 24.0), TonalPalette(hue, 6.0), TonalPalette(hue, 8.0) }
-    { }
-
-    std::array<TonalPalette, 5> m_palettes;
-};
+    solveHctAll(std::span(requests).first(count), std::span(colors).first(count));
+    listed = 0;
+    for (const Role *role : roles) {
+        const int request = requestOfRole[listed++];
+        scheme.*role->member
+            = request < 0 ? errorTone(isDark ? role->darkTone : role->lightTone) : colors[request];
+    }
+    return scheme;
+}
 
 } // namespace
 
 Scheme tonalSpotScheme(Argb seed, bool isDark)
 {
-    SeedPalettes palettes(seed);
-    Scheme scheme {};
-    for (const Role &role : kRoles)
-        scheme.*role.member = palettes.roleColor(role, isDark);
-    return scheme;
+    std::array<const Role *, kRoles.size()> roles {};
+    for (std::size_t i = 0; i < kRoles.size(); ++i)
+        roles[i] = &kRoles[i];
+    return schemeOf(seed, isDark, roles);
 }
 
-Scheme tonalSpotSchemeRoles(Argb seed, bool isDark, std::initializer_list<Argb Scheme::*> roles)
+Scheme tonalSpotSchemeRoles(Argb seed, bool isDark, std::initializer_list<Argb Scheme::*> members)
 {
-    SeedPalettes palettes(seed);
-    Scheme scheme {};
-    for (Argb Scheme::*member : roles)
-        scheme.*member = palettes.roleColor(roleOf(member), isDark);
-    return scheme;
+    if (members.size() > kRoles.size())
+        throw std::invalid_argument("tonalSpotSchemeRoles: more roles than the scheme has");
+    std::array<const Role *, kRoles.size()> roles {};
+    std::size_t count = 0;
+    for (Argb Scheme::*member : members)
+        roles[count++] = &roleOf(member);
+    return schemeOf(seed, isDark, std::span(roles).first(count));
 }
 
 std::vector<std::pair<std::string_view, Argb>> schemeRoles(const Scheme &scheme)

@@ -12,6 +12,7 @@
 #include <cmath>
 #include <limits>
 #include <random>
+#include <vector>
 
 namespace huelark {
 namespace {
@@ -113,6 +114,31 @@ TEST(HctSolverTest, GreyAxisAndToneLimits)
     }
 }
 
+// Solving side by side must give each request exactly what solving it alone
+// gives, whatever the group size (groups of eight, then four, two and one
+// lanes) and whatever mix of greys, in-gamut and out-of-gamut requests.
+TEST(HctSolverTest, SolvingTogetherEqualsSolvingAlone)
+{
+    std::mt19937_64 random(99);
+    std::uniform_real_distribution<double> unit(0.0, 1.0);
+    for (int group = 0; group < 3000; ++group) {
+        std::vector<HctRequest> requests(group % 14);
+        for (HctRequest &request : requests) {
+            request
+                = { unit(random) * 720.0 - 360.0, unit(random) * 130.0, std::round(unit(random) * 100.0) };
+            if (unit(random) < 0.1)
+                request.chroma = 0.0;
+        }
+        std::vector<Argb> together(requests.size());
+        solveHctAll(requests, together);
+        for (std::size_t i = 0; i < requests.size(); ++i) {
+            const HctRequest &r = requests[i];
+            ASSERT_THAT(together[i], argbEq(solveHct(r.hue, r.chroma, r.tone)))
+                << r.hue << " " << r.chroma << " " << r.tone << " in a group of " << requests.size();
+        }
+    }
+}
+
 TEST(HctSolverTest, RejectsNonFiniteArguments)
 {
     constexpr double nan = std::numeric_limits<double>::quiet_NaN();
@@ -120,6 +146,12 @@ TEST(HctSolverTest, RejectsNonFiniteArguments)
     EXPECT_THROW(solveHct(nan, 10.0, 50.0), CamError);
     EXPECT_THROW(solveHct(10.0, inf, 50.0), CamError);
     EXPECT_THROW(solveHct(10.0, 10.0, -inf), CamError);
+    // Together: nothing is written when any request is bad.
+    const std::vector<HctRequest> requests = { { 10.0, 10.0, 50.0 }, { 10.0, nan, 50.0 } };
+    std::vector<Argb> results(2, 0x12345678);
+    EXPECT_THROW(solveHctAll(requests, results), CamError);
+    EXPECT_EQ(results[0], 0x12345678u);
+    EXPECT_THROW(solveHctAll(requests, std::span(results).first(1)), CamError);
 }
 
 } // namespace
