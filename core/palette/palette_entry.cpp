@@ -42,6 +42,14 @@ PaletteEntry::PaletteEntry(std::initializer_list<Member> members)
         set(member.first, member.second);
 }
 
+PaletteEntry::PaletteEntry(std::string name, Argb color)
+{
+    // Two fresh keys: no search for an existing one, no room for more.
+    m_members.reserve(2);
+    m_members.emplace_back("name", std::move(name));
+    m_members.emplace_back("color", color);
+}
+
 void PaletteEntry::set(std::string_view key, EntryValue value)
 {
     auto it
@@ -86,11 +94,7 @@ double PaletteEntry::number(std::string_view key) const
 
 PaletteEntry colorEntry(std::string name, Argb color)
 {
-    // Built member by member: the list form would copy the name.
-    PaletteEntry entry;
-    entry.set("name", std::move(name));
-    entry.set("color", color);
-    return entry;
+    return PaletteEntry(std::move(name), color);
 }
 
 EntryList colorEntries(std::initializer_list<std::pair<const char *, Argb>> colors)

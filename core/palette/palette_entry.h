@@ -50,6 +50,9 @@ public:
     bool operator==(const PaletteEntry &) const = default;
 
 private:
+    friend PaletteEntry colorEntry(std::string name, Argb color);
+    PaletteEntry(std::string name, Argb color);
+
     std::vector<Member> m_members;
 };
 
