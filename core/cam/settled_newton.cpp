@@ -92,17 +92,29 @@ struct RoundOutcome {
     Argb color = 0;
 };
 
+// Whether some channel surely lies beyond a limit (which settles the exact
+// test "any channel beyond" whatever the others), none does, or a bound
+// leaves it open.
+enum class Beyond { None, Some, Open };
+
+Beyond anyBeyond(const std::array<Near, 3> &channels, bool (Near::*surelyBeyond)(double) const,
+    bool (Near::*surelyWithin)(double) const, double limit)
+{
+    Beyond result = Beyond::None;
+    for (const Near &c : channels) {
+        if ((c.*surelyBeyond)(limit))
+            return Beyond::Some;
+        if (!(c.*surelyWithin)(limit))
+            result = Beyond::Open;
+    }
+    return result;
+}
+
 inline RoundOutcome decideRound(const std::array<Near, 3> &linrgb, const Near &fnj, double y, bool lastRound)
 {
-    bool negative = false;
-    for (const Near &c : linrgb) {
-        if (c.surelyBelow(0.0))
-            negative = true;
-        else if (!c.surelyAtLeast(0.0))
-            return { RoundOutcome::Undecided };
-    }
-    if (negative)
-        return { RoundOutcome::Finished, 0 };
+    const Beyond negative = anyBeyond(linrgb, &Near::surelyBelow, &Near::surelyAtLeast, 0.0);
+    if (negative != Beyond::None)
+        return { negative == Beyond::Some ? RoundOutcome::Finished : RoundOutcome::Undecided, 0 };
     // With no channel negative, luminance is 0 only for black.
     if (!(fnj.value - fnj.error > 0.0))
         return { RoundOutcome::Undecided };
@@ -110,15 +122,9 @@ inline RoundOutcome decideRound(const std::array<Near, 3> &linrgb, const Near &f
     const bool converged = lastRound || miss.surelyBelow(0.002);
     if (!converged)
         return { miss.surelyAtLeast(0.002) ? RoundOutcome::GoOn : RoundOutcome::Undecided };
-    bool over = false;
-    for (const Near &c : linrgb) {
-        if (c.surelyAbove(100.01))
-            over = true;
-        else if (!c.surelyAtMost(100.01))
-            return { RoundOutcome::Undecided };
-    }
-    if (over)
-        return { RoundOutcome::Finished, 0 };
+    const Beyond over = anyBeyond(linrgb, &Near::surelyAbove, &Near::surelyAtMost, 100.01);
+    if (over != Beyond::None)
+        return { over == Beyond::Some ? RoundOutcome::Finished : RoundOutcome::Undecided, 0 };
     std::array<int, 3> channels {};
     for (int i = 0; i < 3; ++i) {
         channels[i] = settledChannelFromLinear(linrgb[i].value, linrgb[i].error);
