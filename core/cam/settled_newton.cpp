@@ -97,14 +97,14 @@ struct RoundOutcome {
 // leaves it open.
 enum class Beyond { None, Some, Open };
 
-Beyond anyBeyond(const std::array<Near, 3> &channels, bool (Near::*surelyBeyond)(double) const,
-    bool (Near::*surelyWithin)(double) const, double limit)
+template<typename SurelyBeyond, typename SurelyWithin>
+Beyond anyBeyond(const std::array<Near, 3> &channels, SurelyBeyond surelyBeyond, SurelyWithin surelyWithin)
 {
     Beyond result = Beyond::None;
     for (const Near &c : channels) {
-        if ((c.*surelyBeyond)(limit))
+        if (surelyBeyond(c))
             return Beyond::Some;
-        if (!(c.*surelyWithin)(limit))
+        if (!surelyWithin(c))
             result = Beyond::Open;
     }
     return result;
@@ -112,7 +112,9 @@ Beyond anyBeyond(const std::array<Near, 3> &channels, bool (Near::*surelyBeyond)
 
 inline RoundOutcome decideRound(const std::array<Near, 3> &linrgb, const Near &fnj, double y, bool lastRound)
 {
-    const Beyond negative = anyBeyond(linrgb, &Near::surelyBelow, &Near::surelyAtLeast, 0.0);
+    const Beyond negative = anyBeyond(
+        linrgb, [](const Near &c) { return c.surelyBelow(0.0); },
+        [](const Near &c) { return c.surelyAtLeast(0.0); });
     if (negative != Beyond::None)
         return { negative == Beyond::Some ? RoundOutcome::Finished : RoundOutcome::Undecided, 0 };
     // With no channel negative, luminance is 0 only for black.
@@ -122,7 +124,9 @@ inline RoundOutcome decideRound(const std::array<Near, 3> &linrgb, const Near &f
     const bool converged = lastRound || miss.surelyBelow(0.002);
     if (!converged)
         return { miss.surelyAtLeast(0.002) ? RoundOutcome::GoOn : RoundOutcome::Undecided };
-    const Beyond over = anyBeyond(linrgb, &Near::surelyAbove, &Near::surelyAtMost, 100.01);
+    const Beyond over = anyBeyond(
+        linrgb, [](const Near &c) { return c.surelyAbove(100.01); },
+        [](const Near &c) { return c.surelyAtMost(100.01); });
     if (over != Beyond::None)
         return { over == Beyond::Some ? RoundOutcome::Finished : RoundOutcome::Undecided, 0 };
     std::array<int, 3> channels {};
