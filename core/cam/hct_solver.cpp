@@ -114,7 +114,7 @@ private:
 
 // The sign of sin(angle from p to q), +1 or -1, when the estimates decide
 // it with the angle at least 1e-12 away from 0 and pi; 0 otherwise.
-int turn(const HueVector &p, const HueVector &q)
+inline int turn(const HueVector &p, const HueVector &q)
 {
     const double cross = p.a * q.b - p.b * q.a;
     const double doubt
@@ -128,7 +128,7 @@ int turn(const HueVector &p, const HueVector &q)
 // of b. When every angle involved is at least 1e-12 clear of the seams, the
 // rounded angle arithmetic agrees with this, so the estimates decide;
 // otherwise the exact hues do.
-bool areInCyclicOrder(HuePoint &a, HuePoint &b, HuePoint &c)
+inline bool areInCyclicOrder(HuePoint &a, HuePoint &b, HuePoint &c)
 {
     const int halfB = turn(a.vector(), b.vector());
     const int halfC = turn(a.vector(), c.vector());
