@@ -30,7 +30,7 @@ public:
         const auto slot = unsigned(bits >> 52) - unsigned(1023 + kMinExponent);
         if (slot > unsigned(kMaxExponent - kMinExponent))
             return (bits << 1) == 0 ? 0.0 : std::numeric_limits<double>::quiet_NaN();
-        // The top mantissa bits pick the cubic's part, the rest place x in
+        // The top mantissa bits pick the polynomial's part, the rest place x in
         // it: no conversions between integers and doubles on the way.
         const int piece = int(bits >> (52 - kPieceBits)) & (kPieces - 1);
         const double withinPiece
