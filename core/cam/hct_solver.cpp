@@ -78,6 +78,8 @@ public:
     static HuePoint ofAngle(double angle, double cosine, double sine)
     {
         HuePoint point;
+        point.m_linrgb = {}; // not a color: never read, but copied
+        point.m_scaled = {};
         point.m_vector = { cosine, sine, 1e-15, std::abs(cosine) + std::abs(sine) };
         point.m_exact = angle;
         point.m_exactKnown = true;
