@@ -2,6 +2,7 @@
 // bench/scheme_bench.cpp time, with the same 1024 seeds.
 //   node bench.mjs
 import { mcu } from './load_reference.mjs';
+import { time } from './timing.mjs';
 
 const { Hct, MaterialDynamicColors, SchemeTonalSpot } = mcu;
 const { HctSolver } = await import(
@@ -12,27 +13,6 @@ for (let i = 0; i < 1024; i++) seeds.push((0xff000000 | (Math.imul(i, 2654435761
 const hcts = seeds.map((seed) => Hct.fromInt(seed));
 const roles = Object.getOwnPropertyNames(MaterialDynamicColors).filter(
   (n) => MaterialDynamicColors[n]?.getArgb && !n.endsWith('KeyColor'));
-
-let sink = 0;
-// Runs op(i) for about a second after a warm-up and prints microseconds per
-// call, of wall time and of CPU time (the "Time" and "CPU" columns of
-// Google Benchmark; other work on the machine inflates only the first).
-function time(name, op) {
-  for (let i = 0; i < 20000; i++) sink ^= op(i % 1024);
-  let calls = 0;
-  const start = process.hrtime.bigint();
-  const cpuStart = process.cpuUsage();
-  let elapsed = 0n;
-  while (elapsed < 1_000_000_000n) {
-    for (let i = 0; i < 1024; i++) sink ^= op(i);
-    calls += 1024;
-    elapsed = process.hrtime.bigint() - start;
-  }
-  const cpu = process.cpuUsage(cpuStart);
-  const wall = Number(elapsed) / 1000 / calls;
-  const cpuTime = (cpu.user + cpu.system) / calls;
-  console.log(`${name.padEnd(34)} ${wall.toFixed(3)} µs wall ${cpuTime.toFixed(3)} µs CPU`);
-}
 
 time('hctFromArgb', (i) => Hct.fromInt(seeds[i]).hue);
 // A fresh palette asked for one tone is one raw solve.
@@ -45,4 +25,3 @@ for (const isDark of [false, true]) {
     return x;
   });
 }
-if (sink === 0.5) console.log(sink);

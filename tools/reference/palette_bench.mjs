@@ -3,6 +3,7 @@
 //   node palette_bench.mjs
 import { mcu } from './load_reference.mjs';
 import { contrastPairs, highFidelity } from './palette_vectors.mjs';
+import { time } from './timing.mjs';
 
 const { HctSolver } = await import(
   new URL('./node_modules/@material/material-color-utilities/hct/hct_solver.js', import.meta.url));
@@ -21,27 +22,8 @@ function leanStandard(seed) {
   ];
 }
 
-let sink = 0;
-// Runs op(i) for about two seconds after a warm-up and prints microseconds
-// per call of wall and CPU time, like Google Benchmark's two columns.
-function time(name, op, warmUp) {
-  for (let i = 0; i < warmUp; i++) sink ^= op(i % 1024);
-  let calls = 0;
-  const start = process.hrtime.bigint();
-  const cpuStart = process.cpuUsage();
-  let elapsed = 0n;
-  while (elapsed < 2_000_000_000n) {
-    for (let i = 0; i < 64; i++) sink ^= op((calls + i) % 1024);
-    calls += 64;
-    elapsed = process.hrtime.bigint() - start;
-  }
-  const cpu = process.cpuUsage(cpuStart);
-  const wall = Number(elapsed) / 1000 / calls;
-  const cpuTime = (cpu.user + cpu.system) / calls;
-  console.log(`${name.padEnd(24)} ${wall.toFixed(3)} µs wall ${cpuTime.toFixed(3)} µs CPU`);
-}
-
-time('high-fidelity palette', (i) => highFidelity(seeds[i]).length, 20000);
-time('standard palette (lean)', (i) => leanStandard(seeds[i])[0], 20000);
-time('contrast pairs', (i) => contrastPairs(seeds[i], seeds[(i + 512) % 1024]).length, 500);
-if (sink === 0.5) console.log(sink);
+time('high-fidelity palette', (i) => highFidelity(seeds[i]).length, { seconds: 2, batch: 64 });
+time('standard palette (lean)', (i) => leanStandard(seeds[i])[0], { seconds: 2, batch: 64 });
+time('contrast pairs', (i) => contrastPairs(seeds[i], seeds[(i + 512) % 1024]).length, {
+  warmUp: 500, seconds: 2, batch: 64,
+});
