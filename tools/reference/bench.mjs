@@ -2,14 +2,13 @@
 // bench/scheme_bench.cpp time, with the same 1024 seeds.
 //   node bench.mjs
 import { mcu } from './load_reference.mjs';
-import { time } from './timing.mjs';
+import { benchSeeds, time } from './timing.mjs';
 
 const { Hct, MaterialDynamicColors, SchemeTonalSpot } = mcu;
 const { HctSolver } = await import(
   new URL('./node_modules/@material/material-color-utilities/hct/hct_solver.js', import.meta.url));
 
-const seeds = [];
-for (let i = 0; i < 1024; i++) seeds.push((0xff000000 | (Math.imul(i, 2654435761) >>> 8)) >>> 0);
+const seeds = benchSeeds;
 const hcts = seeds.map((seed) => Hct.fromInt(seed));
 const roles = Object.getOwnPropertyNames(MaterialDynamicColors).filter(
   (n) => MaterialDynamicColors[n]?.getArgb && !n.endsWith('KeyColor'));

@@ -3,13 +3,12 @@
 //   node palette_bench.mjs
 import { mcu } from './load_reference.mjs';
 import { contrastPairs, highFidelity } from './palette_vectors.mjs';
-import { time } from './timing.mjs';
+import { benchSeeds, time } from './timing.mjs';
 
 const { HctSolver } = await import(
   new URL('./node_modules/@material/material-color-utilities/hct/hct_solver.js', import.meta.url));
 
-const seeds = [];
-for (let i = 0; i < 1024; i++) seeds.push((0xff000000 | (Math.imul(i, 2654435761) >>> 8)) >>> 0);
+const seeds = benchSeeds;
 
 // The eight roles of the light tonal-spot scheme straight from the solver,
 // without the key-color searches the package's palettes start with.

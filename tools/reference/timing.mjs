@@ -4,6 +4,11 @@
 // on the machine inflates only the first). Calls go in batches of `batch`.
 let sink = 0;
 
+// The 1024 opaque seeds of bench/bench_seeds.h: a multiplicative hash spread
+// over the RGB cube.
+export const benchSeeds = Array.from(
+  { length: 1024 }, (_, i) => (0xff000000 | (Math.imul(i, 2654435761) >>> 8)) >>> 0);
+
 export function time(name, op, { warmUp = 20000, seconds = 1, batch = 1024 } = {}) {
   for (let i = 0; i < warmUp; i++) sink ^= op(i % 1024);
   let calls = 0;
