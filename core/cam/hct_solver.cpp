@@ -146,15 +146,6 @@ inline bool areInCyclicOrder(HuePoint &a, HuePoint &b, HuePoint &c)
 // The linear values at which an 8-bit channel steps from i to i + 1, and
 // where floor / ceil of (channel - 0.5) step, found once so that locating a
 // value among the planes needs no pow.
-// The 255 linear values from which channelStepped(x, i) holds, i = 0..254.
-template<typename Stepped> std::array<double, 255> linearSteps(Stepped channelStepped)
-{
-    std::array<double, 255> steps {};
-    for (int i = 0; i < 255; ++i)
-        steps[i] = firstDoubleWhere(0.0, 100.0, [&](double x) { return channelStepped(x, i); });
-    return steps;
-}
-
 struct PlaneTables {
     std::array<double, 255> planes {};
     // How many of floor(channel - 0.5) >= i / ceil(channel - 0.5) >= i + 1,

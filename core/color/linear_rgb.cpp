@@ -49,14 +49,9 @@ namespace {
 // costs a few comparisons instead of a pow.
 const LinearStepCounter &channelSteps()
 {
-    static const LinearStepCounter counter = [] {
-        std::array<double, 255> values {};
-        for (int channel = 1; channel <= 255; ++channel) {
-            values[channel - 1] = firstDoubleWhere(
-                0.0, 100.0, [channel](double x) { return roundHalfUp(delinearizedChannel(x)) >= channel; });
-        }
-        return LinearStepCounter(values);
-    }();
+    // Step i is where the rounded channel reaches i + 1.
+    static const LinearStepCounter counter(
+        linearSteps([](double x, int i) { return roundHalfUp(delinearizedChannel(x)) >= i + 1; }));
     return counter;
 }
 

@@ -51,6 +51,17 @@ inline int countAtOrBelow(std::span<const double> thresholds, double value)
 
 namespace huelark {
 
+// The 255 linear values (0..100) from which stepped(x, i) holds, i = 0..254,
+// for a predicate that turns true once as x grows: the steps of an 8-bit
+// channel in linear light.
+template<typename Stepped> std::array<double, 255> linearSteps(Stepped stepped)
+{
+    std::array<double, 255> steps {};
+    for (int i = 0; i < 255; ++i)
+        steps[i] = firstDoubleWhere(0.0, 100.0, [&](double x) { return stepped(x, i); });
+    return steps;
+}
+
 // countAtOrBelow for 255 ascending thresholds that lie in [0, 100] (the
 // linear-light steps of an 8-bit channel): for values in [0, 100) one table
 // read and four comparisons instead of eight dependent ones.
