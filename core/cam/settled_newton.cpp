@@ -23,6 +23,10 @@ struct FastModel {
     FastPower jPower { inverseConstants().jExponent };
     FastPower chromaPower { -1.0 / 0.9 };
     FastPower adaptationPower { kAdaptationExponent };
+    // The largest of the four powers' relative errors, with a rounding.
+    double powerError = std::max({ inverseTPower.relativeError(), jPower.relativeError(),
+                            chromaPower.relativeError(), adaptationPower.relativeError() })
+        + kRounding;
     double p2Scale = inverseConstants().aw / inverseConstants().nbb;
     // Luminance of linear RGB straight from the scaled cone responses.
     Vec3 yFromScaled {};
@@ -161,9 +165,7 @@ template<int Lanes> void settleLanes(const NewtonRequest *requests, std::optiona
 {
     const FastModel &model = fastModel();
     const InverseConstants &k = inverseConstants();
-    const double powerError = std::max({ model.inverseTPower.relativeError(), model.jPower.relativeError(),
-                                  model.chromaPower.relativeError(), model.adaptationPower.relativeError() })
-        + kRounding;
+    const double powerError = model.powerError;
 
     std::array<Lane, Lanes> lanes;
     for (int l = 0; l < Lanes; ++l) {
