@@ -1,6 +1,6 @@
 #pragma once
 
-#include "cam/piecewise_quintic.h"
+#include "cam/piecewise_polynomial.h"
 
 #include <array>
 #include <bit>
@@ -11,9 +11,10 @@ namespace huelark {
 
 // x^exponent for x >= 0 to a known relative accuracy, several times faster
 // than pow: an exact table for the binary exponent of x and a piecewise
-// quintic for its mantissa. For estimates that are checked against their
+// polynomial of the given degree for its mantissa (degree 5: about 1e-14,
+// degree 2: about 1e-8). For estimates that are checked against their
 // error bound, never for results.
-class FastPower {
+template<int Degree> class FastPower {
 public:
     // exponent: -4 < exponent < 4.
     explicit FastPower(double exponent);
@@ -48,7 +49,7 @@ private:
 
     double m_exponent;
     double m_relativeError;
-    PiecewiseQuintic<kPieces> m_mantissaPower;
+    PiecewisePolynomial<kPieces, Degree> m_mantissaPower;
     std::array<double, kMaxExponent - kMinExponent + 1> m_exponentPower {};
 };
 

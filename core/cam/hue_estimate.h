@@ -19,10 +19,11 @@ struct HueVector {
     double size; // |a| + |b|
 };
 
-// The power 0.42 of the adaptation, to the accuracy the estimates assume.
-inline const FastPower &adaptationCompression()
+// The power 0.42 of the adaptation. Quadratic pieces (about 1e-8) settle
+// nearly every hue decision: the bisection's points lie far further apart.
+inline const FastPower<2> &adaptationCompression()
 {
-    static const FastPower power(0.42);
+    static const FastPower<2> power(0.42);
     return power;
 }
 
@@ -32,7 +33,7 @@ inline const FastPower &adaptationCompression()
 // gamut-edge search makes a dozen of these per solve.
 inline HueVector estimateHueVector(double scaledR, double scaledG, double scaledB)
 {
-    const FastPower &power = adaptationCompression();
+    const FastPower<2> &power = adaptationCompression();
     const double pR = power(std::abs(scaledR));
     const double pG = power(std::abs(scaledG));
     const double pB = power(std::abs(scaledB));

@@ -19,10 +19,10 @@ constexpr double kAdaptationExponent = 1.0 / 0.42;
 // jn^jExponent, both of the same jn, and the inverse adaptation of three
 // responses, (27.13 m / (400 - m))^(1/0.42).
 struct FastModel {
-    FastPower inverseTPower { 5.0 / 9.0 };
-    FastPower jPower { inverseConstants().jExponent };
-    FastPower chromaPower { -1.0 / 0.9 };
-    FastPower adaptationPower { kAdaptationExponent };
+    FastPower<5> inverseTPower { 5.0 / 9.0 };
+    FastPower<5> jPower { inverseConstants().jExponent };
+    FastPower<5> chromaPower { -1.0 / 0.9 };
+    FastPower<5> adaptationPower { kAdaptationExponent };
     // The largest of the four powers' relative errors, with a rounding.
     double powerError = std::max({ inverseTPower.relativeError(), jPower.relativeError(),
                             chromaPower.relativeError(), adaptationPower.relativeError() })
