@@ -32,6 +32,7 @@ FastPower<Degree>::FastPower(double exponent)
 }
 
 template class FastPower<2>;
+template class FastPower<3>;
 template class FastPower<5>;
 
 } // namespace huelark

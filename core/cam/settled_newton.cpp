@@ -22,11 +22,14 @@ struct FastModel {
     FastPower<5> inverseTPower { 5.0 / 9.0 };
     FastPower<5> jPower { inverseConstants().jExponent };
     FastPower<5> chromaPower { -1.0 / 0.9 };
-    FastPower<5> adaptationPower { kAdaptationExponent };
-    // The largest of the four powers' relative errors, with a rounding.
-    double powerError = std::max({ inverseTPower.relativeError(), jPower.relativeError(),
-                            chromaPower.relativeError(), adaptationPower.relativeError() })
+    FastPower<3> adaptationPower { kAdaptationExponent };
+    // The largest relative error of the powers on J's side, with a rounding.
+    double powerError
+        = std::max({ inverseTPower.relativeError(), jPower.relativeError(), chromaPower.relativeError() })
         + kRounding;
+    // The adaptation's power is taken last, so its error is not amplified
+    // on the way: a cheaper polynomial does.
+    double adaptationError = adaptationPower.relativeError() + kRounding;
     double p2Scale = inverseConstants().aw / inverseConstants().nbb;
     // Luminance of linear RGB straight from the scaled cone responses.
     Vec3 yFromScaled {};
@@ -232,7 +235,7 @@ template<int Lanes> void settleLanes(const NewtonRequest *requests, std::optiona
                 const double inverseProduct = 1.0 / (magnitude * room);
                 const double power = model.adaptationPower(27.13 * magnitude * magnitude * inverseProduct);
                 const double relativeError
-                    = 1.01 * kAdaptationExponent * 400.0 * inverseProduct * reach + powerError + kRounding;
+                    = 1.01 * kAdaptationExponent * 400.0 * inverseProduct * reach + model.adaptationError + kRounding;
                 scaled[l][i] = { std::copysign(power, response), power * relativeError };
             }
         }
