@@ -10,7 +10,11 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "temp_dir.h"
+
 #include <algorithm>
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -25,7 +29,7 @@ struct CliResult {
     std::string err;
 };
 
-std::string slurp(const std::string &path)
+std::string slurp(const std::filesystem::path &path)
 {
     std::ifstream in(path);
     std::stringstream text;
@@ -34,12 +38,14 @@ std::string slurp(const std::string &path)
 }
 
 // arguments are pasted into a shell line, so tests quote them as needed.
+// Each run writes into a folder of its own: the test cases run side by side.
 CliResult run(const std::string &arguments)
 {
-    const std::string out = testing::TempDir() + "huelark_cli_out";
-    const std::string err = testing::TempDir() + "huelark_cli_err";
-    const std::string line
-        = std::string(HUELARK_CLI_PATH) + " " + arguments + " >" + out + " 2>" + err + " </dev/null";
+    const test::TempDir dir;
+    const auto out = dir.path() / "out";
+    const auto err = dir.path() / "err";
+    const std::string line = std::string(HUELARK_CLI_PATH) + " " + arguments + " >" + out.string() + " 2>"
+        + err.string() + " </dev/null";
     const int raw = std::system(line.c_str());
     return { WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, slurp(out), slurp(err) };
 }

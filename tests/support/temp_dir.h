@@ -17,7 +17,7 @@ class TempDir {
 public:
     TempDir()
     {
-        std::string pattern = (std::filesystem::temp_directory_path() / "huelark-store-XXXXXX").string();
+        std::string pattern = (std::filesystem::temp_directory_path() / "huelark-test-XXXXXX").string();
         if (!::mkdtemp(pattern.data()))
             throw std::runtime_error("mkdtemp failed");
         m_path = pattern;
