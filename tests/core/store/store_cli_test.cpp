@@ -84,8 +84,9 @@ TEST_F(StoreCli, CheckTellsCleanDamagedAndUnreadableAndChangesNothing)
 
     const auto folder = copyFixture();
     auto bytes = test::readBytes(folder / "palette_items.hls");
+    ASSERT_GT(bytes.size(), 13u);
     const std::size_t lastFrame = bytes.size() - 13; // the deletion frame
-    bytes.resize(bytes.size() - 3);
+    bytes.erase(bytes.end() - 3, bytes.end());
     test::writeBytes(folder / "palette_items.hls", bytes);
     const auto damaged = cli("store check " + quoted(folder));
     EXPECT_EQ(damaged.status, 1);
@@ -100,7 +101,7 @@ TEST_F(StoreCli, CheckTellsCleanDamagedAndUnreadableAndChangesNothing)
     const auto crc = crc32(bad);
     for (int i = 0; i < 4; ++i)
         bad.push_back(std::uint8_t(crc >> (8 * i)));
-    bytes.resize(lastFrame);
+    bytes.erase(bytes.begin() + std::ptrdiff_t(lastFrame), bytes.end());
     bytes.insert(bytes.end(), bad.begin(), bad.end());
     test::writeBytes(folder / "palette_items.hls", bytes);
     const auto unreadable = cli("store check " + quoted(folder));
