@@ -290,14 +290,25 @@ std::optional<Argb> settledNewtonResult(const HueAngle &hue, double chroma, doub
 
 void settledNewtonResults(std::span<const NewtonRequest> requests, std::span<std::optional<Argb>> results)
 {
-    constexpr int kLanes = 4;
+    // Up to eight lanes at once; more lanes overlap more of the chains, and
+    // a lone lane, which overlaps nothing, is avoided.
     std::size_t done = 0;
-    for (; done + kLanes <= requests.size(); done += kLanes)
-        settleLanes<kLanes>(requests.data() + done, results.data() + done);
-    for (; done + 2 <= requests.size(); done += 2)
-        settleLanes<2>(requests.data() + done, results.data() + done);
-    for (; done < requests.size(); ++done)
-        settleLanes<1>(requests.data() + done, results.data() + done);
+    while (done < requests.size()) {
+        const std::size_t count = std::min<std::size_t>(8, requests.size() - done);
+        const NewtonRequest *in = requests.data() + done;
+        std::optional<Argb> *out = results.data() + done;
+        switch (count) {
+        case 1: settleLanes<1>(in, out); break;
+        case 2: settleLanes<2>(in, out); break;
+        case 3: settleLanes<3>(in, out); break;
+        case 4: settleLanes<4>(in, out); break;
+        case 5: settleLanes<5>(in, out); break;
+        case 6: settleLanes<6>(in, out); break;
+        case 7: settleLanes<7>(in, out); break;
+        default: settleLanes<8>(in, out); break;
+        }
+        done += count;
+    }
 }
 
 } // namespace huelark
