@@ -4,6 +4,7 @@
 #include "palette/palette_error.h"
 
 #include <algorithm>
+#include <tuple>
 
 namespace huelark {
 namespace {
@@ -42,12 +43,15 @@ PaletteEntry::PaletteEntry(std::initializer_list<Member> members)
         set(member.first, member.second);
 }
 
-PaletteEntry::PaletteEntry(std::string name, Argb color)
+PaletteEntry::PaletteEntry(std::string_view name, Argb color)
 {
-    // Two fresh keys: no search for an existing one, no room for more.
+    // Two fresh keys: no search for an existing one, no room for more, and
+    // every string made once, in its place.
     m_members.reserve(2);
-    m_members.emplace_back("name", std::move(name));
-    m_members.emplace_back("color", color);
+    m_members.emplace_back(std::piecewise_construct, std::forward_as_tuple("name"),
+        std::forward_as_tuple(std::in_place_type<std::string>, name));
+    m_members.emplace_back(std::piecewise_construct, std::forward_as_tuple("color"),
+        std::forward_as_tuple(std::in_place_type<Argb>, color));
 }
 
 void PaletteEntry::set(std::string_view key, EntryValue value)
@@ -92,9 +96,9 @@ double PaletteEntry::number(std::string_view key) const
     return typedValue<double>(*this, key, "a number");
 }
 
-PaletteEntry colorEntry(std::string name, Argb color)
+PaletteEntry colorEntry(std::string_view name, Argb color)
 {
-    return PaletteEntry(std::move(name), color);
+    return PaletteEntry(name, color);
 }
 
 EntryList colorEntries(std::initializer_list<std::pair<const char *, Argb>> colors)
@@ -103,7 +107,7 @@ EntryList colorEntries(std::initializer_list<std::pair<const char *, Argb>> colo
     EntryList entries;
     entries.reserve(colors.size());
     for (const auto &[name, color] : colors)
-        entries.push_back(colorEntry(name, color));
+        entries.push_back(PaletteEntry(name, color));
     return entries;
 }
 

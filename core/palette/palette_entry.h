@@ -50,8 +50,9 @@ public:
     bool operator==(const PaletteEntry &) const = default;
 
 private:
-    friend PaletteEntry colorEntry(std::string name, Argb color);
-    PaletteEntry(std::string name, Argb color);
+    friend PaletteEntry colorEntry(std::string_view name, Argb color);
+    friend std::vector<PaletteEntry> colorEntries(std::initializer_list<std::pair<const char *, Argb>> colors);
+    PaletteEntry(std::string_view name, Argb color);
 
     std::vector<Member> m_members;
 };
@@ -59,7 +60,7 @@ private:
 using EntryList = std::vector<PaletteEntry>;
 
 // The producers' entries, with their keys in the stored order.
-PaletteEntry colorEntry(std::string name, Argb color);
+PaletteEntry colorEntry(std::string_view name, Argb color);
 // colorEntry of each name and color, in the order given.
 EntryList colorEntries(std::initializer_list<std::pair<const char *, Argb>> colors);
 PaletteEntry pairEntry(std::string name, Argb background, Argb foreground, double ratio);
