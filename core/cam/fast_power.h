@@ -12,8 +12,8 @@ namespace huelark {
 // x^exponent for x >= 0 to a known relative accuracy, several times faster
 // than pow: an exact table for the binary exponent of x and a piecewise
 // polynomial of the given degree for its mantissa (degree 5: about 1e-14,
-// degree 2: about 1e-8). For estimates that are checked against their
-// error bound, never for results.
+// 3: 1e-11, 2: 1e-8). For estimates that are checked against their error
+// bound, never for results.
 template<int Degree> class FastPower {
 public:
     // exponent: -4 < exponent < 4.

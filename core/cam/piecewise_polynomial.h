@@ -27,7 +27,7 @@ public:
                 double previous = 1.0;
                 double current = node;
                 a[0] += value;
-                if (kTerms > 1)
+                if constexpr (kTerms > 1)
                     a[1] += value * node;
                 for (int j = 2; j < kTerms; ++j) {
                     const double next = 2.0 * node * current - previous;

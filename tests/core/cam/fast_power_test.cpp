@@ -32,6 +32,7 @@ template<int Degree> void expectWithinBound(double largestBound)
 TEST(FastPowerTest, StaysWithinItsErrorBound)
 {
     expectWithinBound<5>(1e-13);
+    expectWithinBound<3>(1e-8);
     expectWithinBound<2>(1e-6);
 }
 
