@@ -107,7 +107,7 @@ EntryList colorEntries(std::initializer_list<std::pair<const char *, Argb>> colo
     EntryList entries;
     entries.reserve(colors.size());
     for (const auto &[name, color] : colors)
-        entries.push_back(PaletteEntry(name, color));
+        entries.push_back(colorEntry(name, color));
     return entries;
 }
 

@@ -51,7 +51,6 @@ public:
 
 private:
     friend PaletteEntry colorEntry(std::string_view name, Argb color);
-    friend std::vector<PaletteEntry> colorEntries(std::initializer_list<std::pair<const char *, Argb>> colors);
     PaletteEntry(std::string_view name, Argb color);
 
     std::vector<Member> m_members;
