@@ -1,7 +1,7 @@
 // Times op(i), i cycling through the 1024 bench seeds, for about `seconds`
-// after `warmUp` calls: microseconds per call of wall time and of CPU time
-// (the "Time" and "CPU" columns of Google Benchmark; other work on the
-// machine inflates only the first). Calls go in batches of `batch`.
+// after `warmUp` calls, and prints microseconds per call of wall time and
+// of CPU time (the "Time" and "CPU" columns of Google Benchmark; other work
+// on the machine inflates only the first). Calls go in batches of `batch`.
 let sink = 0;
 
 // The 1024 opaque seeds of bench/bench_seeds.h: a multiplicative hash spread
@@ -9,8 +9,7 @@ let sink = 0;
 export const benchSeeds = Array.from(
   { length: 1024 }, (_, i) => (0xff000000 | (Math.imul(i, 2654435761) >>> 8)) >>> 0);
 
-// Microseconds per call of op(i), wall and CPU time, over about `seconds`.
-export function measure(op, { warmUp = 20000, seconds = 1, batch = 1024 } = {}) {
+export function time(name, op, { warmUp = 20000, seconds = 1, batch = 1024 } = {}) {
   for (let i = 0; i < warmUp; i++) sink ^= op(i % 1024);
   let calls = 0;
   const start = process.hrtime.bigint();
@@ -23,11 +22,8 @@ export function measure(op, { warmUp = 20000, seconds = 1, batch = 1024 } = {}) 
     elapsed = process.hrtime.bigint() - start;
   }
   const cpu = process.cpuUsage(cpuStart);
+  const wall = Number(elapsed) / 1000 / calls;
+  const cpuTime = (cpu.user + cpu.system) / calls;
+  console.log(`${name.padEnd(34)} ${wall.toFixed(3)} µs wall ${cpuTime.toFixed(3)} µs CPU`);
   if (sink === 0.5) console.log(sink); // keeps the results alive
-  return { wall: Number(elapsed) / 1000 / calls, cpu: (cpu.user + cpu.system) / calls };
-}
-
-export function time(name, op, options) {
-  const { wall, cpu } = measure(op, options);
-  console.log(`${name.padEnd(34)} ${wall.toFixed(3)} µs wall ${cpu.toFixed(3)} µs CPU`);
 }
