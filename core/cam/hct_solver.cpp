@@ -68,18 +68,20 @@ public:
 
     HuePoint(const Vec3 &linrgb, Mode mode)
         : m_linrgb(linrgb)
-        , m_scaled(multiply(linrgb, kScaledDiscountFromLinrgb))
-        , m_vector(mode == Mode::Estimates
-                  ? estimateHueVector(m_scaled[0], m_scaled[1], m_scaled[2])
-                  : HueVector { 0.0, 0.0, std::numeric_limits<double>::infinity(), 0.0 })
-    { }
+    {
+        if (mode == Mode::Estimates) {
+            const Vec3 scaled = multiply(linrgb, kScaledDiscountFromLinrgb);
+            m_vector = estimateHueVector(scaled[0], scaled[1], scaled[2]);
+        } else {
+            m_vector = { 0.0, 0.0, std::numeric_limits<double>::infinity(), 0.0 };
+        }
+    }
 
     // The target: its exact angle and its direction, (cos, sin) of the angle.
     static HuePoint ofAngle(double angle, double cosine, double sine)
     {
         HuePoint point;
         point.m_linrgb = {}; // not a color: never read, but copied
-        point.m_scaled = {};
         point.m_vector = { cosine, sine, 1e-15, std::abs(cosine) + std::abs(sine) };
         point.m_exact = angle;
         point.m_exactKnown = true;
@@ -89,13 +91,16 @@ public:
     const Vec3 &linrgb() const { return m_linrgb; }
     const HueVector &vector() const { return m_vector; }
 
-    // CAM16 hue angle (radians, -pi..pi).
-    double exact()
+    // CAM16 hue angle (radians, -pi..pi), computed on first use.
+    double exact() const
     {
         if (!m_exactKnown) {
-            const double rA = chromaticAdaptation(m_scaled[0]);
-            const double gA = chromaticAdaptation(m_scaled[1]);
-            const double bA = chromaticAdaptation(m_scaled[2]);
+            // The responses again, as the estimate had them: rarely needed,
+            // so not kept.
+            const Vec3 scaled = multiply(m_linrgb, kScaledDiscountFromLinrgb);
+            const double rA = chromaticAdaptation(scaled[0]);
+            const double gA = chromaticAdaptation(scaled[1]);
+            const double bA = chromaticAdaptation(scaled[2]);
             const double a = (11.0 * rA + -12.0 * gA + bA) / 11.0;
             const double b = (rA + gA - 2.0 * bA) / 9.0;
             m_exact = std::atan2(b, a);
@@ -108,10 +113,9 @@ private:
     // Left unset by the default constructor: arrays of points are made
     // before their points are known.
     Vec3 m_linrgb;
-    Vec3 m_scaled;
     HueVector m_vector;
-    double m_exact;
-    bool m_exactKnown = false;
+    mutable double m_exact;
+    mutable bool m_exactKnown = false;
 };
 
 // The sign of sin(angle from p to q), +1 or -1, when the estimates decide
@@ -130,7 +134,7 @@ inline int turn(const HueVector &p, const HueVector &q)
 // of b. When every angle involved is at least 1e-12 clear of the seams, the
 // rounded angle arithmetic agrees with this, so the estimates decide;
 // otherwise the exact hues do.
-inline bool areInCyclicOrder(HuePoint &a, HuePoint &b, HuePoint &c)
+inline bool areInCyclicOrder(const HuePoint &a, const HuePoint &b, const HuePoint &c)
 {
     const int halfB = turn(a.vector(), b.vector());
     const int halfC = turn(a.vector(), c.vector());
@@ -211,25 +215,57 @@ Vec3 nthVertex(double y, int n)
     return isBounded(b) ? Vec3 { coordA, coordB, b } : Vec3 { -1.0, -1.0, -1.0 };
 }
 
+// The polygon where the plane of luminance y cuts the linear RGB cube: its
+// vertices in the order of nthVertex.
+struct Polygon {
+    std::array<HuePoint, 12> vertices;
+    int count = 0;
+};
+
+Polygon polygonAt(double y, Mode mode)
+{
+    // All vertices first: their estimates do not wait for any decision.
+    Polygon polygon;
+    for (int n = 0; n < 12; ++n) {
+        const Vec3 vertex = nthVertex(y, n);
+        if (vertex[0] >= 0.0)
+            polygon.vertices[polygon.count++] = HuePoint(vertex, mode);
+    }
+    return polygon;
+}
+
+// The polygons of the whole tones 1..99, which nearly every palette asks
+// for, made once with their vertices' exact hues: a solve at a whole tone
+// then starts its gamut-edge search from its polygon's ready vertices.
+// Shared read-only: every lazy value is already computed.
+const Polygon *wholeTonePolygon(double tone)
+{
+    static const std::array<Polygon, 100> polygons = [] {
+        std::array<Polygon, 100> made;
+        for (int tone = 1; tone < 100; ++tone) {
+            made[tone] = polygonAt(yFromLstar(tone), Mode::Estimates);
+            for (int i = 0; i < made[tone].count; ++i)
+                made[tone].vertices[i].exact();
+        }
+        return made;
+    }();
+    if (!(tone >= 1.0 && tone <= 99.0) || tone != std::trunc(tone))
+        return nullptr;
+    return &polygons[int(tone)];
+}
+
 struct Segment {
     HuePoint left;
     HuePoint right;
 };
 
-// The edge of the constant-luminance polygon whose hue range holds the target.
-Segment bisectToSegment(double y, HuePoint &target, Mode mode)
+// The edge of the polygon whose hue range holds the target.
+Segment bisectToSegment(const Polygon &polygon, const HuePoint &target)
 {
-    // All vertices first: their estimates do not wait for any decision.
-    std::array<HuePoint, 12> vertices;
-    int count = 0;
-    for (int n = 0; n < 12; ++n) {
-        const Vec3 vertex = nthVertex(y, n);
-        if (vertex[0] >= 0.0)
-            vertices[count++] = HuePoint(vertex, mode);
-    }
-    int left = count > 0 ? 0 : -1;
+    const auto &vertices = polygon.vertices;
+    int left = polygon.count > 0 ? 0 : -1;
     int right = left;
-    for (int mid = 1; mid < count; ++mid) {
+    for (int mid = 1; mid < polygon.count; ++mid) {
         if (mid == 1 || areInCyclicOrder(vertices[left], vertices[mid], vertices[right])) {
             if (areInCyclicOrder(vertices[left], target, vertices[mid]))
                 right = mid;
@@ -238,7 +274,7 @@ Segment bisectToSegment(double y, HuePoint &target, Mode mode)
         }
     }
     if (left < 0) {
-        const HuePoint none(Vec3 { -1.0, -1.0, -1.0 }, mode);
+        const HuePoint none(Vec3 { -1.0, -1.0, -1.0 }, Mode::ExactOnly);
         return { none, none };
     }
     return { vertices[left], vertices[right] };
@@ -252,12 +288,13 @@ Vec3 pointAt(const Vec3 &source, double value, const Vec3 &target, int axis)
         source[2] + (target[2] - source[2]) * t };
 }
 
-// The most chromatic color of the target hue and luminance y: bisect the
-// polygon edge over the planes where a channel changes its 8-bit value.
-Vec3 bisectToLimit(double y, const HueAngle &targetHue, Mode mode)
+// The most chromatic color of the target hue on the polygon of its
+// luminance: bisect the polygon edge over the planes where a channel
+// changes its 8-bit value.
+Vec3 bisectToLimit(const Polygon &polygon, const HueAngle &targetHue, Mode mode)
 {
-    HuePoint target = HuePoint::ofAngle(targetHue.radians, targetHue.cosine, targetHue.sine);
-    auto [left, rightPoint] = bisectToSegment(y, target, mode);
+    const HuePoint target = HuePoint::ofAngle(targetHue.radians, targetHue.cosine, targetHue.sine);
+    auto [left, rightPoint] = bisectToSegment(polygon, target);
     // Decisions look at the left end only; of the right end only the
     // coordinates count.
     Vec3 right = rightPoint.linrgb();
@@ -350,7 +387,7 @@ NewtonRequest newtonRequest(const HctRequest &request)
 // The answer once the Newton search's estimate (nullopt: not settled, or
 // not tried) is known: the exact search where needed, then the gamut edge
 // when the color lies outside.
-Argb finishSolve(const NewtonRequest &request, std::optional<Argb> byJ, Mode mode)
+Argb finishSolve(double tone, const NewtonRequest &request, std::optional<Argb> byJ, Mode mode)
 {
     if (!byJ) {
         const HueAngle &angle = request.hue;
@@ -359,7 +396,9 @@ Argb finishSolve(const NewtonRequest &request, std::optional<Argb> byJ, Mode mod
     }
     if (*byJ != 0)
         return *byJ;
-    const Vec3 linrgb = bisectToLimit(request.y, request.hue, mode);
+    const Polygon *ready = mode == Mode::Estimates ? wholeTonePolygon(tone) : nullptr;
+    const Vec3 linrgb = ready ? bisectToLimit(*ready, request.hue, mode)
+                              : bisectToLimit(polygonAt(request.y, mode), request.hue, mode);
     return argbFromLinrgb(linrgb[0], linrgb[1], linrgb[2]);
 }
 
@@ -372,7 +411,7 @@ Argb solve(const HctRequest &request, Mode mode)
     std::optional<Argb> byJ;
     if (mode == Mode::Estimates)
         byJ = settledNewtonResult(newton.hue, newton.chroma, newton.y);
-    return finishSolve(newton, byJ, mode);
+    return finishSolve(request.tone, newton, byJ, mode);
 }
 
 } // namespace
@@ -405,7 +444,7 @@ void solveHctAll(std::span<const HctRequest> requests, std::span<Argb> results)
         std::array<std::optional<Argb>, kGroup> byJ;
         settledNewtonResults(std::span(newton).first(count), std::span(byJ).first(count));
         for (std::size_t n = 0; n < count; ++n)
-            results[index[n]] = finishSolve(newton[n], byJ[n], Mode::Estimates);
+            results[index[n]] = finishSolve(requests[index[n]].tone, newton[n], byJ[n], Mode::Estimates);
     }
 }
 

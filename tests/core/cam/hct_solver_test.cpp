@@ -70,7 +70,8 @@ TEST_F(SolverSweep, HueIsTakenModulo360)
 // The solver settles most decisions from fast estimates with error bounds;
 // wherever a bound is too loose it must fall back, never guess. Compare it
 // with the all-exact path over random inputs, dense near the greys, the
-// gamut edge and the dark and light ends, where the bounds are tightest.
+// gamut edge and the dark and light ends, where the bounds are tightest, and
+// at whole tones, whose gamut-edge searches start from ready polygons.
 TEST(HctSolverTest, ShortcutsChangeNoResult)
 {
     std::mt19937_64 random(20240611);
