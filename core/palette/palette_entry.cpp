@@ -4,22 +4,9 @@
 #include "palette/palette_error.h"
 
 #include <algorithm>
-#include <tuple>
+#include <type_traits>
 
 namespace huelark {
-namespace {
-
-template<typename T> const T &typedValue(const PaletteEntry &entry, std::string_view key, const char *what)
-{
-    const EntryValue *value = entry.find(key);
-    if (!value)
-        throw PaletteEntryError("entry has no \"" + std::string(key) + "\"");
-    if (const T *typed = std::get_if<T>(value))
-        return *typed;
-    throw PaletteEntryError("entry \"" + std::string(key) + "\" is not " + what);
-}
-
-} // namespace
 
 EntryKind entryKindFromType(const std::string *type)
 {
@@ -44,18 +31,15 @@ PaletteEntry::PaletteEntry(std::initializer_list<Member> members)
 }
 
 PaletteEntry::PaletteEntry(std::string_view name, Argb color)
-{
-    // Two fresh keys: no search for an existing one, no room for more, and
-    // every string made once, in its place.
-    m_members.reserve(2);
-    m_members.emplace_back(std::piecewise_construct, std::forward_as_tuple("name"),
-        std::forward_as_tuple(std::in_place_type<std::string>, name));
-    m_members.emplace_back(std::piecewise_construct, std::forward_as_tuple("color"),
-        std::forward_as_tuple(std::in_place_type<Argb>, color));
-}
+    : m_isNamedColor(true)
+    , m_name(name)
+    , m_color(color)
+{ }
 
 void PaletteEntry::set(std::string_view key, EntryValue value)
 {
+    if (m_isNamedColor)
+        makeMemberList();
     auto it
         = std::find_if(m_members.begin(), m_members.end(), [&](const Member &m) { return m.first == key; });
     if (it != m_members.end()) {
@@ -68,32 +52,79 @@ void PaletteEntry::set(std::string_view key, EntryValue value)
     m_members.emplace_back(std::string(key), std::move(value));
 }
 
-const EntryValue *PaletteEntry::find(std::string_view key) const
+std::vector<PaletteEntry::Member> PaletteEntry::memberList() const
 {
-    auto it
-        = std::find_if(m_members.begin(), m_members.end(), [&](const Member &m) { return m.first == key; });
-    return it != m_members.end() ? &it->second : nullptr;
+    if (!m_isNamedColor)
+        return m_members;
+    return { { "name", m_name }, { "color", m_color } };
+}
+
+void PaletteEntry::makeMemberList()
+{
+    m_members.reserve(5);
+    m_members.emplace_back("name", std::move(m_name));
+    m_members.emplace_back("color", m_color);
+    m_isNamedColor = false;
+    m_name.clear();
+    m_color = 0;
+}
+
+template<typename T> const T &PaletteEntry::typedValue(std::string_view key, const char *what) const
+{
+    const auto notA = [&] { return PaletteEntryError("entry \"" + std::string(key) + "\" is not " + what); };
+    if (m_isNamedColor) {
+        if constexpr (std::is_same_v<T, std::string>) {
+            if (key == "name")
+                return m_name;
+        }
+        if constexpr (std::is_same_v<T, Argb>) {
+            if (key == "color")
+                return m_color;
+        }
+        if (key == "name" || key == "color")
+            throw notA();
+    } else {
+        auto it = std::find_if(
+            m_members.begin(), m_members.end(), [&](const Member &m) { return m.first == key; });
+        if (it != m_members.end()) {
+            if (const T *typed = std::get_if<T>(&it->second))
+                return *typed;
+            throw notA();
+        }
+    }
+    throw PaletteEntryError("entry has no \"" + std::string(key) + "\"");
 }
 
 EntryKind PaletteEntry::kind() const
 {
-    const EntryValue *type = find("type");
-    return entryKindFromType(type ? std::get_if<std::string>(type) : nullptr);
+    // A named color has no "type"; of a list, the first "type" member counts.
+    for (const Member &member : m_members) {
+        if (member.first == "type")
+            return entryKindFromType(std::get_if<std::string>(&member.second));
+    }
+    return EntryKind::Color;
 }
 
 const std::string &PaletteEntry::text(std::string_view key) const
 {
-    return typedValue<std::string>(*this, key, "text");
+    return typedValue<std::string>(key, "text");
 }
 
 Argb PaletteEntry::color(std::string_view key) const
 {
-    return typedValue<Argb>(*this, key, "a color");
+    return typedValue<Argb>(key, "a color");
 }
 
 double PaletteEntry::number(std::string_view key) const
 {
-    return typedValue<double>(*this, key, "a number");
+    return typedValue<double>(key, "a number");
+}
+
+bool PaletteEntry::operator==(const PaletteEntry &other) const
+{
+    if (m_isNamedColor && other.m_isNamedColor)
+        return m_name == other.m_name && m_color == other.m_color;
+    return memberList() == other.memberList();
 }
 
 PaletteEntry colorEntry(std::string_view name, Argb color)

@@ -2,6 +2,7 @@
 
 #include "color/argb.h"
 
+#include <cstddef>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -34,9 +35,18 @@ public:
     // Replaces the value of an existing key in place, or appends a new key.
     void set(std::string_view key, EntryValue value);
 
-    // nullptr when the key is absent.
-    const EntryValue *find(std::string_view key) const;
-    const std::vector<Member> &members() const { return m_members; }
+    // Calls visit(key, value) for every member, in order.
+    template<typename Visit> void forEachMember(Visit &&visit) const
+    {
+        if (m_isNamedColor) {
+            visit(std::string_view("name"), EntryValue(m_name));
+            visit(std::string_view("color"), EntryValue(m_color));
+            return;
+        }
+        for (const auto &[key, value] : m_members)
+            visit(std::string_view(key), value);
+    }
+    std::size_t memberCount() const { return m_isNamedColor ? 2 : m_members.size(); }
 
     // Classified by the text under "type"; a non-text "type" counts as absent.
     EntryKind kind() const;
@@ -47,13 +57,26 @@ public:
     Argb color(std::string_view key) const;
     double number(std::string_view key) const;
 
-    bool operator==(const PaletteEntry &) const = default;
+    // Equal members in the same order.
+    bool operator==(const PaletteEntry &other) const;
 
 private:
     friend PaletteEntry colorEntry(std::string_view name, Argb color);
     PaletteEntry(std::string_view name, Argb color);
 
+    template<typename T> const T &typedValue(std::string_view key, const char *what) const;
+    // The members as a list, whatever the form.
+    std::vector<Member> memberList() const;
+    // Before a named color changes, its members become a list.
+    void makeMemberList();
+
     std::vector<Member> m_members;
+    // The commonest entry, {"name": text, "color": color}, most of every
+    // palette, is held without a list (and so without an allocation of its
+    // own); m_members is empty then.
+    bool m_isNamedColor = false;
+    std::string m_name;
+    Argb m_color = 0;
 };
 
 using EntryList = std::vector<PaletteEntry>;

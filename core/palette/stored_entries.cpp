@@ -42,14 +42,14 @@ std::string storedTextFromEntries(const EntryList &entries)
             out.push_back(',');
         out.push_back('{');
         bool first = true;
-        for (const auto &[key, value] : entries[i].members()) {
+        entries[i].forEachMember([&](std::string_view key, const EntryValue &value) {
             if (!first)
                 out.push_back(',');
             first = false;
             appendJsonString(out, key);
             out.push_back(':');
             appendValue(out, value);
-        }
+        });
         out.push_back('}');
     }
     out.push_back(']');

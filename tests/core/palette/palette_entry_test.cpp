@@ -5,9 +5,18 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace huelark {
 namespace {
+
+std::vector<std::string> keys(const PaletteEntry &entry)
+{
+    std::vector<std::string> out;
+    entry.forEachMember([&](std::string_view key, const EntryValue &) { out.emplace_back(key); });
+    return out;
+}
 
 TEST(PaletteEntry, KindComesFromTheExactTypeText)
 {
@@ -42,12 +51,39 @@ TEST(PaletteEntry, SetKeepsFirstInsertionPlace)
         { "type", std::string("x") } };
     entry.set("bg", Argb(0xFF000000));
     entry.set("name", std::string("Secondary"));
-    ASSERT_EQ(entry.members().size(), 3u);
-    EXPECT_EQ(entry.members()[0].first, "type");
+    EXPECT_EQ(keys(entry), (std::vector<std::string> { "type", "name", "bg" }));
+    EXPECT_EQ(entry.memberCount(), 3u);
     EXPECT_EQ(entry.text("type"), "x");
-    EXPECT_EQ(entry.members()[1].first, "name");
     EXPECT_EQ(entry.text("name"), "Secondary");
-    EXPECT_EQ(entry.members()[2].first, "bg");
+}
+
+// The producers' color entries are held in a form of their own; it must
+// read, compare, change and list like any entry with the same members.
+TEST(PaletteEntry, ColorEntriesBehaveLikeAnyEntry)
+{
+    const PaletteEntry listed { { "name", std::string("Primary Container") }, { "color", Argb(0xFF123456) } };
+    PaletteEntry entry = colorEntry("Primary Container", 0xFF123456);
+    EXPECT_EQ(entry, listed);
+    EXPECT_EQ(listed, entry);
+    EXPECT_NE(entry, colorEntry("Primary Container", 0xFF123457));
+    EXPECT_NE(entry, colorEntry("Primary", 0xFF123456));
+    EXPECT_EQ(keys(entry), (std::vector<std::string> { "name", "color" }));
+    EXPECT_EQ(entry.kind(), EntryKind::Color);
+    EXPECT_EQ(entry.text("name"), "Primary Container");
+    EXPECT_EQ(entry.color("color"), 0xFF123456u);
+    EXPECT_THROW(entry.text("color"), PaletteEntryError);
+    EXPECT_THROW(entry.color("name"), PaletteEntryError);
+    EXPECT_THROW(entry.number("color"), PaletteEntryError);
+    EXPECT_THROW(entry.color("bg"), PaletteEntryError);
+
+    // Changing it keeps the members' places and values.
+    entry.set("color", Argb(0xFF000000));
+    entry.set("type", std::string("pair"));
+    EXPECT_EQ(keys(entry), (std::vector<std::string> { "name", "color", "type" }));
+    EXPECT_EQ(entry.text("name"), "Primary Container");
+    EXPECT_EQ(entry.color("color"), 0xFF000000u);
+    EXPECT_EQ(entry.kind(), EntryKind::Pair);
+    EXPECT_NE(entry, listed);
 }
 
 TEST(PaletteEntry, TypedReadsRejectMissingKeysAndOtherKinds)
