@@ -132,7 +132,7 @@ PaletteEntry colorEntry(std::string_view name, Argb color)
     return PaletteEntry(name, color);
 }
 
-EntryList colorEntries(std::initializer_list<std::pair<const char *, Argb>> colors)
+EntryList colorEntries(std::initializer_list<std::pair<std::string_view, Argb>> colors)
 {
     // Appended one by one: a list of entries would be copied element-wise.
     EntryList entries;

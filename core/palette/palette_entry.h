@@ -84,7 +84,7 @@ using EntryList = std::vector<PaletteEntry>;
 // The producers' entries, with their keys in the stored order.
 PaletteEntry colorEntry(std::string_view name, Argb color);
 // colorEntry of each name and color, in the order given.
-EntryList colorEntries(std::initializer_list<std::pair<const char *, Argb>> colors);
+EntryList colorEntries(std::initializer_list<std::pair<std::string_view, Argb>> colors);
 PaletteEntry pairEntry(std::string name, Argb background, Argb foreground, double ratio);
 // Both codes as 8 upper-case digits AARRGGBB, and the fixed Italian "text"
 // line naming them, whatever the interface language.
