@@ -7,6 +7,16 @@
 #include <type_traits>
 
 namespace huelark {
+namespace {
+
+// The member under key in a list of members (const or not), or its end.
+template<typename Members> auto findMember(Members &members, std::string_view key)
+{
+    return std::find_if(
+        members.begin(), members.end(), [&](const PaletteEntry::Member &m) { return m.first == key; });
+}
+
+} // namespace
 
 EntryKind entryKindFromType(const std::string *type)
 {
@@ -40,8 +50,7 @@ void PaletteEntry::set(std::string_view key, EntryValue value)
 {
     if (m_isNamedColor)
         makeMemberList();
-    auto it
-        = std::find_if(m_members.begin(), m_members.end(), [&](const Member &m) { return m.first == key; });
+    const auto it = findMember(m_members, key);
     if (it != m_members.end()) {
         it->second = std::move(value);
         return;
@@ -56,14 +65,14 @@ std::vector<PaletteEntry::Member> PaletteEntry::memberList() const
 {
     if (!m_isNamedColor)
         return m_members;
-    return { { "name", m_name }, { "color", m_color } };
+    return { { std::string(kNameKey), m_name }, { std::string(kColorKey), m_color } };
 }
 
 void PaletteEntry::makeMemberList()
 {
     m_members.reserve(5);
-    m_members.emplace_back("name", std::move(m_name));
-    m_members.emplace_back("color", m_color);
+    m_members.emplace_back(kNameKey, std::move(m_name));
+    m_members.emplace_back(kColorKey, m_color);
     m_isNamedColor = false;
     m_name.clear();
     m_color = 0;
@@ -74,18 +83,17 @@ template<typename T> const T &PaletteEntry::typedValue(std::string_view key, con
     const auto notA = [&] { return PaletteEntryError("entry \"" + std::string(key) + "\" is not " + what); };
     if (m_isNamedColor) {
         if constexpr (std::is_same_v<T, std::string>) {
-            if (key == "name")
+            if (key == kNameKey)
                 return m_name;
         }
         if constexpr (std::is_same_v<T, Argb>) {
-            if (key == "color")
+            if (key == kColorKey)
                 return m_color;
         }
-        if (key == "name" || key == "color")
+        if (key == kNameKey || key == kColorKey)
             throw notA();
     } else {
-        auto it = std::find_if(
-            m_members.begin(), m_members.end(), [&](const Member &m) { return m.first == key; });
+        const auto it = findMember(m_members, key);
         if (it != m_members.end()) {
             if (const T *typed = std::get_if<T>(&it->second))
                 return *typed;
@@ -97,12 +105,9 @@ template<typename T> const T &PaletteEntry::typedValue(std::string_view key, con
 
 EntryKind PaletteEntry::kind() const
 {
-    // A named color has no "type"; of a list, the first "type" member counts.
-    for (const Member &member : m_members) {
-        if (member.first == "type")
-            return entryKindFromType(std::get_if<std::string>(&member.second));
-    }
-    return EntryKind::Color;
+    // A named color has no "type" (and an empty list of members).
+    const auto type = findMember(m_members, "type");
+    return entryKindFromType(type != m_members.end() ? std::get_if<std::string>(&type->second) : nullptr);
 }
 
 const std::string &PaletteEntry::text(std::string_view key) const

@@ -39,8 +39,8 @@ public:
     template<typename Visit> void forEachMember(Visit &&visit) const
     {
         if (m_isNamedColor) {
-            visit(std::string_view("name"), EntryValue(m_name));
-            visit(std::string_view("color"), EntryValue(m_color));
+            visit(kNameKey, EntryValue(m_name));
+            visit(kColorKey, EntryValue(m_color));
             return;
         }
         for (const auto &[key, value] : m_members)
@@ -61,6 +61,9 @@ public:
     bool operator==(const PaletteEntry &other) const;
 
 private:
+    static constexpr std::string_view kNameKey = "name";
+    static constexpr std::string_view kColorKey = "color";
+
     friend PaletteEntry colorEntry(std::string_view name, Argb color);
     PaletteEntry(std::string_view name, Argb color);
 
