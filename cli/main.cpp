@@ -15,9 +15,7 @@ int main(int argc, char **argv)
     int exitStatus = 0;
     addColorCommands(app, exitStatus);
     addPaletteCommands(app, exitStatus);
-#ifdef HUELARK_CLI_HAS_STORE
     addStoreCommands(app, exitStatus);
-#endif
     try {
         app.parse(argc, argv);
     } catch (const CLI::Success &help) {
