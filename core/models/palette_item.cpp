@@ -1,6 +1,7 @@
 #include "models/palette_item.h"
 
 #include "log/log.h"
+#include "palette/palette_error.h"
 
 namespace huelark {
 namespace {
@@ -51,7 +52,14 @@ Argb PaletteItem::previewColor() const
             return fallbackPreviewColor;
 
         return decodedColor(*first, hasNoType(*first) ? "color" : "bg");
-    } catch (const std::exception &) {
+    } catch (const PaletteError &e) {
+        // Malformed text or entries: the grey is the documented answer.
+        log::debug("huelark.palette", std::string("no preview color: ") + e.what());
+        return fallbackPreviewColor;
+    } catch (const std::exception &e) {
+        // Anything else (memory, a library fault) is not the palette's doing;
+        // the list still needs a color, but the failure must be seen.
+        log::error("huelark.palette", std::string("preview color failed: ") + e.what());
         return fallbackPreviewColor;
     }
 }
