@@ -57,7 +57,12 @@ INSTANTIATE_TEST_SUITE_P(Cases, PreviewColor,
         PreviewCase { "color missing", R"([{"name":"Primary"}])", grey },
         PreviewCase { "color not an integer", R"([{"color":4278255360.5}])", grey },
         PreviewCase { "color as text", R"([{"color":"4278255360"}])", grey },
-        PreviewCase { "pair without bg", R"([{"type":"pair","fg":4278255360}])", grey }));
+        PreviewCase { "pair without bg", R"([{"type":"pair","fg":4278255360}])", grey },
+        PreviewCase {
+            "nested 100000 levels deep", std::string(100000, '[') + std::string(100000, ']'), grey },
+        PreviewCase { "a deep value after the color",
+            R"([{"color":4278255360,"x":)" + std::string(100000, '[') + std::string(100000, ']') + "}]",
+            grey }));
 
 TEST(PreviewColor, LogsTheListAndTheChosenEntry)
 {
@@ -72,6 +77,22 @@ TEST(PreviewColor, LogsTheListAndTheChosenEntry)
     EXPECT_THAT(lines[0], testing::HasSubstr(R"([{"type":"spacer"},{"name":"Primary","color":1}])"));
     EXPECT_EQ(lines[1], R"(firstColor item {"name":"Primary","color":1})");
     EXPECT_EQ(lines[3], "firstColor item {}");
+}
+
+TEST(PreviewColor, LogsWhyItFellBackToGrey)
+{
+    std::vector<std::pair<log::Level, std::string>> lines;
+    log::setSink([&](log::Level level, std::string_view, std::string_view message) {
+        lines.emplace_back(level, message);
+    });
+    withJson("[{").previewColor();
+    withJson(std::string(100000, '[')).previewColor();
+    log::setSink({});
+
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0].first, log::Level::Debug);
+    EXPECT_THAT(lines[0].second, testing::HasSubstr("not valid JSON"));
+    EXPECT_THAT(lines[1].second, testing::HasSubstr("nests deeper"));
 }
 
 TEST(PaletteData, DecodesEveryUseAfreshKeepingOrderAndIntegers)

@@ -1,4 +1,3 @@
-#include "palette/json_text.h"
 #include "palette/palette_error.h"
 #include "palette/stored_entries.h"
 
@@ -37,7 +36,16 @@ TEST(StoredEntries, ColorsKeepTheirAlphaAndPlace)
     EXPECT_EQ(storedTextFromEntries({ entry }), R"([{"color":1,"name":"Primary","tint":2164195328}])");
 }
 
-TEST(JsonText, DoublesAreShortestAndAlwaysFloating)
+// The ratio of a pair is the one number an entry holds.
+std::string storedRatio(double ratio)
+{
+    const std::string text = storedTextFromEntries({ pairEntry("P", 0, 0, ratio) });
+    const std::string before = R"([{"type":"pair","name":"P","bg":0,"fg":0,"ratio":)";
+    EXPECT_EQ(text.substr(0, before.size()), before);
+    return text.substr(before.size(), text.size() - before.size() - 2);
+}
+
+TEST(StoredEntries, NumbersAreShortestAndAlwaysFloating)
 {
     struct Case {
         double value;
@@ -50,26 +58,26 @@ TEST(JsonText, DoublesAreShortestAndAlwaysFloating)
         { -0.0, "-0.0" },
         { 6.636343271063746, "6.636343271063746" },
         { 5.5829760909332204, "5.5829760909332204" },
+        // Where the JSON library's own digits would be longer.
+        { 5.357733548703838, "5.357733548703838" },
         { 0.1, "0.1" },
         { 7.000000000000001, "7.000000000000001" },
         { 1e21, "1e+21" },
         { 5e-324, "5e-324" },
     };
-    for (const Case &c : cases) {
-        std::string out;
-        appendJsonDouble(out, c.value);
-        EXPECT_EQ(out, c.text);
-    }
-    std::string out;
-    EXPECT_THROW(appendJsonDouble(out, std::numeric_limits<double>::quiet_NaN()), PaletteError);
-    EXPECT_THROW(appendJsonDouble(out, std::numeric_limits<double>::infinity()), PaletteError);
+    for (const Case &c : cases)
+        EXPECT_EQ(storedRatio(c.value), c.text);
+    for (double unwritable : { std::numeric_limits<double>::quiet_NaN(),
+             std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity() })
+        EXPECT_THROW(storedTextFromEntries({ pairEntry("P", 0, 0, unwritable) }), PaletteError) << unwritable;
 }
 
-TEST(JsonText, StringsUseTheStandardEscapes)
+TEST(StoredEntries, TextUsesTheStandardEscapes)
 {
-    std::string out;
-    appendJsonString(out, std::string("q\"b\\s/\b\f\n\r\t\x01\x1f\x7f caff\xC3\xA8"));
-    EXPECT_EQ(out, "\"q\\\"b\\\\s/\\b\\f\\n\\r\\t\\u0001\\u001f\x7f caff\xC3\xA8\"");
+    EXPECT_EQ(storedTextFromEntries({ messageEntry("q\"b\\s/\b\f\n\r\t\x01\x1f\x7f caff\xC3\xA8") }),
+        "[{\"type\":\"message\",\"text\":\"q\\\"b\\\\s/\\b\\f\\n\\r\\t\\u0001\\u001f\x7f caff\xC3\xA8\"}]");
+    // Bytes that are not UTF-8 cannot be JSON text.
+    EXPECT_THROW(storedTextFromEntries({ messageEntry("caff\xC3") }), PaletteError);
 }
 
 TEST(StoredEntries, DecodingKeepsIntegersAndFloats)
@@ -103,6 +111,36 @@ TEST(StoredEntries, DecodingFailures)
     EXPECT_EQ(decodedEntryKind(decoded[2]), EntryKind::Color);
     EXPECT_THROW(decodedColor(decoded[2], "bg"), PaletteEntryError);
     EXPECT_THROW(decodedColor(decoded[3], "color"), PaletteEntryError);
+}
+
+// [{"v":[[...[1]...]]}] with `levels` levels in all.
+std::string nested(int levels)
+{
+    const int inner = levels - 2;
+    return R"([{"v":)" + std::string(std::size_t(inner), '[') + "1" + std::string(std::size_t(inner), ']')
+        + "}]";
+}
+
+TEST(StoredEntries, NestingIsBoundedBeforeParsing)
+{
+    EXPECT_EQ(decodeStoredEntries(nested(maxStoredNesting)).size(), 1u);
+    EXPECT_THROW(decodeStoredEntries(nested(maxStoredNesting + 1)), PaletteFormatError);
+
+    // Far too deep to walk recursively, closed or left open.
+    const std::string deep(100000, '[');
+    EXPECT_THROW(decodeStoredEntries(deep + std::string(deep.size(), ']')), PaletteFormatError);
+    EXPECT_THROW(decodeStoredEntries(deep), PaletteFormatError);
+    // Closing brackets inside a string do not pay for real ones.
+    const std::string closers(deep.size(), ']');
+    EXPECT_THROW(decodeStoredEntries(R"([")" + closers + R"(",)" + deep + closers + "]"), PaletteFormatError);
+
+    // Brackets inside strings, escaped quotes and backslashes included, are text.
+    const std::string brackets(100, '[');
+    const auto decoded = decodeStoredEntries(
+        R"([{"name":")" + brackets + R"(\"{{{{{{{{{{{{","text":"\\"},{"name":"}}}}}}}}}}}}]]]]]]]]"}])");
+    ASSERT_EQ(decoded.size(), 2u);
+    EXPECT_EQ(decoded[0]["name"], brackets + "\"{{{{{{{{{{{{");
+    EXPECT_EQ(decoded[0]["text"], "\\");
 }
 
 } // namespace
