@@ -1,16 +1,21 @@
 #include "bad_input.h"
 
-#include <algorithm>
+#include "printable.h"
+
 #include <iostream>
 
 namespace huelark::cli {
 
 namespace {
 
+// Messages quote input, which printable() already cut; this bounds the rest
+// (a library's message may quote a whole argument).
+constexpr std::size_t messageLimit = 2000;
+
 std::string describe(std::string_view argument, std::string_view value, std::string_view accepted)
 {
     std::string text(argument);
-    text += value.empty() ? " is missing" : ": \"" + std::string(value) + "\" is not accepted";
+    text += value.empty() ? " is missing" : ": \"" + printable(value) + "\" is not accepted";
     return text + "; expected " + std::string(accepted);
 }
 
@@ -20,11 +25,18 @@ BadInput::BadInput(std::string_view argument, std::string_view value, std::strin
     : std::runtime_error(describe(argument, value, accepted))
 { }
 
+BadInput::BadInput(const std::string &message)
+    : std::runtime_error(message)
+{ }
+
+void reportError(std::string_view message)
+{
+    std::cerr << "huelark-cli: " << printable(message, messageLimit) << '\n';
+}
+
 int reportBadInput(std::string_view message)
 {
-    std::string line(message);
-    std::replace(line.begin(), line.end(), '\n', ' ');
-    std::cerr << "huelark-cli: " << line << '\n';
+    reportError(message);
     return badInputStatus;
 }
 

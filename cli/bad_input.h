@@ -10,16 +10,23 @@ namespace huelark::cli {
 constexpr int badInputStatus = 2;
 
 // Input the user must fix. Commands throw it before writing anything to
-// stdout; main turns it into one line on stderr and badInputStatus.
+// stdout or touching a file; main turns it into one line on stderr and
+// badInputStatus.
 class BadInput : public std::runtime_error {
 public:
     // argument: the name the help shows (SEED, --second, TONE); value: what
     // was given, empty when nothing was; accepted: what would have been
-    // accepted, e.g. "6 or 8 hex digits".
+    // accepted, e.g. "6 or 8 hex digits". The value is shown escaped and cut.
     BadInput(std::string_view argument, std::string_view value, std::string_view accepted);
+    // A whole message, for input that is wrong in another way than its text.
+    explicit BadInput(const std::string &message);
 };
 
-// Writes "huelark-cli: " and message, folded to one line, to stderr; returns badInputStatus.
+// Writes "huelark-cli: " and message to stderr as one line, control
+// characters escaped and very long text cut (see printable()).
+void reportError(std::string_view message);
+
+// reportError(message); returns badInputStatus.
 int reportBadInput(std::string_view message);
 
 } // namespace huelark::cli

@@ -4,8 +4,9 @@
 #include "color/hex.h"
 #include "color_argument.h"
 #include "commands.h"
-#include "palette/json_text.h"
 #include "scheme/tonal_spot_scheme.h"
+
+#include <nlohmann/json.hpp>
 
 #include <iostream>
 #include <string>
@@ -20,13 +21,11 @@ void addHct(CLI::App &app, int &exitStatus)
     command->add_option("COLOR", *color, "Required: " + std::string(colorForms));
     command->callback([color, &exitStatus] {
         const Hct hct = hctFromArgb(colorFromArgument("COLOR", *color));
-        std::string out = "{\"hue\":";
-        appendJsonDouble(out, hct.hue);
-        out += ",\"chroma\":";
-        appendJsonDouble(out, hct.chroma);
-        out += ",\"tone\":";
-        appendJsonDouble(out, hct.tone);
-        std::cout << out << "}\n";
+        nlohmann::ordered_json out;
+        out["hue"] = hct.hue;
+        out["chroma"] = hct.chroma;
+        out["tone"] = hct.tone;
+        std::cout << out.dump() << '\n';
         exitStatus = 0;
     });
 }
@@ -57,15 +56,10 @@ void addScheme(CLI::App &app, int &exitStatus)
     command->add_option("SEED", *seed, "Required: " + std::string(colorForms));
     command->callback([seed, dark, &exitStatus] {
         const Scheme scheme = tonalSpotScheme(colorFromArgument("SEED", *seed), *dark);
-        std::string out = "{";
-        for (const auto &[name, color] : schemeRoles(scheme)) {
-            if (out.size() > 1)
-                out.push_back(',');
-            appendJsonString(out, name);
-            out.push_back(':');
-            appendJsonString(out, hexArgbUpper(color));
-        }
-        std::cout << out << "}\n";
+        auto out = nlohmann::ordered_json::object();
+        for (const auto &[name, color] : schemeRoles(scheme))
+            out[std::string(name)] = hexArgbUpper(color);
+        std::cout << out.dump() << '\n';
         exitStatus = 0;
     });
 }

@@ -143,9 +143,42 @@ TEST(Cli, BadInputIsOneLineAndStatusTwo)
     }
 }
 
+// Whatever was typed, the message is one printable line of bounded length.
+TEST(Cli, MessagesShowInputSafely)
+{
+    struct Case {
+        std::string arguments;
+        std::string shown;
+    };
+    const Case cases[] = {
+        { "palette \"$(printf '\\033[31m')\"", R"("\x1B[31m")" },
+        { "palette \"$(printf 'a\\tb\\rc')\"", R"("a\tb\rc")" },
+        { "palette \"$(printf '\\302\\233 \\377')\"", R"("\u009B \xFF")" },
+        { "palette caff\xC3\xA8", "\"caff\xC3\xA8\"" },
+        { "palette " + std::string(5000, 'A'), "(5000 bytes in all)" },
+        { "hct \"$(printf '12\\n34')\"", R"("12\n34")" },
+        { "paint", "unknown command \"paint\" for huelark-cli; commands: hct tone scheme palette store" },
+        { "store frobnicate",
+            "unknown command \"frobnicate\" for huelark-cli store; commands: list check add compact" },
+        { "store \"$(printf 'x\\033')\"", R"(unknown command "x\x1B")" },
+        { "store", "commands: list check add compact" },
+    };
+    for (const Case &c : cases) {
+        const CliResult r = run(c.arguments);
+        EXPECT_EQ(r.status, 2) << c.arguments.substr(0, 100);
+        EXPECT_NE(r.err.find(c.shown), std::string::npos) << c.arguments.substr(0, 100) << ": " << r.err;
+        EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+        EXPECT_TRUE(std::none_of(r.err.begin(), r.err.end() - 1, [](char ch) {
+            return static_cast<unsigned char>(ch) < 0x20 || ch == 0x7F;
+        })) << r.err;
+        EXPECT_LT(r.err.size(), 400u);
+    }
+}
+
 TEST(Cli, EveryCommandHasHelp)
 {
-    for (const char *command : { "", "palette", "scheme", "hct", "tone" }) {
+    for (const char *command : { "", "palette", "scheme", "hct", "tone", "store", "store list", "store check",
+             "store add", "store compact" }) {
         const CliResult r = run(std::string(command) + " --help");
         EXPECT_EQ(r.status, 0) << command;
         EXPECT_NE(r.out.find("Usage: huelark-cli"), std::string::npos) << command;

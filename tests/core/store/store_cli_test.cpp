@@ -18,21 +18,43 @@ using testing::HasSubstr;
 
 struct Run {
     int status = -1;
-    std::string output; // stdout and stderr
+    std::string out; // stdout
+    std::string err; // stderr
+    std::string output; // stdout, then stderr
 };
 
-// Runs huelark-cli with `arguments` in a fixed time zone (UTC+1, no tzdata needed).
-Run cli(const std::string &arguments)
+std::string slurp(FILE *file)
 {
-    const std::string command = "TZ=CET-1 '" HUELARK_CLI "' " + arguments + " 2>&1";
+    std::string text;
+    char buffer[4096];
+    for (std::size_t n; (n = fread(buffer, 1, sizeof buffer, file)) > 0;)
+        text.append(buffer, n);
+    return text;
+}
+
+// Runs a shell line with stderr captured apart; `redirect` may send stdout
+// elsewhere (e.g. "> /dev/full").
+Run shell(const std::string &line, const std::string &redirect = "")
+{
+    const test::TempDir scratch;
+    const auto errFile = scratch.path() / "err";
+    const std::string command = "{ " + line + "; } 2>'" + errFile.string() + "' " + redirect;
     Run run;
     FILE *pipe = popen(command.c_str(), "r");
-    char buffer[4096];
-    for (std::size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;)
-        run.output.append(buffer, n);
+    run.out = slurp(pipe);
     const int status = pclose(pipe);
     run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    FILE *err = fopen(errFile.c_str(), "r");
+    run.err = slurp(err);
+    fclose(err);
+    run.output = run.out + run.err;
     return run;
+}
+
+// Runs huelark-cli with `arguments` in a fixed time zone (UTC+1, no tzdata needed).
+Run cli(const std::string &arguments, const std::string &redirect = "")
+{
+    return shell("TZ=CET-1 '" HUELARK_CLI "' " + arguments, redirect);
 }
 
 std::string quoted(const std::filesystem::path &path)
@@ -90,7 +112,7 @@ TEST_F(StoreCli, CheckTellsCleanDamagedAndUnreadableAndChangesNothing)
     test::writeBytes(folder / "palette_items.hls", bytes);
     const auto damaged = cli("store check " + quoted(folder));
     EXPECT_EQ(damaged.status, 1);
-    EXPECT_EQ(damaged.output,
+    EXPECT_EQ(damaged.out,
         "frames: 5\nrecords: 4\ndead entries: 1\ndamaged tail at offset " + std::to_string(lastFrame)
             + " (10 bytes would be cut)\n");
     EXPECT_EQ(test::readBytes(folder / "palette_items.hls"), bytes);
@@ -147,6 +169,152 @@ TEST_F(StoreCli, CompactCutsADamagedTailAndDropsDeadEntries)
     EXPECT_EQ(compacted.status, 0) << compacted.output;
     EXPECT_EQ(cli("store check " + quoted(folder)).output, "frames: 3\nrecords: 3\ndead entries: 0\nclean\n");
     EXPECT_FALSE(std::filesystem::exists(folder / "palette_items.lock")) << "closed again";
+}
+
+// Every argument is checked before the store is opened: opening would cut
+// this copy's damaged tail, so any change to the file means it was opened.
+TEST_F(StoreCli, BadInputChangesNothing)
+{
+    const auto folder = copyFixture();
+    auto bytes = test::readBytes(folder / "palette_items.hls");
+    bytes.push_back(0x42);
+    test::writeBytes(folder / "palette_items.hls", bytes);
+
+    const std::string add = "store add " + quoted(folder);
+    struct Case {
+        std::string arguments;
+        std::string named;
+    };
+    const Case cases[] = {
+        { add + " --name \"$(printf 'caff\\350')\" --palette-json '[]'", "caff\\xE8" },
+        { add + " --name x --palette-json '{}'", "--palette-json" },
+        { add + " --name x --palette-json '[3]'", "--palette-json" },
+        { add + " --name x --palette-json \"$(printf '[{\"name\":\"a\\001\"}]')\"", "a\\x01" },
+        { add + " --name x --palette-json '" + std::string(100000, '[') + "'", "nests deeper" },
+        { add + " --name x --palette-json '[]' --wait -1", "--wait" },
+        { add + " --name x --palette-json '[]' --wait nan", "--wait" },
+        { add + " --name x --palette-json '[]' --wait ''", "--wait" },
+        { add + " --name x --palette-json '[]' --wait 1e9", "--wait" },
+        { "store add '' --name x --palette-json '[]'", "DIR is empty" },
+        { "store compact " + quoted(folder) + " --wait x", "--wait" },
+        { "store compact ''", "DIR is empty" },
+        { "store list ''", "DIR is empty" },
+        { "store check ''", "DIR is empty" },
+    };
+    for (const Case &c : cases) {
+        const auto run = cli(c.arguments);
+        EXPECT_EQ(run.status, 2) << c.arguments.substr(0, 100);
+        EXPECT_EQ(run.out, "") << c.arguments.substr(0, 100);
+        EXPECT_THAT(run.err, HasSubstr(c.named)) << c.arguments.substr(0, 100);
+        EXPECT_LT(run.err.size(), 600u) << "long input is cut";
+        EXPECT_EQ(test::readBytes(folder / "palette_items.hls"), bytes) << c.arguments.substr(0, 100);
+        EXPECT_FALSE(std::filesystem::exists(folder / "palette_items.lock")) << c.arguments.substr(0, 100);
+    }
+}
+
+TEST_F(StoreCli, RelativeFoldersAreTakenFromTheCurrentOne)
+{
+    const test::TempDir home;
+    const auto in = [&](const std::string &arguments) {
+        return shell("cd " + quoted(dir.path()) + " && HOME=" + quoted(home.path()) + " '" HUELARK_CLI "' "
+            + arguments);
+    };
+    EXPECT_EQ(in("store add sub --name x --palette-json '[]'").out, "0\n");
+    EXPECT_TRUE(std::filesystem::exists(dir.path() / "sub" / "palette_items.hls"));
+    EXPECT_FALSE(std::filesystem::exists(home.path() / "Documents"));
+    EXPECT_EQ(in("store add ./sub --name y --palette-json '[]'").out, "1\n");
+    EXPECT_EQ(nlohmann::json::parse(in("store list sub").out).size(), 2u);
+    EXPECT_EQ(in("store check sub").status, 0);
+    EXPECT_EQ(in("store compact sub").status, 0);
+}
+
+TEST_F(StoreCli, AFolderWithoutAStoreIsNotAnEmptyStore)
+{
+    for (const char *command : { "list", "check", "compact" }) {
+        const auto run = cli("store " + std::string(command) + " " + quoted(dir.path()));
+        EXPECT_EQ(run.status, 3) << command;
+        EXPECT_EQ(run.out, "") << command;
+        EXPECT_THAT(run.err, HasSubstr("no palette store in " + dir.path().string())) << command;
+        EXPECT_TRUE(std::filesystem::is_empty(dir.path())) << command << " created something";
+    }
+    // An empty store is a store.
+    test::writeBytes(dir.path() / "palette_items.hls", {});
+    EXPECT_EQ(cli("store list " + quoted(dir.path())).output, "[]\n");
+    EXPECT_EQ(cli("store check " + quoted(dir.path())).status, 0);
+}
+
+TEST_F(StoreCli, CheckTellsAFileItCouldNotReadFromDamage)
+{
+    // A folder where the file should be: it exists, but reading it fails.
+    std::filesystem::create_directory(dir.path() / "palette_items.hls");
+    const auto run = cli("store check " + quoted(dir.path()));
+    EXPECT_EQ(run.status, 3) << run.output;
+    EXPECT_THAT(run.err, HasSubstr("could not read"));
+    EXPECT_THAT(run.out, testing::Not(HasSubstr("damaged")));
+}
+
+TEST_F(StoreCli, ListAndCheckTellOfADamagedTail)
+{
+    const auto folder = copyFixture();
+    auto bytes = test::readBytes(folder / "palette_items.hls");
+    bytes.insert(bytes.end(), { 0x42, 0x43 });
+    test::writeBytes(folder / "palette_items.hls", bytes);
+
+    const auto listed = cli("store list " + quoted(folder));
+    EXPECT_EQ(listed.status, 0);
+    EXPECT_EQ(nlohmann::json::parse(listed.out).size(), 3u);
+    const auto checked = cli("store check " + quoted(folder));
+    EXPECT_EQ(checked.status, 1);
+    for (const auto &run : { listed, checked }) {
+        EXPECT_THAT(run.err, HasSubstr("damaged tail"));
+        EXPECT_THAT(run.err, HasSubstr("the last 2 bytes"));
+    }
+    EXPECT_EQ(test::readBytes(folder / "palette_items.hls"), bytes);
+}
+
+TEST_F(StoreCli, AFailedOutputIsAFailure)
+{
+    const auto folder = copyFixture();
+    struct Case {
+        std::string arguments;
+        std::string said;
+    };
+    const Case cases[] = {
+        { "store list " + quoted(folder), "cannot write the output: No space left on device" },
+        { "store check " + quoted(folder), "cannot write the output" },
+        { "store add " + quoted(folder) + " --name x --palette-json '[]'", "stored under key 4, but" },
+        { "palette 2196F3", "cannot write the output" },
+    };
+    for (const Case &c : cases) {
+        const auto run = cli(c.arguments, ">/dev/full");
+        EXPECT_EQ(run.status, 1) << c.arguments;
+        EXPECT_THAT(run.err, HasSubstr(c.said)) << c.arguments;
+    }
+    // The add went through once.
+    EXPECT_EQ(nlohmann::json::parse(cli("store list " + quoted(folder)).out).size(), 4u);
+}
+
+TEST_F(StoreCli, WaitTakesTheLockWhenItIsLetGo)
+{
+    test::StoreHarness holder;
+    holder.manager->initStore(dir.path());
+    holder.open();
+    const auto held = cli("store add " + quoted(dir.path()) + " --name x --palette-json '[]' --wait 0.1");
+    EXPECT_EQ(held.status, 1);
+    EXPECT_THAT(held.err, HasSubstr("Another Huelark is using"));
+
+    // The command says it waits; only then is the lock let go.
+    const std::string command = "'" HUELARK_CLI "' store add " + quoted(dir.path())
+        + " --name x --palette-json '[]' --wait 600 2>&1";
+    FILE *pipe = popen(command.c_str(), "r");
+    char line[512] = {};
+    ASSERT_NE(fgets(line, sizeof line, pipe), nullptr);
+    EXPECT_THAT(line, HasSubstr("waiting up to 600 s"));
+    holder.manager->closeStore(test::StoreHarness::storeName);
+    const std::string rest = slurp(pipe);
+    const int status = pclose(pipe);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << rest;
+    EXPECT_EQ(rest, "0\n");
 }
 
 } // namespace
