@@ -177,7 +177,7 @@ int check(const std::filesystem::path &folder)
     try {
         inspection = inspectStore(*posixFileSystem(), files, paletteCodecs());
     } catch (const StoreFormatError &e) {
-        printOut("unreadable: " + std::string(e.what()) + '\n');
+        printOut("unreadable: " + printable(e.what(), 2000) + '\n');
         return 2;
     } catch (const StoreIoError &e) {
         reportError(std::string("could not read the store: ") + e.what());

@@ -131,7 +131,7 @@ TEST_F(StoreCli, CheckTellsCleanDamagedAndUnreadableAndChangesNothing)
     EXPECT_THAT(unreadable.output, HasSubstr("unsupported key type 7"));
 }
 
-TEST_F(StoreCli, AddAppendsAsSavingDoesAndRespectsTheLock)
+TEST_F(StoreCli, AddAppendsAsSavingDoes)
 {
     const std::string json = R"([{"name":"Primary","color":4280391411}])";
     EXPECT_EQ(
@@ -148,14 +148,6 @@ TEST_F(StoreCli, AddAppendsAsSavingDoesAndRespectsTheLock)
     EXPECT_EQ(listed[0]["isUtc"], false);
     EXPECT_EQ(listed[0]["flagged"], false);
     EXPECT_THAT(listed[0]["id"].get<std::string>(), testing::MatchesRegex("[0-9a-f-]{14}4[0-9a-f-]{21}"));
-
-    test::StoreHarness holder;
-    holder.manager->initStore(dir.path());
-    holder.open();
-    const auto locked = cli("store add " + quoted(dir.path()) + " --name Third --palette-json '[]'");
-    EXPECT_EQ(locked.status, 1);
-    EXPECT_THAT(locked.output, HasSubstr("Another Huelark is using"));
-    EXPECT_THAT(locked.output, HasSubstr(dir.path().string()));
 }
 
 TEST_F(StoreCli, CompactCutsADamagedTailAndDropsDeadEntries)
@@ -294,14 +286,19 @@ TEST_F(StoreCli, AFailedOutputIsAFailure)
     EXPECT_EQ(nlohmann::json::parse(cli("store list " + quoted(folder)).out).size(), 4u);
 }
 
-TEST_F(StoreCli, WaitTakesTheLockWhenItIsLetGo)
+// Without --wait a held lock fails the command at once; with it, the command
+// fails only when the time is up, or takes the lock when it is let go.
+TEST_F(StoreCli, ALockedStoreFailsOrIsWaitedFor)
 {
     test::StoreHarness holder;
     holder.manager->initStore(dir.path());
     holder.open();
-    const auto held = cli("store add " + quoted(dir.path()) + " --name x --palette-json '[]' --wait 0.1");
-    EXPECT_EQ(held.status, 1);
-    EXPECT_THAT(held.err, HasSubstr("Another Huelark is using"));
+    for (const char *wait : { "", " --wait 0.1" }) {
+        const auto held = cli("store add " + quoted(dir.path()) + " --name x --palette-json '[]'" + wait);
+        EXPECT_EQ(held.status, 1) << wait;
+        EXPECT_THAT(held.err, HasSubstr("Another Huelark is using")) << wait;
+        EXPECT_THAT(held.err, HasSubstr(dir.path().string())) << wait;
+    }
 
     // The command says it waits; only then is the lock let go.
     const std::string command = "'" HUELARK_CLI "' store add " + quoted(dir.path())
