@@ -17,6 +17,7 @@ AppWindow {
 
     StackView {
         id: stack
+        objectName: "stack"
         anchors.fill: parent
         initialItem: SplashScreen {
             id: splash

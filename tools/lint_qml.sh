@@ -11,7 +11,12 @@ types="$build/qml/Huelark/Services/huelark_app.qmltypes"
 mapfile -t files < <(find "$root/qml" -name '*.qml' | sort)
 status=0
 
-if ! "$qmllint" -I "$build/qml" "${files[@]}"; then
+# The module's resource files map each source file to its place in the module.
+resources=()
+for qrc in "$build"/qml/.rcc/*.qrc; do
+  resources+=(--resource "$qrc")
+done
+if ! (cd "$root/qml" && "$qmllint" -I "$build/qml" "${resources[@]}" "${files[@]}"); then
   echo "qmllint: warnings above" >&2
   status=1
 fi

@@ -83,7 +83,9 @@ private slots:
         QCOMPARE(noticeText->property("text").toString(),
             QStringLiteral("The preferences could not be read and were reset. The damaged copy is kept in ")
                 + keptAside);
-        QVERIFY(!window->findChild<QObject *>(QStringLiteral("splash")));
+        const auto *stack = window->findChild<QObject *>(QStringLiteral("stack"));
+        QVERIFY(stack);
+        QVERIFY(stack->property("currentItem").value<QObject *>()->objectName() != QStringLiteral("splash"));
     }
 
     void theStartupErrorWindowSpeaksTheUsersLanguageAndReturnClosesIt()

@@ -107,14 +107,16 @@ private slots:
         auto *theme = engine.singletonInstance<AppTheme *>(qmlTypeId("Huelark.Services", 1, 0, "Theme"));
         QVERIFY(theme);
         QTRY_VERIFY(theme->dark());
-        QTRY_COMPARE(theme->value("titleBarBackground").value<QColor>().rgba(),
-            AppTheme::darkTheme().primaryContainer);
+        // What the user sees: the window in the dark theme's surface color.
+        QObject *window = engine.rootObjects().front();
+        QTRY_COMPARE(window->property("color").value<QColor>().rgba(), AppTheme::darkTheme().surface);
 
         auto *provider
             = engine.singletonInstance<QObject *>(qmlTypeId("Huelark.Services", 1, 0, "ThemeProvider"));
         QVERIFY(QMetaObject::invokeMethod(
             provider, "setThemeMode", Q_ARG(huelark::ThemeProvider::ThemeMode, ThemeProvider::System)));
         QTRY_VERIFY(!theme->dark()); // the portal prefers light
+        QTRY_COMPARE(window->property("color").value<QColor>().rgba(), AppTheme::lightTheme().surface);
         portal.setColorScheme(1);
         QTRY_VERIFY(theme->dark());
     }

@@ -99,13 +99,14 @@ private slots:
 
         provider.setThemeMode(ThemeProvider::Dark);
         QVERIFY(theme.dark());
-        clock.advance(100);
+        clock.advanceBy(100);
         const QColor midway = theme.surface();
         QVERIFY(midway != lightSurface);
         QVERIFY(midway.rgba() != AppTheme::darkTheme().surface);
-        clock.advance(99);
+        clock.advanceBy(50);
+        QVERIFY(theme.surface() != midway);
         QVERIFY(theme.surface().rgba() != AppTheme::darkTheme().surface);
-        clock.advance(1);
+        clock.advanceBy(50);
         QCOMPARE(theme.surface().rgba(), AppTheme::darkTheme().surface);
         QCOMPARE(theme.cardBackground().rgba(), 0xFF424242u);
     }

@@ -13,7 +13,9 @@ public:
     // Moves the clock on and lets every running animation take the step.
     void advanceBy(qint64 milliseconds)
     {
-        // Animations started since the last step join the timer through a queued call.
+        // Animations started since the last step join the timer through two
+        // queued calls, the second posted by the first.
+        QCoreApplication::sendPostedEvents();
         QCoreApplication::sendPostedEvents();
         m_elapsed += milliseconds;
         advance();
