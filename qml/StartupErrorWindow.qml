@@ -28,15 +28,19 @@ AppWindow {
         anchors.margins: 24
         spacing: 16
 
-        RowLayout {
+        Row {
+            Layout.fillWidth: true
             spacing: 12
             MaterialIcon {
+                id: icon
+                anchors.verticalCenter: parent.verticalCenter
                 text: Icons.errorOutline
                 size: 32
                 color: Theme.error
             }
             Label {
-                Layout.fillWidth: true
+                anchors.verticalCenter: parent.verticalCenter
+                width: parent.width - icon.width - parent.spacing
                 text: qsTrId("startupFailedTitle")
                 wrapMode: Text.Wrap
                 color: Theme.onSurface
