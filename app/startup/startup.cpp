@@ -27,13 +27,9 @@ QString StartupError::message() const
 
 QString StartupError::userMessage() const
 {
-    switch (m_step) {
-    case Step::AppSupportDirectory:
-        return m_path.isEmpty() ? qtTrId("startupNoDataFolder") : qtTrId("startupDataFolder").arg(m_path);
-    case Step::PaletteStore:
-        break;
-    }
-    return qtTrId("startupPaletteStore").arg(m_path);
+    if (m_step == Step::PaletteStore)
+        return qtTrId("startupPaletteStore").arg(m_path);
+    return m_path.isEmpty() ? qtTrId("startupNoDataFolder") : qtTrId("startupDataFolder").arg(m_path);
 }
 
 namespace {
