@@ -1,6 +1,7 @@
 #include "l10n/translation_switcher.h"
 #include "log/log_categories.h"
-#include "startup/qml_services.h"
+#include "platform/platform_services.h"
+#include "startup/app_services.h"
 #include "startup/startup.h"
 #include "theme/bundled_fonts.h"
 
@@ -8,22 +9,31 @@
 #include <QQmlApplicationEngine>
 #include <QQmlEngineExtensionPlugin>
 #include <QQuickStyle>
+#include <QScopeGuard>
 
 Q_IMPORT_QML_PLUGIN(HuelarkPlugin)
+Q_IMPORT_QML_PLUGIN(Huelark_ServicesPlugin)
 
 namespace {
 
-// Start-up could not finish: say what and where, in a window of its own.
-int showStartupError(const huelark::StartupError &error)
+// Loads a window of the Huelark module and runs until the program quits. The
+// engine goes before the services its screens use.
+int run(huelark::TranslationSwitcher &translations, const QString &file, const QVariantMap &properties,
+    int failureCode)
 {
-    qCCritical(lcStartup).noquote() << "Start-up failed:" << error.message();
     QQmlApplicationEngine engine;
-    engine.setInitialProperties({ { "message", error.message() } });
-    engine.load(QUrl(QStringLiteral("qrc:/qt/qml/Huelark/StartupErrorWindow.qml")));
+    engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+    engine.setInitialProperties(properties);
+    translations.setEngine(&engine);
+    const auto detach = qScopeGuard([&translations] { translations.setEngine(nullptr); });
+    QObject::connect(
+        &engine, &QQmlApplicationEngine::objectCreationFailed, qApp, [] { QCoreApplication::exit(1); },
+        Qt::QueuedConnection);
+    engine.load(QUrl(QStringLiteral("qrc:/qt/qml/Huelark/") + file));
     if (engine.rootObjects().isEmpty())
         return 1;
-    QGuiApplication::exec();
-    return 1;
+    const int code = QGuiApplication::exec();
+    return code == 0 ? failureCode : code;
 }
 
 } // namespace
@@ -39,26 +49,31 @@ int main(int argc, char *argv[])
     huelark::connectCoreLogToQt();
     huelark::loadBundledFonts();
 
+    // The system's languages until the stored choice is read: start-up
+    // errors are shown in them.
+    huelark::TranslationSwitcher translations(nullptr);
+    translations.follow(std::nullopt);
+
     // 2.-6. Application-support directory, preferences, palette store.
     huelark::AppContext context;
     try {
-        context = huelark::runStartup();
+        huelark::runStartup(context);
     } catch (const huelark::StartupError &error) {
-        return showStartupError(error);
+        qCCritical(lcStartup).noquote() << "Start-up failed:" << error.message();
+        // The window still follows the stored theme when the preferences were read.
+        if (!context.preferences)
+            context.preferences
+                = std::make_unique<huelark::PreferenceStore>(huelark::PreferenceStore::unsaved());
+        huelark::AppServices services(
+            *context.preferences, translations, huelark::PlatformServices::desktop());
+        return run(translations, QStringLiteral("StartupErrorWindow.qml"),
+            { { "message", error.userMessage() }, { "details", error.message() } }, 1);
     }
 
-    QQmlApplicationEngine engine;
-    engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
-    huelark::TranslationSwitcher translations(&engine);
-    translations.follow(std::nullopt);
-
-    // 7. The holders, each created on its first lookup.
-    huelark::registerQmlServices(*context.preferences, translations);
+    // 7. The holders and services, in a fixed order.
+    huelark::AppServices services(*context.preferences, translations, huelark::PlatformServices::desktop());
+    huelark::noticeDamagedPreferences(*context.preferences, services.notices());
 
     // 8. The root application.
-    QObject::connect(
-        &engine, &QQmlApplicationEngine::objectCreationFailed, &application,
-        [] { QCoreApplication::exit(1); }, Qt::QueuedConnection);
-    engine.load(QUrl(QStringLiteral("qrc:/qt/qml/Huelark/Main.qml")));
-    return QGuiApplication::exec();
+    return run(translations, QStringLiteral("Main.qml"), {}, 0);
 }

@@ -31,9 +31,13 @@
         <source>Choose a second color to generate the contrast pairs.</source>
         <translation>Choose a second color to generate the contrast pairs.</translation>
     </message>
-    <message id="code">
-        <source>Code</source>
-        <translation>Code</translation>
+    <message id="close">
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+    <message id="codeCopied">
+        <source>Code %1 copied!</source>
+        <translation>Code %1 copied!</translation>
     </message>
     <message id="contrastLabel">
         <source>Contrast</source>
@@ -43,13 +47,9 @@
         <source>Contrast Pairs</source>
         <translation>Contrast Pairs</translation>
     </message>
-    <message id="copied">
-        <source>copied!</source>
-        <translation>copied!</translation>
-    </message>
-    <message id="copy">
-        <source>Copy</source>
-        <translation>Copy</translation>
+    <message id="copyCode">
+        <source>Copy %1</source>
+        <translation>Copy %1</translation>
     </message>
     <message id="createPaletteFromColor">
         <source>Create a Palette from this Color</source>
@@ -139,6 +139,14 @@
         <source>Palette saved successfully!</source>
         <translation>Palette saved successfully!</translation>
     </message>
+    <message id="preferencesReset">
+        <source>The preferences could not be read and were reset. The damaged copy is kept in %1</source>
+        <translation>The preferences could not be read and were reset. The damaged copy is kept in %1</translation>
+    </message>
+    <message id="preferencesResetNotKept">
+        <source>The preferences could not be read and were reset.</source>
+        <translation>The preferences could not be read and were reset.</translation>
+    </message>
     <message id="randomColorTitle">
         <source>Random Color Generator</source>
         <translation>Random Color Generator</translation>
@@ -190,6 +198,22 @@
     <message id="startingColor">
         <source>Starting Color</source>
         <translation>Starting Color</translation>
+    </message>
+    <message id="startupDataFolder">
+        <source>Huelark cannot create the folder where it keeps its data: %1</source>
+        <translation>Huelark cannot create the folder where it keeps its data: %1</translation>
+    </message>
+    <message id="startupFailedTitle">
+        <source>Huelark could not start</source>
+        <translation>Huelark could not start</translation>
+    </message>
+    <message id="startupNoDataFolder">
+        <source>Huelark cannot find the folder where it keeps its data.</source>
+        <translation>Huelark cannot find the folder where it keeps its data.</translation>
+    </message>
+    <message id="startupPaletteStore">
+        <source>Huelark cannot open the palettes kept in %1</source>
+        <translation>Huelark cannot open the palettes kept in %1</translation>
     </message>
     <message id="tapToChange">
         <source>Tap to change</source>

@@ -31,9 +31,13 @@
         <source>Choose a second color to generate the contrast pairs.</source>
         <translation>Scegli un secondo colore per generare le coppie a contrasto.</translation>
     </message>
-    <message id="code">
-        <source>Code</source>
-        <translation>Codice</translation>
+    <message id="close">
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message id="codeCopied">
+        <source>Code %1 copied!</source>
+        <translation>Codice %1 copiato!</translation>
     </message>
     <message id="contrastLabel">
         <source>Contrast</source>
@@ -43,13 +47,9 @@
         <source>Contrast Pairs</source>
         <translation>Coppie a Contrasto</translation>
     </message>
-    <message id="copied">
-        <source>copied!</source>
-        <translation>copiato!</translation>
-    </message>
-    <message id="copy">
-        <source>Copy</source>
-        <translation>Copia</translation>
+    <message id="copyCode">
+        <source>Copy %1</source>
+        <translation>Copia %1</translation>
     </message>
     <message id="createPaletteFromColor">
         <source>Create a Palette from this Color</source>
@@ -139,6 +139,14 @@
         <source>Palette saved successfully!</source>
         <translation>Palette salvata con successo!</translation>
     </message>
+    <message id="preferencesReset">
+        <source>The preferences could not be read and were reset. The damaged copy is kept in %1</source>
+        <translation>Non è stato possibile leggere le preferenze, che sono state reimpostate. La copia danneggiata è conservata in %1</translation>
+    </message>
+    <message id="preferencesResetNotKept">
+        <source>The preferences could not be read and were reset.</source>
+        <translation>Non è stato possibile leggere le preferenze, che sono state reimpostate.</translation>
+    </message>
     <message id="randomColorTitle">
         <source>Random Color Generator</source>
         <translation>Generatore Colori Casuali</translation>
@@ -190,6 +198,22 @@
     <message id="startingColor">
         <source>Starting Color</source>
         <translation>Colore di Partenza</translation>
+    </message>
+    <message id="startupDataFolder">
+        <source>Huelark cannot create the folder where it keeps its data: %1</source>
+        <translation>Huelark non riesce a creare la cartella in cui conserva i suoi dati: %1</translation>
+    </message>
+    <message id="startupFailedTitle">
+        <source>Huelark could not start</source>
+        <translation>Impossibile avviare Huelark</translation>
+    </message>
+    <message id="startupNoDataFolder">
+        <source>Huelark cannot find the folder where it keeps its data.</source>
+        <translation>Huelark non trova la cartella in cui conserva i suoi dati.</translation>
+    </message>
+    <message id="startupPaletteStore">
+        <source>Huelark cannot open the palettes kept in %1</source>
+        <translation>Huelark non riesce ad aprire le palette conservate in %1</translation>
     </message>
     <message id="tapToChange">
         <source>Tap to change</source>

@@ -1,46 +1,35 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Controls.Material
 import Huelark
 import Huelark.Services
 
-// The root application: title, themes, language, and the screen stack that
-// starts with the splash screen.
-ApplicationWindow {
+// The root application: title, the theme in effect (decided by Theme), and
+// the screen stack that starts with the splash screen.
+AppWindow {
     id: root
-
-    // Looked up in this order on the first build.
-    readonly property int themeMode: ThemeProvider.themeMode
-    readonly property string chosenLanguage: LocaleProvider.locale
-    readonly property bool systemPrefersDark: SystemColorScheme.dark
-    readonly property bool dark: root.themeMode === ThemeProvider.Dark
-        || (root.themeMode === ThemeProvider.System && root.systemPrefersDark)
 
     width: 440
     height: 860
     minimumWidth: 360
     minimumHeight: 560
     visible: true
-    title: "Huelark"
-    color: Theme.surface
-
-    Binding {
-        target: Theme
-        property: "dark"
-        value: root.dark
-    }
-
-    Material.theme: Theme.dark ? Material.Dark : Material.Light
-    Material.primary: Theme.primary
-    Material.accent: Theme.primary
-    Material.background: Theme.surface
-    Material.foreground: Theme.onSurface
 
     StackView {
         id: stack
+        objectName: "stack"
         anchors.fill: parent
-        initialItem: SplashScreen {}
+        initialItem: SplashScreen {
+            id: splash
+            objectName: "splash"
+        }
+    }
+
+    // Notices raised during start-up wait until the home page is up.
+    Binding {
+        target: NoticeQueue
+        property: "held"
+        value: !stack.currentItem || stack.currentItem === splash
     }
 
     NoticeHost {}

@@ -4,9 +4,9 @@
 
 namespace huelark {
 
-// The canonical form of a language code: deprecated ISO 639 codes are replaced
-// by their preferred values from the IANA Language Subtag Registry ("iw" ->
-// "he", "in" -> "id", ...); every other code is returned unchanged.
+// The canonical form of a language code, as QLocale knows it: deprecated codes
+// are replaced by their preferred values ("iw" -> "he", "in" -> "id", "mo" ->
+// "ro", ...); a code QLocale does not know is returned unchanged.
 QString canonicalLanguageCode(const QString &code);
 
 } // namespace huelark

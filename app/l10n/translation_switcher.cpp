@@ -36,7 +36,7 @@ void TranslationSwitcher::apply(const QString &languageCode)
 {
     if (languageCode == this->languageCode())
         return;
-    auto localizations = lookupAppLocalizations(LocaleId { languageCode, {}, {} });
+    auto localizations = AppLocalizations::lookup(QLocale(languageCode));
 
     // Qt's own texts: the "qt" meta catalogue pulls in qtbase, qtdeclarative, ...
     auto qtTranslator = std::make_unique<QTranslator>();

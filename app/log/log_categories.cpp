@@ -11,6 +11,7 @@ Q_LOGGING_CATEGORY(lcL10n, "huelark.l10n")
 Q_LOGGING_CATEGORY(lcTheme, "huelark.theme")
 Q_LOGGING_CATEGORY(lcStore, "huelark.store")
 Q_LOGGING_CATEGORY(lcPalette, "huelark.palette")
+Q_LOGGING_CATEGORY(lcNotices, "huelark.notices")
 
 namespace huelark {
 namespace {
@@ -18,7 +19,7 @@ namespace {
 const QLoggingCategory &categoryNamed(std::string_view name)
 {
     for (const QLoggingCategory &(*category)() :
-        { lcStartup, lcPrefs, lcColor, lcL10n, lcTheme, lcStore, lcPalette }) {
+        { lcStartup, lcPrefs, lcColor, lcL10n, lcTheme, lcStore, lcPalette, lcNotices }) {
         if (name == category().categoryName())
             return category();
     }

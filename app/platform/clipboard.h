@@ -5,15 +5,16 @@
 
 namespace huelark {
 
-// The system clipboard, as plain text that other programs paste.
+// The clipboard as plain text that other programs paste. Screens reach it as
+// the Clipboard singleton; the program uses SystemClipboard, tests a fake.
 class Clipboard : public QObject {
     Q_OBJECT
 
 public:
     using QObject::QObject;
 
-    Q_INVOKABLE void setText(const QString &text);
-    Q_INVOKABLE QString text() const;
+    Q_INVOKABLE virtual void setText(const QString &text) = 0;
+    Q_INVOKABLE virtual QString text() const = 0;
 };
 
 } // namespace huelark

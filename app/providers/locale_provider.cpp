@@ -42,17 +42,15 @@ void LocaleProvider::setLocale(const QString &code)
 {
     if (currentLocaleString() == code)
         return;
-    QTimer::singleShot(0, this, [this, code] {
-        // A failed write is logged by the store; the choice stays in memory.
-        if (code == systemChoice) {
-            m_locale.reset();
-            m_preferences.remove(languageCodeKey);
-        } else {
-            m_locale = code;
-            m_preferences.writeString(languageCodeKey, code.toStdString());
-        }
-        emit localeChanged();
-    });
+    // A failed write is logged by the store; the choice stays in memory.
+    if (code == systemChoice) {
+        m_locale.reset();
+        m_preferences.remove(languageCodeKey);
+    } else {
+        m_locale = code;
+        m_preferences.writeString(languageCodeKey, code.toStdString());
+    }
+    emit localeChanged();
 }
 
 } // namespace huelark

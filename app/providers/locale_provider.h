@@ -10,8 +10,9 @@ namespace huelark {
 class PreferenceStore;
 
 // The user's chosen interface language, or none (follow the system). Loaded
-// from and stored in the preference file; a change is announced only after
-// the file has been rewritten.
+// from and stored in the preference file. Like every holder, the setter
+// changes the value, rewrites the file and announces the change before it
+// returns, so a listener already finds the new choice on disk.
 class LocaleProvider : public QObject {
     Q_OBJECT
     // The chosen language code, empty when the system's languages are followed.

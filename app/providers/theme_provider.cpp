@@ -39,11 +39,9 @@ void ThemeProvider::setThemeMode(ThemeMode mode)
     if (mode == m_themeMode)
         return;
     m_themeMode = mode;
-    QTimer::singleShot(0, this, [this, mode] {
-        // A failed write is logged by the store; the choice stays in memory.
-        m_preferences.writeInt(themeModeKey, mode);
-        emit themeModeChanged();
-    });
+    // A failed write is logged by the store; the choice stays in memory.
+    m_preferences.writeInt(themeModeKey, mode);
+    emit themeModeChanged();
 }
 
 } // namespace huelark

@@ -8,6 +8,8 @@ class PreferenceStore;
 
 // The user's theme mode (system, light, dark), loaded from and stored in the
 // preference file. Starts as system; the stored mode arrives asynchronously.
+// Like every holder, the setter changes the value, rewrites the file and
+// announces the change before it returns.
 class ThemeProvider : public QObject {
     Q_OBJECT
     Q_PROPERTY(ThemeMode themeMode READ themeMode NOTIFY themeModeChanged)
@@ -22,8 +24,7 @@ public:
 
     ThemeMode themeMode() const { return m_themeMode; }
 
-    // Takes effect at once; the write and the notification follow
-    // asynchronously. Choosing the current mode does nothing.
+    // Choosing the current mode does nothing: no write, no notification.
     Q_INVOKABLE void setThemeMode(huelark::ThemeProvider::ThemeMode mode);
 
 signals:

@@ -1,16 +1,38 @@
 #pragma once
 
-namespace huelark {
+#include "startup/app_services.h"
 
-class PreferenceStore;
-class TranslationSwitcher;
+#include <QJSEngine>
+#include <QQmlEngine>
 
-// Makes the C++ services reachable from QML (module Huelark.Services):
-// the holders ThemeProvider, LocaleProvider and ColorService, installed in
-// that order, each created by its factory on the first lookup and living as
-// long as the engine; the Theme colors, the system color scheme, the
-// clipboard and color helpers. The LocaleProvider drives the
-// translation switcher. Both references must outlive the engine.
-void registerQmlServices(PreferenceStore &preferences, TranslationSwitcher &translations);
+// The C++ services QML sees, as singletons of the module Huelark.Services.
+// Each hands out the instance start-up made in AppServices, so every engine
+// (the program's, each QML test file's) sees the same one. A new singleton:
+// its instance in AppServices and one line below.
+#define HUELARK_QML_SERVICE(QmlName, Type, accessor)                                                         \
+    struct QmlName##Singleton {                                                                              \
+        Q_GADGET                                                                                             \
+        QML_FOREIGN(Type)                                                                                    \
+        QML_NAMED_ELEMENT(QmlName)                                                                           \
+        QML_SINGLETON                                                                                        \
+    public:                                                                                                  \
+        static Type *create(QQmlEngine *, QJSEngine *)                                                       \
+        {                                                                                                    \
+            Type *instance = &huelark::AppServices::current().accessor();                                    \
+            QJSEngine::setObjectOwnership(instance, QJSEngine::CppOwnership);                                \
+            return instance;                                                                                 \
+        }                                                                                                    \
+    };
 
-} // namespace huelark
+namespace huelark::qml {
+
+HUELARK_QML_SERVICE(ThemeProvider, huelark::ThemeProvider, themeProvider)
+HUELARK_QML_SERVICE(LocaleProvider, huelark::LocaleProvider, localeProvider)
+HUELARK_QML_SERVICE(ColorService, huelark::ColorService, colorService)
+HUELARK_QML_SERVICE(Theme, huelark::AppTheme, theme)
+HUELARK_QML_SERVICE(NoticeQueue, huelark::NoticeQueue, notices)
+HUELARK_QML_SERVICE(SystemColorScheme, huelark::SystemColorScheme, systemColorScheme)
+HUELARK_QML_SERVICE(Clipboard, huelark::Clipboard, clipboard)
+HUELARK_QML_SERVICE(ColorTools, huelark::ColorTools, colorTools)
+
+} // namespace huelark::qml

@@ -3,6 +3,7 @@
 #include "log/log_categories.h"
 #include "models/palette_item.h"
 #include "models/palette_item_adapter.h"
+#include "notices/notice_queue.h"
 #include "paths/app_support_dir.h"
 #include "store/file_system.h"
 #include "store/store_error.h"
@@ -11,8 +12,9 @@
 
 namespace huelark {
 
-StartupError::StartupError(const QString &what, QString path)
+StartupError::StartupError(Step step, const QString &what, QString path)
     : std::runtime_error(what.toStdString())
+    , m_step(step)
     , m_path(std::move(path))
 { }
 
@@ -23,18 +25,27 @@ QString StartupError::message() const
     return m_path.isEmpty() || what.contains(m_path) ? what : what + QStringLiteral(": ") + m_path;
 }
 
+QString StartupError::userMessage() const
+{
+    if (m_step == Step::PaletteStore)
+        return qtTrId("startupPaletteStore").arg(m_path);
+    return m_path.isEmpty() ? qtTrId("startupNoDataFolder") : qtTrId("startupDataFolder").arg(m_path);
+}
+
 namespace {
 
 std::filesystem::path resolveAppSupportDirectory(const QString &productName)
 {
     const std::filesystem::path folder = appSupportDirectory(productName.toStdString());
     if (folder.empty())
-        throw StartupError(QStringLiteral("Unable to get application support directory"), QString());
+        throw StartupError(StartupError::Step::AppSupportDirectory,
+            QStringLiteral("Unable to get application support directory"), QString());
     std::error_code error;
     std::filesystem::create_directories(folder, error);
     if (error || !std::filesystem::is_directory(folder)) {
-        throw StartupError(QStringLiteral("Cannot create the application support directory (%1)")
-                               .arg(QString::fromStdString(error ? error.message() : "not a folder")),
+        throw StartupError(StartupError::Step::AppSupportDirectory,
+            QStringLiteral("Cannot create the application support directory (%1)")
+                .arg(QString::fromStdString(error ? error.message() : "not a folder")),
             QString::fromStdString(folder.string()));
     }
     return folder;
@@ -42,21 +53,14 @@ std::filesystem::path resolveAppSupportDirectory(const QString &productName)
 
 } // namespace
 
-AppContext runStartup(const QString &productName)
+void runStartup(AppContext &context, const QString &productName)
 {
-    AppContext context;
     const std::filesystem::path folder = resolveAppSupportDirectory(productName);
     context.appSupportDirectory = QString::fromStdString(folder.string());
     qCInfo(lcStartup).noquote() << "Application support directory:" << context.appSupportDirectory;
 
-    const std::filesystem::path preferenceFile = folder / PreferenceStore::fileName;
-    try {
-        context.preferences = std::make_unique<PreferenceStore>(PreferenceStore::load(preferenceFile));
-    } catch (const PreferenceError &error) {
-        throw StartupError(
-            QStringLiteral("Cannot load the preferences (%1)").arg(QString::fromStdString(error.what())),
-            QString::fromStdString(preferenceFile.string()));
-    }
+    context.preferences
+        = std::make_unique<PreferenceStore>(PreferenceStore::load(folder / PreferenceStore::fileName));
 
     context.uiExecutor = std::make_unique<QueuedExecutor>();
     context.storeWriter = std::make_unique<ThreadExecutor>();
@@ -69,11 +73,24 @@ AppContext runStartup(const QString &productName)
         context.paletteItems = context.stores->openStore(paletteStoreName);
     } catch (const StoreError &error) {
         // The message names the folder and, for a held lock, the other Huelark.
-        throw StartupError(
+        throw StartupError(StartupError::Step::PaletteStore,
             QStringLiteral("Cannot open the palette store. %1").arg(QString::fromStdString(error.what())),
             QString::fromStdString(folder.string()));
     }
-    return context;
+}
+
+void noticeDamagedPreferences(const PreferenceStore &preferences, NoticeQueue &notices)
+{
+    const auto &damage = preferences.damage();
+    if (!damage)
+        return;
+    NoticeQueue::Notice notice;
+    notice.text = damage->keptAside.empty()
+        ? qtTrId("preferencesResetNotKept")
+        : qtTrId("preferencesReset").arg(QString::fromStdString(damage->keptAside.string()));
+    // Long enough to read a path.
+    notice.durationMs = 10000;
+    notices.show(std::move(notice));
 }
 
 } // namespace huelark

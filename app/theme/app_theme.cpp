@@ -1,5 +1,8 @@
 #include "theme/app_theme.h"
 
+#include "platform/system_color_scheme.h"
+#include "providers/theme_provider.h"
+
 namespace huelark {
 namespace {
 
@@ -30,10 +33,10 @@ const Scheme &AppTheme::darkTheme()
     return scheme;
 }
 
-QVariantMap AppTheme::colorsOf(bool dark)
+QHash<QString, QColor> AppTheme::colorsOf(bool dark)
 {
     const Scheme &scheme = dark ? darkTheme() : lightTheme();
-    QVariantMap colors;
+    QHash<QString, QColor> colors;
     for (const auto &[name, argb] : schemeRoles(scheme))
         colors.insert(QString::fromLatin1(name.data(), qsizetype(name.size())), qColor(argb));
 
@@ -58,25 +61,35 @@ QVariantMap AppTheme::colorsOf(bool dark)
     return colors;
 }
 
-AppTheme::AppTheme(QObject *parent)
-    : QQmlPropertyMap(this, parent)
-    , m_shown(colorsOf(false))
+AppTheme::AppTheme(const ThemeProvider &provider, const SystemColorScheme &system, QObject *parent)
+    : QObject(parent)
+    , m_provider(provider)
+    , m_system(system)
+    , m_dark(wantsDark())
 {
-    for (auto it = m_shown.cbegin(); it != m_shown.cend(); ++it)
-        insert(it.key(), it.value());
+    m_shown = colorsOf(m_dark);
     m_switch.setDuration(switchMilliseconds);
     m_switch.setStartValue(0.0);
     m_switch.setEndValue(1.0);
     m_switch.setEasingCurve(QEasingCurve::InOutQuad);
+    connect(&m_provider, &ThemeProvider::themeModeChanged, this, &AppTheme::follow);
+    connect(&m_system, &SystemColorScheme::darkChanged, this, &AppTheme::follow);
 }
 
-void AppTheme::setDark(bool dark)
+bool AppTheme::wantsDark() const
 {
+    return m_provider.themeMode() == ThemeProvider::Dark
+        || (m_provider.themeMode() == ThemeProvider::System && m_system.dark());
+}
+
+void AppTheme::follow()
+{
+    const bool dark = wantsDark();
     if (dark == m_dark)
         return;
     m_dark = dark;
-    const QVariantMap from = m_shown;
-    const QVariantMap to = colorsOf(dark);
+    const QHash<QString, QColor> from = m_shown;
+    const QHash<QString, QColor> to = colorsOf(dark);
     m_switch.stop();
     disconnect(&m_switch, nullptr, this, nullptr);
     connect(&m_switch, &QVariantAnimation::valueChanged, this,
@@ -85,17 +98,12 @@ void AppTheme::setDark(bool dark)
     emit darkChanged();
 }
 
-void AppTheme::show(const QVariantMap &from, const QVariantMap &to, qreal progress)
+void AppTheme::show(const QHash<QString, QColor> &from, const QHash<QString, QColor> &to, qreal progress)
 {
-    for (auto it = to.cbegin(); it != to.cend(); ++it) {
-        const QColor color = progress >= 1.0
-            ? it.value().value<QColor>()
-            : mix(from.value(it.key()).value<QColor>(), it.value().value<QColor>(), progress);
-        if (m_shown.value(it.key()) == QVariant(color))
-            continue; // constant colors stay quiet
-        m_shown.insert(it.key(), color);
-        insert(it.key(), color);
-    }
+    for (auto it = to.cbegin(); it != to.cend(); ++it)
+        m_shown.insert(
+            it.key(), progress >= 1.0 ? it.value() : mix(from.value(it.key()), it.value(), progress));
+    emit colorsChanged();
 }
 
 } // namespace huelark

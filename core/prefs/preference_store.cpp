@@ -72,19 +72,48 @@ std::filesystem::path PreferenceStore::damagedFileName(
     return candidate;
 }
 
+PreferenceStore PreferenceStore::damaged(std::filesystem::path file, const std::string &reason)
+{
+    const std::filesystem::path aside = damagedFileName(file, currentStamp());
+    std::error_code ec;
+    std::filesystem::rename(file, aside, ec);
+    PreferenceStore store(file, nlohmann::ordered_json::object());
+    store.m_damage = PreferenceDamage { reason, ec ? std::filesystem::path() : aside };
+    if (ec) {
+        log::error(logCategory,
+            "Preference file " + file.string() + " " + reason + " and cannot be moved aside (" + ec.message()
+                + "); started with defaults");
+    } else {
+        log::warning(logCategory,
+            "Preference file " + file.string() + " " + reason + "; moved it to " + aside.string()
+                + " and started with defaults");
+    }
+    return store;
+}
+
+PreferenceStore PreferenceStore::unsaved()
+{
+    return PreferenceStore({}, nlohmann::ordered_json::object());
+}
+
 PreferenceStore PreferenceStore::load(std::filesystem::path file)
 {
-    std::error_code existsError;
-    if (!std::filesystem::exists(file, existsError) && !existsError)
+    std::error_code statusError;
+    const std::filesystem::file_status status = std::filesystem::status(file, statusError);
+    if (status.type() == std::filesystem::file_type::not_found)
         return PreferenceStore(std::move(file), nlohmann::ordered_json::object());
+    if (statusError)
+        return damaged(std::move(file), "cannot be examined: " + statusError.message());
+    if (std::filesystem::is_directory(status))
+        return damaged(std::move(file), "is a folder");
+
     std::ifstream in(file, std::ios::binary);
     if (!in)
-        throw PreferenceError(
-            "Cannot read the preference file " + file.string() + ": " + std::strerror(errno));
+        return damaged(std::move(file), std::string("cannot be read: ") + std::strerror(errno));
     std::stringstream text;
     text << in.rdbuf();
     if (in.bad())
-        throw PreferenceError("Cannot read the preference file " + file.string());
+        return damaged(std::move(file), "cannot be read");
     const std::string content = text.str();
     if (content.empty())
         return PreferenceStore(std::move(file), nlohmann::ordered_json::object());
@@ -93,17 +122,7 @@ PreferenceStore PreferenceStore::load(std::filesystem::path file)
     try {
         parsed = nlohmann::ordered_json::parse(content);
     } catch (const nlohmann::json::exception &error) {
-        const std::filesystem::path aside = damagedFileName(file, currentStamp());
-        std::error_code ec;
-        std::filesystem::rename(file, aside, ec);
-        if (ec) {
-            throw PreferenceError("The preference file " + file.string()
-                + " is damaged and cannot be moved aside: " + ec.message());
-        }
-        log::warning(logCategory,
-            "Preference file " + file.string() + " is not valid JSON (" + error.what() + "); moved it to "
-                + aside.string() + " and started with defaults");
-        return PreferenceStore(std::move(file), nlohmann::ordered_json::object());
+        return damaged(std::move(file), std::string("is not valid JSON (") + error.what() + ")");
     }
     if (!parsed.is_object())
         parsed = nlohmann::ordered_json::object();
@@ -156,6 +175,8 @@ bool PreferenceStore::remove(std::string_view key)
 
 bool PreferenceStore::rewrite() const
 {
+    if (m_file.empty())
+        return false;
     const std::string bytes = m_members.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
     const std::filesystem::path folder = m_file.parent_path();
     std::string pattern = (folder / (m_file.filename().string() + ".XXXXXX")).string();

@@ -22,6 +22,13 @@ public:
     using PreferenceError::PreferenceError;
 };
 
+// A preference file that could not be used: why, and where it was kept.
+struct PreferenceDamage {
+    std::string reason;
+    // Empty when it could not be moved aside; it was then left in place.
+    std::filesystem::path keptAside;
+};
+
 // The user's small key/value preferences, kept as one compact JSON object in
 // one file. Our members carry a fixed key prefix; members without it belong to
 // someone else and are kept untouched on every rewrite.
@@ -35,11 +42,16 @@ public:
     static constexpr std::string_view fileName = "preferences.json";
 
     // Reads the file. A missing or empty file, or one whose JSON is not an
-    // object, is an empty store. A file that is not valid JSON is renamed aside
-    // (same folder, name from damagedFileName()) so nothing is lost, the fact is
-    // logged, and the store starts empty. Throws PreferenceError only when the
-    // file exists but cannot be read or moved aside.
+    // object, is an empty store. A file that cannot be used (not valid JSON,
+    // unreadable, a folder in its place) is damaged: it is renamed aside where
+    // possible (same folder, name from damagedFileName()) so nothing is lost,
+    // the fact is logged, damage() tells what happened, and the store starts
+    // empty. Never throws for the file's content or access.
     static PreferenceStore load(std::filesystem::path file);
+
+    // An empty store with no file behind it, for when there is no folder to
+    // keep one in: writes change memory only and report failure.
+    static PreferenceStore unsaved();
 
     // The name a damaged file is moved to: "<name>.damaged-<stamp>" with a
     // counter appended when that already exists.
@@ -56,14 +68,18 @@ public:
     bool remove(std::string_view key);
 
     const std::filesystem::path &file() const { return m_file; }
+    // Set when load() found the file damaged.
+    const std::optional<PreferenceDamage> &damage() const { return m_damage; }
 
 private:
     explicit PreferenceStore(std::filesystem::path file, nlohmann::ordered_json members);
+    static PreferenceStore damaged(std::filesystem::path file, const std::string &reason);
     const nlohmann::ordered_json *find(std::string_view key) const;
     bool rewrite() const;
 
     std::filesystem::path m_file;
     nlohmann::ordered_json m_members; // always an object
+    std::optional<PreferenceDamage> m_damage;
 };
 
 } // namespace huelark

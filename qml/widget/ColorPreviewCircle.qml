@@ -71,7 +71,7 @@ Column {
         anchors.horizontalCenter: parent.horizontalCenter
         implicitWidth: chipRow.implicitWidth + 24
         implicitHeight: 32
-        text: qsTrId("copy") + " " + root.displayCode
+        text: qsTrId("copyCode").arg(root.displayCode)
 
         contentItem: Item {
             implicitWidth: chipRow.implicitWidth
@@ -104,7 +104,7 @@ Column {
 
         onClicked: {
             Clipboard.setText(root.hexCode);
-            Notices.show(qsTrId("code") + " " + root.displayCode + " " + qsTrId("copied"), { floating: true });
+            NoticeQueue.show(qsTrId("codeCopied").arg(root.displayCode), { floating: true });
         }
     }
 }

@@ -3,6 +3,7 @@
 #include "l10n/translation_switcher.h"
 
 #include <QCoreApplication>
+#include <QLibraryInfo>
 #include <QTest>
 
 using namespace huelark;
@@ -35,24 +36,60 @@ private slots:
         QCOMPARE(AppLocalizations::resolveLanguage(choice, system), expected);
     }
 
-    void supportIsDecidedByTheCanonicalLanguage()
+    void supportIsDecidedByTheLanguageAlone_data()
     {
-        QVERIFY(AppLocalizations::isSupported(LocaleId { "it", "", "CH" }));
-        QVERIFY(AppLocalizations::isSupported(LocaleId { "en", "Latn", "GB" }));
-        QVERIFY(!AppLocalizations::isSupported(LocaleId { "fr", "", "FR" }));
-        QCOMPARE(canonicalLanguageCode("iw"), QStringLiteral("he"));
-        QCOMPARE(canonicalLanguageCode("mo"), QStringLiteral("ro"));
-        QCOMPARE(canonicalLanguageCode("it"), QStringLiteral("it"));
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<bool>("supported");
+        QTest::newRow("it_CH") << "it_CH" << true;
+        QTest::newRow("en_Latn_GB") << "en_Latn_GB" << true;
+        QTest::newRow("fr_FR") << "fr_FR" << false;
+        QTest::newRow("C") << "C" << false;
+    }
+
+    void supportIsDecidedByTheLanguageAlone()
+    {
+        QFETCH(QString, locale);
+        QFETCH(bool, supported);
+        QCOMPARE(AppLocalizations::isSupported(QLocale(locale)), supported);
+    }
+
+    void deprecatedCodesAreCanonicalised_data()
+    {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("canonical");
+        QTest::newRow("iw") << "iw"
+                            << "he";
+        QTest::newRow("in") << "in"
+                            << "id";
+        QTest::newRow("ji") << "ji"
+                            << "yi";
+        QTest::newRow("jw") << "jw"
+                            << "jv";
+        QTest::newRow("mo") << "mo"
+                            << "ro";
+        QTest::newRow("it stays") << "it"
+                                  << "it";
+        QTest::newRow("en stays") << "en"
+                                  << "en";
+        QTest::newRow("unknown stays") << "qqx"
+                                       << "qqx";
+    }
+
+    void deprecatedCodesAreCanonicalised()
+    {
+        QFETCH(QString, code);
+        QFETCH(QString, canonical);
+        QCOMPARE(canonicalLanguageCode(code), canonical);
     }
 
     void lookupGivesTheCatalogueOrTheExactError()
     {
-        QCOMPARE(lookupAppLocalizations(LocaleId { "it", "", "IT" })->text("myPalettes"),
-            QStringLiteral("Le mie Palette"));
-        QCOMPARE(lookupAppLocalizations(LocaleId { "en", "", "" })->text("shareMessage"),
+        QCOMPARE(
+            AppLocalizations::lookup(QLocale("it_IT"))->text("myPalettes"), QStringLiteral("Le mie Palette"));
+        QCOMPARE(AppLocalizations::lookup(QLocale("en"))->text("shareMessage"),
             QStringLiteral("Here's the palette I created: "));
         try {
-            lookupAppLocalizations(LocaleId::fromName("fr_FR"));
+            AppLocalizations::lookup(QLocale("fr_FR"));
             QFAIL("expected an error");
         } catch (const UnsupportedLocaleError &error) {
             QVERIFY(
@@ -63,15 +100,16 @@ private slots:
 
     void bothCataloguesHoldTheSameKeys()
     {
-        AppLocalizationsEn en;
-        AppLocalizationsIt it;
+        const auto en = AppLocalizations::lookup(QLocale("en"));
+        const auto it = AppLocalizations::lookup(QLocale("it"));
         for (const char *key : { "aboutTitle", "autoSystem", "chooseSecondColorMessage", "headerLine",
-                 "sampleText", "unnamedPalette", "createPaletteFromColor", "copied" }) {
-            QVERIFY2(en.text(key) != QLatin1String(key), key);
-            QVERIFY2(it.text(key) != QLatin1String(key), key);
-            QVERIFY2(en.text(key) != it.text(key) || QByteArray(key) == "headerLine", key);
+                 "sampleText", "unnamedPalette", "createPaletteFromColor", "codeCopied", "startupFailedTitle",
+                 "preferencesReset" }) {
+            QVERIFY2(en->text(key) != QLatin1String(key), key);
+            QVERIFY2(it->text(key) != QLatin1String(key), key);
+            QVERIFY2(en->text(key) != it->text(key) || QByteArray(key) == "headerLine", key);
         }
-        QCOMPARE(it.text("headerLine").arg("FF000000", "FFFFFFFF"),
+        QCOMPARE(it->text("headerLine").arg("FF000000", "FFFFFFFF"),
             QStringLiteral("Sfondo FF000000 / Testo FFFFFFFF"));
     }
 
@@ -80,10 +118,16 @@ private slots:
         TranslationSwitcher switcher(nullptr);
         switcher.apply(QStringLiteral("it"));
         QCOMPARE(qtTrId("settingsTitle"), QStringLiteral("Impostazioni"));
-        QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Annulla"));
+        const QString qtCancel = QCoreApplication::translate("QPlatformTheme", "Cancel");
         switcher.apply(QStringLiteral("en"));
         QCOMPARE(qtTrId("settingsTitle"), QStringLiteral("Settings"));
         QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Cancel"));
+
+        QTranslator probe;
+        if (!probe.load(QLocale(QStringLiteral("it")), QStringLiteral("qtbase"), QStringLiteral("_"),
+                QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+            QSKIP("Qt's Italian catalogue is not installed (qt6-translations-l10n)");
+        QCOMPARE(qtCancel, QStringLiteral("Annulla"));
     }
 };
 

@@ -67,12 +67,14 @@ private slots:
         ThemeProvider provider(*store);
         QCOMPARE(provider.themeMode(), ThemeProvider::System);
         QSignalSpy changed(&provider, &ThemeProvider::themeModeChanged);
-        QTest::qWait(20);
+        // The loader ends either announcing the mode or with its error on the log.
+        if (notifications == 0)
+            QTRY_COMPARE(log.lines().size(), 1);
+        else
+            QTRY_COMPARE(changed.count(), 1);
         QCOMPARE(changed.count(), notifications);
         QCOMPARE(int(provider.themeMode()), mode);
         QCOMPARE(fileContent(), content); // loading never writes
-        if (notifications == 0)
-            QCOMPARE(log.lines().size(), 1); // the error reaches the log
     }
 
     void settingThemeModeTakesEffectAtOnceAndWritesOnce()
@@ -82,15 +84,19 @@ private slots:
         QSignalSpy changed(&provider, &ThemeProvider::themeModeChanged);
         QVERIFY(changed.wait());
 
+        QByteArray contentWhenAnnounced;
+        ThemeProvider::ThemeMode modeWhenAnnounced = ThemeProvider::System;
+        connect(&provider, &ThemeProvider::themeModeChanged, this, [&] {
+            contentWhenAnnounced = fileContent();
+            modeWhenAnnounced = provider.themeMode();
+        });
         provider.setThemeMode(ThemeProvider::Dark);
-        QCOMPARE(provider.themeMode(), ThemeProvider::Dark);
-        QCOMPARE(changed.count(), 1); // not yet: the announcement is asynchronous
-        QVERIFY(changed.wait());
-        QCOMPARE(fileContent(), QByteArray(R"({"other":true,"huelark.themeMode":2})"));
+        QCOMPARE(changed.count(), 2);
+        QCOMPARE(modeWhenAnnounced, ThemeProvider::Dark);
+        QCOMPARE(contentWhenAnnounced, QByteArray(R"({"other":true,"huelark.themeMode":2})"));
 
         QFile::remove(filePath());
-        provider.setThemeMode(ThemeProvider::Dark);
-        QTest::qWait(20);
+        provider.setThemeMode(ThemeProvider::Dark); // already current
         QCOMPARE(changed.count(), 2);
         QVERIFY(!QFile::exists(filePath()));
     }
@@ -113,9 +119,13 @@ private slots:
         QFETCH(QString, current);
         QFETCH(int, notifications);
         auto store = storeWith(content);
+        MessageLog log;
         LocaleProvider provider(*store);
         QSignalSpy changed(&provider, &LocaleProvider::localeChanged);
-        QTest::qWait(20);
+        if (notifications == 0)
+            QTRY_COMPARE(log.lines().size(), 1);
+        else
+            QTRY_COMPARE(changed.count(), 1);
         QCOMPARE(changed.count(), notifications);
         QCOMPARE(provider.currentLocaleString(), current);
     }
@@ -132,16 +142,15 @@ private slots:
             &provider, &LocaleProvider::localeChanged, this, [&] { contentWhenAnnounced = fileContent(); });
 
         provider.setLocale(QStringLiteral("it")); // already current
-        QTest::qWait(20);
         QCOMPARE(changed.count(), 1);
 
         provider.setLocale(QStringLiteral("system"));
-        QVERIFY(changed.wait());
+        QCOMPARE(changed.count(), 2);
         QCOMPARE(provider.currentLocaleString(), QStringLiteral("system"));
         QCOMPARE(contentWhenAnnounced, QByteArray(R"({"keep":1})"));
 
         provider.setLocale(QStringLiteral("en"));
-        QVERIFY(changed.wait());
+        QCOMPARE(changed.count(), 3);
         QCOMPARE(provider.localeCode(), QStringLiteral("en"));
         QCOMPARE(contentWhenAnnounced, QByteArray(R"({"keep":1,"huelark.languageCode":"en"})"));
     }

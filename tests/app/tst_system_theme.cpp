@@ -2,12 +2,15 @@
 // fake desktop portal, and the root application following it live.
 #include "fake_settings_portal.h"
 #include "l10n/translation_switcher.h"
-#include "platform/system_color_scheme.h"
+#include "platform/fake_clipboard.h"
+#include "platform/portal_color_scheme.h"
 #include "prefs/preference_store.h"
 #include "providers/theme_provider.h"
-#include "startup/qml_services.h"
+#include "startup/app_services.h"
 #include "theme/app_theme.h"
 
+#include <QGuiApplication>
+#include <QPalette>
 #include <QProcess>
 #include <QQmlApplicationEngine>
 #include <QQmlEngineExtensionPlugin>
@@ -19,6 +22,7 @@
 #include <memory>
 
 Q_IMPORT_QML_PLUGIN(HuelarkPlugin)
+Q_IMPORT_QML_PLUGIN(Huelark_ServicesPlugin)
 
 using namespace huelark;
 
@@ -52,7 +56,7 @@ private slots:
     void followsThePortalLive()
     {
         FakeSettingsPortal portal(connect("portal-1"));
-        SystemColorScheme scheme(connect("app-1"));
+        PortalColorScheme scheme(connect("app-1"));
         QTRY_VERIFY(scheme.portalAnswered());
         QVERIFY(scheme.dark());
 
@@ -60,17 +64,22 @@ private slots:
         portal.setColorScheme(2);
         QVERIFY(changed.wait());
         QVERIFY(!scheme.dark());
+        // "No preference" after "prefer light": still light, and no news.
         portal.setColorScheme(0);
-        QTest::qWait(50);
-        QVERIFY(!scheme.dark());
-        QCOMPARE(changed.count(), 1);
+        portal.setColorScheme(1);
+        QVERIFY(changed.wait());
+        QVERIFY(scheme.dark());
+        QCOMPARE(changed.count(), 2);
     }
 
-    void withoutAPortalThePaletteDecides()
+    void withoutAPortalTheApplicationPaletteDecides()
     {
-        SystemColorScheme scheme(connect("app-2")); // nobody owns the portal name here
-        QTest::qWait(100);
+        const bool paletteDark = QGuiApplication::palette().color(QPalette::Window).lightness() < 128;
+        PortalColorScheme scheme(connect("app-2")); // nobody owns the portal name here
+        QSignalSpy replied(&scheme, &PortalColorScheme::portalReplied);
+        QVERIFY(replied.wait());
         QVERIFY(!scheme.portalAnswered());
+        QCOMPARE(scheme.dark(), paletteDark);
     }
 
     void rootApplicationPicksTheTheme()
@@ -79,7 +88,6 @@ private slots:
         // the portal while the program runs.
         FakeSettingsPortal portal(connect("portal-3"));
         portal.setColorScheme(2);
-        qputenv("DBUS_SESSION_BUS_ADDRESS", m_address.toUtf8());
         QQuickStyle::setStyle(QStringLiteral("Material"));
 
         const std::string file = m_folder.filePath("preferences.json").toStdString();
@@ -88,7 +96,9 @@ private slots:
         }
         PreferenceStore preferences = PreferenceStore::load(file);
         TranslationSwitcher translations(nullptr);
-        registerQmlServices(preferences, translations);
+        PlatformServices platform { std::make_unique<FakeClipboard>(),
+            std::make_unique<PortalColorScheme>(connect("app-3")) };
+        AppServices services(preferences, translations, std::move(platform));
 
         QQmlApplicationEngine engine;
         engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
@@ -97,14 +107,16 @@ private slots:
         auto *theme = engine.singletonInstance<AppTheme *>(qmlTypeId("Huelark.Services", 1, 0, "Theme"));
         QVERIFY(theme);
         QTRY_VERIFY(theme->dark());
-        QTRY_COMPARE(theme->value("titleBarBackground").value<QColor>().rgba(),
-            AppTheme::darkTheme().primaryContainer);
+        // What the user sees: the window in the dark theme's surface color.
+        QObject *window = engine.rootObjects().front();
+        QTRY_COMPARE(window->property("color").value<QColor>().rgba(), AppTheme::darkTheme().surface);
 
         auto *provider
             = engine.singletonInstance<QObject *>(qmlTypeId("Huelark.Services", 1, 0, "ThemeProvider"));
         QVERIFY(QMetaObject::invokeMethod(
             provider, "setThemeMode", Q_ARG(huelark::ThemeProvider::ThemeMode, ThemeProvider::System)));
         QTRY_VERIFY(!theme->dark()); // the portal prefers light
+        QTRY_COMPARE(window->property("color").value<QColor>().rgba(), AppTheme::lightTheme().surface);
         portal.setColorScheme(1);
         QTRY_VERIFY(theme->dark());
     }

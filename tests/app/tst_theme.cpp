@@ -1,9 +1,17 @@
+#include "manual_animation_clock.h"
+#include "platform/fake_color_scheme.h"
+#include "prefs/preference_store.h"
+#include "providers/theme_provider.h"
 #include "theme/app_theme.h"
 
+#include <QMetaProperty>
 #include <QSignalSpy>
 #include <QTest>
 
 using huelark::AppTheme;
+using huelark::FakeColorScheme;
+using huelark::PreferenceStore;
+using huelark::ThemeProvider;
 
 class TestTheme : public QObject {
     Q_OBJECT
@@ -13,33 +21,94 @@ private slots:
     {
         for (const bool dark : { false, true }) {
             const huelark::Scheme &scheme = dark ? AppTheme::darkTheme() : AppTheme::lightTheme();
-            const QVariantMap colors = AppTheme::colorsOf(dark);
-            QCOMPARE(colors["titleBarBackground"].value<QColor>().rgba(), scheme.primaryContainer);
+            const QHash<QString, QColor> colors = AppTheme::colorsOf(dark);
+            QCOMPARE(colors["titleBarBackground"].rgba(), scheme.primaryContainer);
             QVERIFY(scheme.primaryContainer != AppTheme::seed);
-            QCOMPARE(colors["primary"].value<QColor>().rgba(), scheme.primary);
+            QCOMPARE(colors["primary"].rgba(), scheme.primary);
         }
-        QCOMPARE(AppTheme::colorsOf(false)["titleBarForeground"].value<QColor>().rgba(), 0xFF000000u);
-        QCOMPARE(AppTheme::colorsOf(true)["titleBarForeground"].value<QColor>().rgba(), 0xFFFFFFFFu);
+        QCOMPARE(AppTheme::colorsOf(false)["titleBarForeground"].rgba(), 0xFF000000u);
+        QCOMPARE(AppTheme::colorsOf(true)["titleBarForeground"].rgba(), 0xFFFFFFFFu);
     }
 
     void darkCardsAreFixedGreyLightCardsFollowTheScheme()
     {
-        QCOMPARE(AppTheme::colorsOf(true)["cardBackground"].value<QColor>().rgba(), 0xFF424242u);
-        QCOMPARE(AppTheme::colorsOf(false)["cardBackground"].value<QColor>().rgba(),
-            AppTheme::lightTheme().surfaceContainerLow);
+        QCOMPARE(AppTheme::colorsOf(true)["cardBackground"].rgba(), 0xFF424242u);
+        QCOMPARE(
+            AppTheme::colorsOf(false)["cardBackground"].rgba(), AppTheme::lightTheme().surfaceContainerLow);
     }
 
-    void switchingCrossFadesAndEndsOnTheExactColors()
+    void everyColorIsAPropertyQmlCanRead()
     {
-        AppTheme theme;
-        const QColor lightSurface = theme.value("surface").value<QColor>();
-        theme.setDark(true);
-        QTest::qWait(AppTheme::switchMilliseconds / 2);
-        const QColor midway = theme.value("surface").value<QColor>();
+        PreferenceStore preferences = PreferenceStore::unsaved();
+        ThemeProvider provider(preferences);
+        FakeColorScheme system;
+        AppTheme theme(provider, system);
+        const QHash<QString, QColor> colors = AppTheme::colorsOf(false);
+        QStringList properties;
+        const QMetaObject *meta = theme.metaObject();
+        for (int i = meta->propertyOffset(); i < meta->propertyCount(); ++i) {
+            if (meta->property(i).metaType() == QMetaType::fromType<QColor>())
+                properties << QString::fromLatin1(meta->property(i).name());
+        }
+        QStringList names = colors.keys();
+        names.sort();
+        properties.sort();
+        QCOMPARE(properties, names);
+        for (const QString &name : names)
+            QCOMPARE(theme.property(name.toLatin1()).value<QColor>(), colors.value(name));
+    }
+
+    void theThemeInEffectFollowsTheModeAndTheDesktop_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<bool>("desktopDark");
+        QTest::addColumn<bool>("dark");
+        QTest::newRow("system, light desktop") << int(ThemeProvider::System) << false << false;
+        QTest::newRow("system, dark desktop") << int(ThemeProvider::System) << true << true;
+        QTest::newRow("light, dark desktop") << int(ThemeProvider::Light) << true << false;
+        QTest::newRow("dark, light desktop") << int(ThemeProvider::Dark) << false << true;
+    }
+
+    void theThemeInEffectFollowsTheModeAndTheDesktop()
+    {
+        QFETCH(int, mode);
+        QFETCH(bool, desktopDark);
+        QFETCH(bool, dark);
+        PreferenceStore preferences = PreferenceStore::unsaved();
+        ThemeProvider provider(preferences);
+        FakeColorScheme system;
+        AppTheme theme(provider, system);
+        provider.setThemeMode(ThemeProvider::ThemeMode(mode));
+        system.setDark(desktopDark);
+        QCOMPARE(theme.dark(), dark);
+
+        // Only the system mode follows the desktop while the program runs.
+        system.setDark(!desktopDark);
+        QCOMPARE(theme.dark(), mode == ThemeProvider::System ? !dark : dark);
+    }
+
+    void switchingCrossFadesOver200MsAndEndsOnTheExactColors()
+    {
+        ManualAnimationClock clock;
+        PreferenceStore preferences = PreferenceStore::unsaved();
+        ThemeProvider provider(preferences);
+        FakeColorScheme system;
+        AppTheme theme(provider, system);
+        const QColor lightSurface = theme.surface();
+        QCOMPARE(lightSurface.rgba(), AppTheme::lightTheme().surface);
+
+        provider.setThemeMode(ThemeProvider::Dark);
+        QVERIFY(theme.dark());
+        clock.advanceBy(100);
+        const QColor midway = theme.surface();
         QVERIFY(midway != lightSurface);
         QVERIFY(midway.rgba() != AppTheme::darkTheme().surface);
-        QTRY_COMPARE(theme.value("surface").value<QColor>().rgba(), AppTheme::darkTheme().surface);
-        QCOMPARE(theme.value("cardBackground").value<QColor>().rgba(), 0xFF424242u);
+        clock.advanceBy(50);
+        QVERIFY(theme.surface() != midway);
+        QVERIFY(theme.surface().rgba() != AppTheme::darkTheme().surface);
+        clock.advanceBy(50);
+        QCOMPARE(theme.surface().rgba(), AppTheme::darkTheme().surface);
+        QCOMPARE(theme.cardBackground().rgba(), 0xFF424242u);
     }
 };
 

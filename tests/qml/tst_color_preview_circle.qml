@@ -39,8 +39,8 @@ TestCase {
     }
 
     function cleanup() {
-        while (Notices.current !== null)
-            Notices.dismiss(false);
+        while (NoticeQueue.showing)
+            NoticeQueue.dismiss();
     }
 
     function cleanupTestCase() {
@@ -83,12 +83,12 @@ TestCase {
         compare(chip.text, data.chip);
         mouseClick(chip);
         compare(Clipboard.text(), "#1e88e5");
-        compare(Notices.current.text, data.notice);
-        verify(Notices.current.floating);
+        compare(NoticeQueue.text, data.notice);
+        verify(NoticeQueue.floating);
 
         mouseClick(chip); // a second tap queues another notice
-        compare(Notices.pending.length, 1);
-        Notices.dismiss(false);
-        compare(Notices.current.text, data.notice);
+        compare(NoticeQueue.pendingCount, 1);
+        NoticeQueue.dismiss();
+        compare(NoticeQueue.text, data.notice);
     }
 }

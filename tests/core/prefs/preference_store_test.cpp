@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 namespace huelark {
@@ -82,6 +83,7 @@ TEST_F(PreferenceStoreTest, DamagedFileIsMovedAsideAndStoreStartsEmpty)
     auto store = PreferenceStore::load(m_file);
     EXPECT_EQ(store.readInt("themeMode"), std::nullopt);
     EXPECT_FALSE(std::filesystem::exists(m_file));
+    ASSERT_TRUE(store.damage());
 
     std::filesystem::path aside;
     for (const auto &entry : std::filesystem::directory_iterator(m_folder))
@@ -95,6 +97,53 @@ TEST_F(PreferenceStoreTest, DamagedFileIsMovedAsideAndStoreStartsEmpty)
 
     ASSERT_TRUE(store.writeInt("themeMode", 1));
     EXPECT_EQ(readFile(), R"({"huelark.themeMode":1})");
+}
+
+TEST_F(PreferenceStoreTest, EveryKindOfDamageIsKeptAsideReportedAndWritable)
+{
+    struct Case {
+        const char *name;
+        std::function<void(const std::filesystem::path &)> damage;
+        std::filesystem::file_type keptAs;
+    };
+    const Case cases[] = {
+        { "not JSON", [this](const auto &) { writeFile("{\"huelark.themeMode\":"); },
+            std::filesystem::file_type::regular },
+        { "a folder",
+            [](const auto &file) {
+                std::filesystem::create_directory(file);
+                std::ofstream(file / "inside") << "kept";
+            },
+            std::filesystem::file_type::directory },
+        { "unreadable (a link to itself)",
+            [](const auto &file) { std::filesystem::create_symlink(file.filename(), file); },
+            std::filesystem::file_type::symlink },
+    };
+    for (const Case &c : cases) {
+        std::filesystem::remove_all(m_folder);
+        std::filesystem::create_directories(m_folder);
+        c.damage(m_file);
+
+        auto store = PreferenceStore::load(m_file);
+        ASSERT_TRUE(store.damage()) << c.name;
+        EXPECT_FALSE(store.damage()->reason.empty()) << c.name;
+        const std::filesystem::path aside = store.damage()->keptAside;
+        EXPECT_EQ(aside.parent_path(), m_folder) << c.name;
+        EXPECT_EQ(std::filesystem::symlink_status(aside).type(), c.keptAs) << c.name;
+        EXPECT_EQ(store.readInt("themeMode"), std::nullopt) << c.name;
+
+        ASSERT_TRUE(store.writeInt("themeMode", 2)) << c.name;
+        EXPECT_EQ(readFile(), R"({"huelark.themeMode":2})") << c.name;
+        EXPECT_FALSE(PreferenceStore::load(m_file).damage()) << c.name;
+    }
+}
+
+TEST_F(PreferenceStoreTest, UnsavedStoreKeepsChangesInMemoryOnly)
+{
+    auto store = PreferenceStore::unsaved();
+    EXPECT_FALSE(store.writeInt("themeMode", 2));
+    EXPECT_EQ(store.readInt("themeMode"), 2);
+    EXPECT_EQ(filesInFolder(), 0u);
 }
 
 TEST_F(PreferenceStoreTest, DamagedNamesNeverOverwriteEarlierOnes)

@@ -1,16 +1,16 @@
-#include "platform/clipboard.h"
+#include "platform/system_clipboard.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
 
 namespace huelark {
 
-void Clipboard::setText(const QString &text)
+void SystemClipboard::setText(const QString &text)
 {
     QGuiApplication::clipboard()->setText(text);
 }
 
-QString Clipboard::text() const
+QString SystemClipboard::text() const
 {
     return QGuiApplication::clipboard()->text();
 }

@@ -1,4 +1,4 @@
-#include "platform/queued_executor.h"
+#include "runtime/queued_executor.h"
 
 #include <QMetaObject>
 

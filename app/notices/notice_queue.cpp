@@ -1,0 +1,94 @@
+#include "notices/notice_queue.h"
+
+#include "log/log_categories.h"
+
+namespace huelark {
+
+NoticeQueue::NoticeQueue(QObject *parent)
+    : QObject(parent)
+{
+    m_lifetime.setSingleShot(true);
+    connect(&m_lifetime, &QTimer::timeout, this, &NoticeQueue::dismiss);
+}
+
+void NoticeQueue::show(Notice notice)
+{
+    m_pending.push_back(std::move(notice));
+    if (!m_current)
+        showNext();
+    if (!m_pending.empty())
+        emit pendingCountChanged();
+}
+
+void NoticeQueue::show(const QString &text, const QJSValue &options)
+{
+    Notice notice;
+    notice.text = text;
+    if (options.hasProperty(QStringLiteral("duration")))
+        notice.durationMs = options.property(QStringLiteral("duration")).toInt();
+    notice.floating = options.property(QStringLiteral("floating")).toBool();
+    if (options.hasProperty(QStringLiteral("actionLabel")))
+        notice.actionLabel = options.property(QStringLiteral("actionLabel")).toString();
+    const QJSValue action = options.property(QStringLiteral("action"));
+    if (action.isCallable()) {
+        notice.action = [action]() mutable {
+            const QJSValue result = action.call();
+            if (result.isError())
+                qCWarning(lcNotices).noquote() << "A notice's action failed:" << result.toString();
+        };
+    }
+    show(std::move(notice));
+}
+
+void NoticeQueue::pressAction()
+{
+    if (!m_current)
+        return;
+    // Taken off first: an action may raise the next notice itself.
+    const std::function<void()> action = std::move(m_current->action);
+    dismiss();
+    if (action)
+        action();
+}
+
+void NoticeQueue::dismiss()
+{
+    if (!m_current)
+        return;
+    m_lifetime.stop();
+    m_current.reset();
+    showNext();
+    if (!m_current)
+        emit currentChanged();
+}
+
+void NoticeQueue::setHeld(bool held)
+{
+    if (held == m_held)
+        return;
+    m_held = held;
+    emit heldChanged();
+    if (m_held && m_current) {
+        // Back to the head of the queue, to show in full once released.
+        m_lifetime.stop();
+        m_pending.push_front(std::move(*m_current));
+        m_current.reset();
+        emit currentChanged();
+        emit pendingCountChanged();
+    } else if (!m_held) {
+        showNext();
+    }
+}
+
+void NoticeQueue::showNext()
+{
+    if (m_held || m_pending.empty())
+        return;
+    m_current = std::move(m_pending.front());
+    m_pending.pop_front();
+    emit pendingCountChanged();
+    m_lifetime.start(m_current->durationMs);
+    emit currentChanged();
+}
+
+} // namespace huelark

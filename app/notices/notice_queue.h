@@ -1,0 +1,78 @@
+#pragma once
+
+#include <QJSValue>
+#include <QObject>
+#include <QString>
+#include <QTimer>
+
+#include <deque>
+#include <functional>
+#include <optional>
+
+namespace huelark {
+
+// The one notice area's queue: one notice shows at a time, later ones wait
+// their turn, and a notice outlives the screen that raised it. C++ raises
+// notices with show(Notice); screens with show(text, options). The screen that
+// renders the area only reads the properties and calls pressAction().
+class NoticeQueue : public QObject {
+    Q_OBJECT
+    // False while nothing shows; the other properties then read empty.
+    Q_PROPERTY(bool showing READ showing NOTIFY currentChanged)
+    Q_PROPERTY(QString text READ text NOTIFY currentChanged)
+    Q_PROPERTY(bool floating READ floating NOTIFY currentChanged)
+    // Empty when the notice has no action.
+    Q_PROPERTY(QString actionLabel READ actionLabel NOTIFY currentChanged)
+    // How many notices wait behind the shown one.
+    Q_PROPERTY(int pendingCount READ pendingCount NOTIFY pendingCountChanged)
+    // While held (the splash screen is up) notices queue but none shows; one
+    // on screen when the hold begins goes back to the head of the queue.
+    Q_PROPERTY(bool held READ held WRITE setHeld NOTIFY heldChanged)
+
+public:
+    static constexpr int defaultDuration = 4000;
+
+    struct Notice {
+        QString text;
+        int durationMs = defaultDuration;
+        bool floating = false;
+        QString actionLabel;
+        // Runs only if the action is pressed while this notice shows.
+        std::function<void()> action;
+    };
+
+    explicit NoticeQueue(QObject *parent = nullptr);
+
+    void show(Notice notice);
+    // options: { duration (ms), floating (bool), actionLabel (string), action (function) }.
+    Q_INVOKABLE void show(const QString &text, const QJSValue &options = QJSValue());
+
+    // Runs the shown notice's action and ends the notice; nothing when none shows.
+    Q_INVOKABLE void pressAction();
+    // Ends the shown notice without its action.
+    Q_INVOKABLE void dismiss();
+
+    bool showing() const { return m_current.has_value(); }
+    QString text() const { return m_current ? m_current->text : QString(); }
+    bool floating() const { return m_current && m_current->floating; }
+    QString actionLabel() const { return m_current ? m_current->actionLabel : QString(); }
+    int pendingCount() const { return int(m_pending.size()); }
+
+    bool held() const { return m_held; }
+    void setHeld(bool held);
+
+signals:
+    void currentChanged();
+    void pendingCountChanged();
+    void heldChanged();
+
+private:
+    void showNext();
+
+    std::optional<Notice> m_current;
+    std::deque<Notice> m_pending;
+    QTimer m_lifetime;
+    bool m_held = false;
+};
+
+} // namespace huelark

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "platform/clipboard.h"
+
+namespace huelark {
+
+// The desktop's clipboard, through the running QGuiApplication.
+class SystemClipboard final : public Clipboard {
+    Q_OBJECT
+
+public:
+    using Clipboard::Clipboard;
+
+    void setText(const QString &text) override;
+    QString text() const override;
+};
+
+} // namespace huelark

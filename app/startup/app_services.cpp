@@ -1,0 +1,35 @@
+#include "startup/app_services.h"
+
+#include "l10n/translation_switcher.h"
+
+namespace huelark {
+namespace {
+AppServices *s_current = nullptr;
+}
+
+AppServices::AppServices(
+    PreferenceStore &preferences, TranslationSwitcher &translations, PlatformServices platform)
+    : m_platform(std::move(platform))
+    , m_themeProvider(preferences)
+    , m_localeProvider(preferences)
+    , m_theme(m_themeProvider, *m_platform.colorScheme)
+{
+    Q_ASSERT(!s_current);
+    QObject::connect(&m_localeProvider, &LocaleProvider::localeChanged, &translations,
+        [this, &translations] { translations.follow(m_localeProvider.locale()); });
+    s_current = this;
+}
+
+AppServices::~AppServices()
+{
+    s_current = nullptr;
+}
+
+AppServices &AppServices::current()
+{
+    if (!s_current)
+        qFatal("A QML service was looked up before start-up created the services");
+    return *s_current;
+}
+
+} // namespace huelark

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "notices/notice_queue.h"
+#include "platform/platform_services.h"
+#include "providers/locale_provider.h"
+#include "providers/theme_provider.h"
+#include "theme/app_theme.h"
+#include "utils/color_service.h"
+#include "utils/color_tools.h"
+
+namespace huelark {
+
+class PreferenceStore;
+class TranslationSwitcher;
+
+// The long-lived objects behind the screens, one each per process. They are
+// created here, at start-up, in a fixed order (the platform services, then
+// ThemeProvider, LocaleProvider and ColorService, then what builds on them),
+// so the stored theme and language are restored whatever QML looks up first;
+// they are released in reverse order. The QML singletons of
+// startup/qml_services.h hand these instances out.
+class AppServices {
+public:
+    // The LocaleProvider drives the translations. Both references must outlive
+    // this object; only one AppServices may live at a time.
+    AppServices(PreferenceStore &preferences, TranslationSwitcher &translations, PlatformServices platform);
+    ~AppServices();
+    AppServices(const AppServices &) = delete;
+    AppServices &operator=(const AppServices &) = delete;
+
+    // The living instance; a fatal error when there is none.
+    static AppServices &current();
+
+    Clipboard &clipboard() { return *m_platform.clipboard; }
+    SystemColorScheme &systemColorScheme() { return *m_platform.colorScheme; }
+    ThemeProvider &themeProvider() { return m_themeProvider; }
+    LocaleProvider &localeProvider() { return m_localeProvider; }
+    ColorService &colorService() { return m_colorService; }
+    AppTheme &theme() { return m_theme; }
+    NoticeQueue &notices() { return m_notices; }
+    ColorTools &colorTools() { return m_colorTools; }
+
+private:
+    PlatformServices m_platform;
+    ThemeProvider m_themeProvider;
+    LocaleProvider m_localeProvider;
+    ColorService m_colorService;
+    AppTheme m_theme;
+    NoticeQueue m_notices;
+    ColorTools m_colorTools;
+};
+
+} // namespace huelark

@@ -1,0 +1,47 @@
+#!/usr/bin/env bash
+# Checks every QML file of the program: qmllint clean, no color literals (colors
+# come from Theme or from the data shown), and only Theme names that exist.
+#   tools/lint_qml.sh <build dir>     (after a build: it reads the module types)
+set -euo pipefail
+
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+build=$(cd "${1:?usage: tools/lint_qml.sh <build dir>}" && pwd)
+qmllint=${QMLLINT:-/usr/lib/qt6/bin/qmllint}
+types="$build/qml/Huelark/Services/huelark_app.qmltypes"
+mapfile -t files < <(find "$root/qml" -name '*.qml' | sort)
+status=0
+
+# The module's resource files map each source file to its place in the module.
+resources=()
+for qrc in "$build"/qml/.rcc/*.qrc; do
+  resources+=(--resource "$qrc")
+done
+if ! (cd "$root/qml" && "$qmllint" -I "$build/qml" "${resources[@]}" "${files[@]}"); then
+  echo "qmllint: warnings above" >&2
+  status=1
+fi
+
+literal='"#[0-9A-Fa-f]{3,8}"|Qt\.(rgba|hsla|hsva|rgb)\( *[0-9.]+ *,'
+named='"(black|white|red|green|blue|grey|gray|yellow|orange|purple|pink|cyan|magenta|brown)"'
+# Comments may quote a color.
+if grep -nE "$literal|$named" "${files[@]}" | grep -vE '^[^:]+:[0-9]+: *//'; then
+  echo "color literals above: take the color from Theme" >&2
+  status=1
+fi
+
+# The names the Theme singleton has: the properties of its C++ type.
+known=$(awk '/name: "huelark::AppTheme"/ { inside = 1; next }
+             inside && /^    Component/ { inside = 0 }
+             inside && /^        Property/ { property = 1; next }
+             property && /name: / { gsub(/[" ]|name:/, ""); print; property = 0 }' "$types")
+if [ -z "$known" ]; then
+  echo "no Theme properties found in $types" >&2
+  exit 1
+fi
+while IFS=: read -r file line name; do
+  if ! grep -qx "$name" <<<"$known"; then
+    echo "$file:$line: Theme.$name does not exist" >&2
+    status=1
+  fi
+done < <(grep -noE '(^|[^A-Za-z0-9_.])Theme\.[A-Za-z_]+' "${files[@]}" | sed -E 's/:[^:]*Theme\./:/')
+exit $status
