@@ -6,6 +6,7 @@
 #include "color/linear_rgb.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace huelark {
@@ -295,37 +296,15 @@ void settledNewtonResults(std::span<const NewtonRequest> requests, std::span<std
 {
     // Up to eight lanes at once; more lanes overlap more of the chains, and
     // a lone lane, which overlaps nothing, is avoided.
+    using Settle = void (*)(const NewtonRequest *, std::optional<Argb> *);
+    static constexpr std::array<Settle, 8> kSettleLanes = { settleLanes<1>, settleLanes<2>, settleLanes<3>,
+        settleLanes<4>, settleLanes<5>, settleLanes<6>, settleLanes<7>, settleLanes<8> };
     std::size_t done = 0;
     while (done < requests.size()) {
         const std::size_t count = std::min<std::size_t>(8, requests.size() - done);
         const NewtonRequest *in = requests.data() + done;
         std::optional<Argb> *out = results.data() + done;
-        switch (count) {
-        case 1:
-            settleLanes<1>(in, out);
-            break;
-        case 2:
-            settleLanes<2>(in, out);
-            break;
-        case 3:
-            settleLanes<3>(in, out);
-            break;
-        case 4:
-            settleLanes<4>(in, out);
-            break;
-        case 5:
-            settleLanes<5>(in, out);
-            break;
-        case 6:
-            settleLanes<6>(in, out);
-            break;
-        case 7:
-            settleLanes<7>(in, out);
-            break;
-        default:
-            settleLanes<8>(in, out);
-            break;
-        }
+        kSettleLanes[count - 1](in, out);
         done += count;
     }
 }
