@@ -1,36 +1,12 @@
 #pragma once
 
 #include "color/argb.h"
-#include "color/hex.h"
 
 #include <gmock/gmock.h>
 
-#include <ostream>
-
 namespace huelark {
 
-// Compares colors and shows both as AARRGGBB when they differ.
-class ArgbEqMatcher : public testing::MatcherInterface<Argb> {
-public:
-    explicit ArgbEqMatcher(Argb expected)
-        : m_expected(expected)
-    { }
-
-    bool MatchAndExplain(Argb actual, testing::MatchResultListener *listener) const override
-    {
-        *listener << "which is " << hexArgbUpper(actual);
-        return actual == m_expected;
-    }
-    void DescribeTo(std::ostream *os) const override { *os << "is " << hexArgbUpper(m_expected); }
-    void DescribeNegationTo(std::ostream *os) const override { *os << "isn't " << hexArgbUpper(m_expected); }
-
-private:
-    Argb m_expected;
-};
-
-inline testing::Matcher<Argb> argbEq(Argb expected)
-{
-    return testing::MakeMatcher(new ArgbEqMatcher(expected));
-}
+// Matches a color equal to expected; a failure shows both as AARRGGBB.
+testing::Matcher<Argb> argbEq(Argb expected);
 
 } // namespace huelark

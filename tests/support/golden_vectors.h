@@ -4,31 +4,16 @@
 
 #include <nlohmann/json.hpp>
 
-#include <fstream>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
 namespace huelark {
 
-// One JSON object per line of a file in tests/data.
-inline std::vector<nlohmann::json> readJsonLines(const std::string &fileName)
-{
-    std::ifstream in(std::string(HUELARK_TEST_DATA_DIR) + "/" + fileName);
-    if (!in)
-        throw std::runtime_error("missing test data " + fileName);
-    std::vector<nlohmann::json> lines;
-    for (std::string line; std::getline(in, line);) {
-        if (!line.empty())
-            lines.push_back(nlohmann::json::parse(line));
-    }
-    return lines;
-}
+// One JSON object per line of a file in tests/data; throws std::runtime_error
+// when the file is missing.
+std::vector<nlohmann::json> readJsonLines(const std::string &fileName);
 
 // "AARRGGBB" as the vector files write colors.
-inline Argb argbFromHex8(const std::string &text)
-{
-    return Argb(std::stoul(text, nullptr, 16));
-}
+Argb argbFromHex8(const std::string &text);
 
 } // namespace huelark
