@@ -10,8 +10,8 @@
 //   it over the axis's useful range, 2 makes it a whole number in that
 //   range, 3 puts it a few ulps to a small fraction away from one of the
 //   axis's edges (grey and tone limits, whole tones, the hue seam).
-// - Odd: a palette: 4 bytes of seed ARGB, then one byte per palette asked
-//   for, picking the hue offset and chroma of a palette the generators make
+// - Odd: palettes: 4 bytes of seed ARGB, then one byte per palette (up to four)
+//   picking the hue offset and chroma of a palette the generators make
 //   from the seed's HCT; all 101 tones of each are solved.
 
 #include "cam/cam_error.h"
@@ -90,7 +90,7 @@ double valueOn(const Axis &axis, int form, std::uint64_t payload)
 
 std::string describe(const HctRequest &r)
 {
-    char text[128];
+    char text[256];
     std::snprintf(text, sizeof text, "hue %a chroma %a tone %a (%.17g, %.17g, %.17g)", r.hue, r.chroma,
         r.tone, r.hue, r.chroma, r.tone);
     return text;
@@ -143,18 +143,19 @@ void compareAll(std::span<const HctRequest> requests)
 }
 
 // The palettes the generators and the scheme make from a seed's hue and
-// chroma: the seed's own, the high-fidelity secondary and tertiary, and the
-// scheme's fixed chromas.
+// chroma: the seed's own, the high-fidelity secondary and tertiary, a
+// neutral one, and the scheme's fixed chromas.
 struct PaletteShape {
     double hueOffset;
-    double chromaScale; // of the seed's chroma; 0 for a fixed chroma
+    double chromaDivisor; // of the seed's chroma, as the generators divide; 0 for a fixed chroma
     double fixedChroma;
 };
 
 constexpr std::array kPaletteShapes = {
     PaletteShape { 0.0, 1.0, 0.0 },
-    PaletteShape { 0.0, 1.0 / 3.0, 0.0 },
-    PaletteShape { 60.0, 0.5, 0.0 },
+    PaletteShape { 0.0, 3.0, 0.0 },
+    PaletteShape { 60.0, 2.0, 0.0 },
+    PaletteShape { 0.0, 12.0, 0.0 },
     PaletteShape { 0.0, 0.0, 36.0 },
     PaletteShape { 0.0, 0.0, 16.0 },
     PaletteShape { 60.0, 0.0, 24.0 },
@@ -169,7 +170,8 @@ void comparePalettes(Reader &in)
     const Hct seed = hctFromArgb(Argb(in.take(4)));
     for (int palettes = 0; palettes < 4 && in.has(1); ++palettes) {
         const PaletteShape &shape = kPaletteShapes[in.take(1) % kPaletteShapes.size()];
-        const double chroma = shape.chromaScale > 0.0 ? seed.chroma * shape.chromaScale : shape.fixedChroma;
+        const double chroma
+            = shape.chromaDivisor > 0.0 ? seed.chroma / shape.chromaDivisor : shape.fixedChroma;
         std::array<HctRequest, 101> tones {};
         for (int tone = 0; tone <= 100; ++tone)
             tones[tone] = { seed.hue + shape.hueOffset, chroma, double(tone) };
