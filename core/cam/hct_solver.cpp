@@ -10,6 +10,7 @@
 #include "color/linear_rgb.h"
 #include "color/lstar.h"
 #include "color/monotone_thresholds.h"
+#include "color/srgb_curve.h"
 
 #include <algorithm>
 #include <array>
@@ -98,12 +99,9 @@ public:
             // The responses again, as the estimate had them: rarely needed,
             // so not kept.
             const Vec3 scaled = multiply(m_linrgb, kScaledDiscountFromLinrgb);
-            const double rA = chromaticAdaptation(scaled[0]);
-            const double gA = chromaticAdaptation(scaled[1]);
-            const double bA = chromaticAdaptation(scaled[2]);
-            const double a = (11.0 * rA + -12.0 * gA + bA) / 11.0;
-            const double b = (rA + gA - 2.0 * bA) / 9.0;
-            m_exact = std::atan2(b, a);
+            const Opponent opponent = opponentFromResponses(chromaticAdaptation(scaled[0]),
+                chromaticAdaptation(scaled[1]), chromaticAdaptation(scaled[2]));
+            m_exact = std::atan2(opponent.b, opponent.a);
             m_exactKnown = true;
         }
         return m_exact;
@@ -161,11 +159,8 @@ struct PlaneTables {
 
     PlaneTables()
     {
-        for (int i = 0; i < 255; ++i) {
-            const double midpoint = (i + 0.5) / 255.0;
-            planes[i] = midpoint <= 0.040449936 ? midpoint / 12.92 * 100.0
-                                                : std::pow((midpoint + 0.055) / 1.055, 2.4) * 100.0;
-        }
+        for (int i = 0; i < 255; ++i)
+            planes[i] = linearFromEncoded((i + 0.5) / 255.0, kSrgbDecodingThreshold) * 100.0;
     }
 };
 
@@ -342,18 +337,13 @@ Argb findResultByJ(const HueTerms &h, double chroma, double y)
         const double ac = k.aw * std::pow(jNormalized, k.jExponent);
         const double p2 = ac / k.nbb;
         const double gamma = 23.0 * (p2 + 0.305) * t / (23.0 * h.p1 + 11.0 * t * h.hCos + 108.0 * t * h.hSin);
-        const double a = gamma * h.hCos;
-        const double b = gamma * h.hSin;
-        const double rA = (460.0 * p2 + 451.0 * a + 288.0 * b) / 1403.0;
-        const double gA = (460.0 * p2 - 891.0 * a - 261.0 * b) / 1403.0;
-        const double bA = (460.0 * p2 - 220.0 * a - 6300.0 * b) / 1403.0;
+        const auto [rA, gA, bA] = responsesFromOpponent(p2, gamma * h.hCos, gamma * h.hSin);
         const Vec3 scaled = { inverseChromaticAdaptation(rA), inverseChromaticAdaptation(gA),
             inverseChromaticAdaptation(bA) };
         const Vec3 linrgb = multiply(scaled, kLinrgbFromScaledDiscount);
         if (linrgb[0] < 0.0 || linrgb[1] < 0.0 || linrgb[2] < 0.0)
             return 0;
-        const double fnj
-            = kYFromLinrgb[0] * linrgb[0] + kYFromLinrgb[1] * linrgb[1] + kYFromLinrgb[2] * linrgb[2];
+        const double fnj = dot(kYFromLinrgb, linrgb);
         if (fnj <= 0.0)
             return 0;
         if (round == 4 || std::abs(fnj - y) < 0.002) {
@@ -392,7 +382,7 @@ Argb finishSolve(double tone, const NewtonRequest &request, std::optional<Argb> 
     if (!byJ) {
         const HueAngle &angle = request.hue;
         byJ = findResultByJ(
-            { hueFactorP1(angle.radians), angle.sine, angle.cosine }, request.chroma, request.y);
+            { hueFactorFromHue(angle.radians), angle.sine, angle.cosine }, request.chroma, request.y);
     }
     if (*byJ != 0)
         return *byJ;

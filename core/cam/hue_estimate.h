@@ -1,5 +1,6 @@
 #pragma once
 
+#include "cam/cam16.h"
 #include "cam/fast_power.h"
 
 #include <cmath>
@@ -23,7 +24,7 @@ struct HueVector {
 // nearly every hue decision: the bisection's points lie far further apart.
 inline const FastPower<2> &adaptationCompression()
 {
-    static const FastPower<2> power(0.42);
+    static const FastPower<2> power(kCompressionExponent);
     return power;
 }
 
@@ -40,9 +41,9 @@ inline HueVector estimateHueVector(double scaledR, double scaledG, double scaled
     // 400 p / (p + 27.13) for the three channels, all multiplied by the
     // positive (pR + 27.13) (pG + 27.13) (pB + 27.13) / 400 so that no
     // division is needed.
-    const double dR = pR + 27.13;
-    const double dG = pG + 27.13;
-    const double dB = pB + 27.13;
+    const double dR = pR + kCompressionKnee;
+    const double dG = pG + kCompressionKnee;
+    const double dB = pB + kCompressionKnee;
     const double rA = std::copysign(pR * (dG * dB), scaledR);
     const double gA = std::copysign(pG * (dR * dB), scaledG);
     const double bA = std::copysign(pB * (dR * dG), scaledB);
@@ -54,8 +55,7 @@ inline HueVector estimateHueVector(double scaledR, double scaledG, double scaled
     const double deviation = relative * 1.21 * (std::abs(rA) + std::abs(gA) + std::abs(bA));
     if (std::isnan(deviation))
         return { 0.0, 0.0, std::numeric_limits<double>::infinity(), 0.0 };
-    const double a = (11.0 * rA + -12.0 * gA + bA) * (1.0 / 11.0);
-    const double b = (rA + gA - 2.0 * bA) * (1.0 / 9.0);
+    const auto [a, b] = opponentFromResponses(rA, gA, bA);
     return { a, b, deviation, std::abs(a) + std::abs(b) };
 }
 

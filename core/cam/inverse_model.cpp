@@ -1,5 +1,6 @@
 #include "cam/inverse_model.h"
 
+#include "cam/cam16.h"
 #include "cam/viewing_conditions.h"
 
 #include <cmath>
@@ -15,11 +16,10 @@ const InverseConstants &inverseConstants()
     return constants;
 }
 
-double hueFactorP1(double hueRadians)
+double hueFactorFromHue(double hueRadians)
 {
     const InverseConstants &k = inverseConstants();
-    const double eHue = 0.25 * (std::cos(hueRadians + 2.0) + 3.8);
-    return eHue * (50000.0 / 13.0) * k.nc * k.ncb;
+    return hueFactorFromEccentricity(eccentricityFromCosine(std::cos(hueRadians + 2.0)), k.nc, k.ncb);
 }
 
 } // namespace huelark

@@ -1,14 +1,12 @@
 #pragma once
 
-#include <array>
+#include "color/matrix3.h"
+#include "color/xyz.h"
 
 namespace huelark {
 
 // The pieces of the inverse CAM16 model under the default viewing
 // conditions that the HCT solver's exact and estimating paths share.
-
-using Vec3 = std::array<double, 3>;
-using Matrix3 = std::array<Vec3, 3>;
 
 // Linear sRGB (0..100) to cone responses already scaled by the default
 // conditions' adaptation gains and fl / 100, and back.
@@ -22,19 +20,22 @@ inline constexpr Matrix3 kLinrgbFromScaledDiscount = { {
     { -271.815969077903, 559.6580465940733, -32.46047482791194 },
     { 1.9622899599665666, -57.173814538844006, 308.7233197812385 },
 } };
-inline constexpr Vec3 kYFromLinrgb = { 0.2126, 0.7152, 0.0722 };
 
-// The adapted responses of (p2, a, b): each row over 1403.
+// The adapted responses of (p2, a, b), undoing the opponent and achromatic
+// formulas: each row over kResponseScale.
 inline constexpr Matrix3 kResponseRows = { {
     { 460.0, 451.0, 288.0 },
     { 460.0, -891.0, -261.0 },
     { 460.0, -220.0, -6300.0 },
 } };
+inline constexpr double kResponseScale = 1403.0;
 
-inline Vec3 multiply(const Vec3 &v, const Matrix3 &m)
+// The adapted responses (rA, gA, bA) of p2 and the opponent dimensions.
+inline Vec3 responsesFromOpponent(double p2, double a, double b)
 {
-    return { v[0] * m[0][0] + v[1] * m[0][1] + v[2] * m[0][2],
-        v[0] * m[1][0] + v[1] * m[1][1] + v[2] * m[1][2], v[0] * m[2][0] + v[1] * m[2][1] + v[2] * m[2][2] };
+    const Vec3 opponent = { p2, a, b };
+    return { dot(kResponseRows[0], opponent) / kResponseScale,
+        dot(kResponseRows[1], opponent) / kResponseScale, dot(kResponseRows[2], opponent) / kResponseScale };
 }
 
 // The constants of the inverse model that depend only on the viewing
@@ -57,7 +58,7 @@ struct HueAngle {
     double cosine;
 };
 
-// eHue * 50000 / 13 * nc * ncb of the hue, with eHue = (cos(h + 2) + 3.8) / 4.
-double hueFactorP1(double hueRadians);
+// hueFactorFromEccentricity of a hue in radians under the default conditions.
+double hueFactorFromHue(double hueRadians);
 
 } // namespace huelark

@@ -1,10 +1,12 @@
 #include "cam/settled_newton.h"
 
+#include "cam/cam16.h"
 #include "cam/fast_power.h"
 #include "cam/inverse_model.h"
 #include "color/linear_rgb.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace huelark {
@@ -12,7 +14,7 @@ namespace {
 
 constexpr double kRounding = 1e-14; // several roundings, relative
 constexpr double kLimit = 1e-4; // beyond this relative error, first order is not trusted
-constexpr double kAdaptationExponent = 1.0 / 0.42;
+constexpr double kAdaptationExponent = 1.0 / kCompressionExponent;
 
 // The fast stand-ins for the iteration's powers. Each round needs
 // jn^(5/9) (for 1 / t, since t = (C / 0.9 factor)^(1/0.9) jn^(-5/9)) and
@@ -69,8 +71,8 @@ FastHueTerms fastHueTerms(const HueAngle &hue)
     const double cosine = hue.cosine;
     // cos(h + 2) by the addition rule: within a few 1e-16 of the rounded
     // cos(h + 2), so p1 keeps a relative error well inside kRounding.
-    const double eHue = 0.25 * (cosine * std::cos(2.0) - sine * std::sin(2.0) + 3.8);
-    FastHueTerms terms { eHue * (50000.0 / 13.0) * k.nc * k.ncb, 11.0 * cosine + 108.0 * sine,
+    const double eHue = eccentricityFromCosine(cosine * std::cos(2.0) - sine * std::sin(2.0));
+    FastHueTerms terms { hueFactorFromEccentricity(eHue, k.nc, k.ncb), 11.0 * cosine + 108.0 * sine,
         11.0 * std::abs(cosine) + 108.0 * std::abs(sine) };
     for (int i = 0; i < 3; ++i) {
         terms.w[i] = kResponseRows[i][1] * cosine + kResponseRows[i][2] * sine;
@@ -217,8 +219,9 @@ template<int Lanes> void settleLanes(const NewtonRequest *requests, std::optiona
         for (int i = 0; i < 3; ++i) {
             for (int l = 0; l < Lanes; ++l) {
                 const double termP = 460.0 * p2[l];
-                const double response = (termP + gamma[l] * lanes[l].h.w[i]) * (1.0 / 1403.0);
-                const double size = (termP + std::abs(gamma[l]) * lanes[l].h.wAbs[i]) * (1.0 / 1403.0);
+                const double response = (termP + gamma[l] * lanes[l].h.w[i]) * (1.0 / kResponseScale);
+                const double size
+                    = (termP + std::abs(gamma[l]) * lanes[l].h.wAbs[i]) * (1.0 / kResponseScale);
                 const double reach = size * responseError[l];
                 const double magnitude = std::abs(response);
                 if (!(reach <= kLimit * magnitude))
@@ -233,9 +236,10 @@ template<int Lanes> void settleLanes(const NewtonRequest *requests, std::optiona
                 // One division serves the base 27.13 m / (400 - m) and the
                 // slope c 400 / (m (400 - m)) = d ln result / d m.
                 const double inverseProduct = 1.0 / (magnitude * room);
-                const double power = model.adaptationPower(27.13 * magnitude * magnitude * inverseProduct);
-                const double relativeError
-                    = 1.01 * kAdaptationExponent * 400.0 * inverseProduct * reach + model.adaptationError + kRounding;
+                const double power
+                    = model.adaptationPower(kCompressionKnee * magnitude * magnitude * inverseProduct);
+                const double relativeError = 1.01 * kAdaptationExponent * 400.0 * inverseProduct * reach
+                    + model.adaptationError + kRounding;
                 scaled[l][i] = { std::copysign(power, response), power * relativeError };
             }
         }
@@ -292,21 +296,15 @@ void settledNewtonResults(std::span<const NewtonRequest> requests, std::span<std
 {
     // Up to eight lanes at once; more lanes overlap more of the chains, and
     // a lone lane, which overlaps nothing, is avoided.
+    using Settle = void (*)(const NewtonRequest *, std::optional<Argb> *);
+    static constexpr std::array<Settle, 8> kSettleLanes = { settleLanes<1>, settleLanes<2>, settleLanes<3>,
+        settleLanes<4>, settleLanes<5>, settleLanes<6>, settleLanes<7>, settleLanes<8> };
     std::size_t done = 0;
     while (done < requests.size()) {
         const std::size_t count = std::min<std::size_t>(8, requests.size() - done);
         const NewtonRequest *in = requests.data() + done;
         std::optional<Argb> *out = results.data() + done;
-        switch (count) {
-        case 1: settleLanes<1>(in, out); break;
-        case 2: settleLanes<2>(in, out); break;
-        case 3: settleLanes<3>(in, out); break;
-        case 4: settleLanes<4>(in, out); break;
-        case 5: settleLanes<5>(in, out); break;
-        case 6: settleLanes<6>(in, out); break;
-        case 7: settleLanes<7>(in, out); break;
-        default: settleLanes<8>(in, out); break;
-        }
+        kSettleLanes[count - 1](in, out);
         done += count;
     }
 }

@@ -1,5 +1,6 @@
 #include "cam/viewing_conditions.h"
 
+#include "cam/cam16.h"
 #include "color/lstar.h"
 
 #include <algorithm>
@@ -20,10 +21,7 @@ ViewingConditions makeViewingConditions(const Xyz &whitePoint, double adaptingLu
     double backgroundLstar, double surround, bool discountingIlluminant)
 {
     backgroundLstar = std::max(0.1, backgroundLstar);
-    // White in the CAT16 cone space.
-    const double rW = whitePoint.x * 0.401288 + whitePoint.y * 0.650173 + whitePoint.z * -0.051461;
-    const double gW = whitePoint.x * -0.250268 + whitePoint.y * 1.204414 + whitePoint.z * 0.045854;
-    const double bW = whitePoint.x * -0.002079 + whitePoint.y * 0.048952 + whitePoint.z * 0.953127;
+    const auto [rW, gW, bW] = multiply({ whitePoint.x, whitePoint.y, whitePoint.z }, kCat16FromXyz);
 
     const double f = 0.8 + surround / 10.0;
     const double c = f >= 0.9 ? lerp(0.59, 0.69, (f - 0.9) * 10.0) : lerp(0.525, 0.59, (f - 0.8) * 10.0);
@@ -41,12 +39,9 @@ ViewingConditions makeViewingConditions(const Xyz &whitePoint, double adaptingLu
     const double z = 1.48 + std::sqrt(n);
     const double nbb = 0.725 / std::pow(n, 0.2);
 
-    const double rF = std::pow(fl * rgbD[0] * rW / 100.0, 0.42);
-    const double gF = std::pow(fl * rgbD[1] * gW / 100.0, 0.42);
-    const double bF = std::pow(fl * rgbD[2] * bW / 100.0, 0.42);
-    const double rA = 400.0 * rF / (rF + 27.13);
-    const double gA = 400.0 * gF / (gF + 27.13);
-    const double bA = 400.0 * bF / (bF + 27.13);
+    const double rA = chromaticAdaptation(fl * rgbD[0] * rW / 100.0);
+    const double gA = chromaticAdaptation(fl * rgbD[1] * gW / 100.0);
+    const double bA = chromaticAdaptation(fl * rgbD[2] * bW / 100.0);
     const double aw = (2.0 * rA + gA + 0.05 * bA) * nbb;
 
     return { n, aw, nbb, nbb, c, f, rgbD, fl, std::pow(fl, 0.25), z,

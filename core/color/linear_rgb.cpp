@@ -1,6 +1,7 @@
 #include "color/linear_rgb.h"
 
 #include "color/monotone_thresholds.h"
+#include "color/srgb_curve.h"
 
 #include <array>
 #include <cmath>
@@ -11,11 +12,8 @@ namespace {
 std::array<double, 256> makeLinearTable()
 {
     std::array<double, 256> table {};
-    for (int channel = 0; channel < 256; ++channel) {
-        const double normalized = channel / 255.0;
-        table[channel] = normalized <= 0.040449936 ? normalized / 12.92 * 100.0
-                                                   : std::pow((normalized + 0.055) / 1.055, 2.4) * 100.0;
-    }
+    for (int channel = 0; channel < 256; ++channel)
+        table[channel] = linearFromEncoded(channel / 255.0, kSrgbDecodingThreshold) * 100.0;
     return table;
 }
 
@@ -37,10 +35,7 @@ double linearized(int channel)
 
 double delinearizedChannel(double linear)
 {
-    const double normalized = linear / 100.0;
-    const double encoded
-        = normalized <= 0.0031308 ? normalized * 12.92 : 1.055 * std::pow(normalized, 1.0 / 2.4) - 0.055;
-    return encoded * 255.0;
+    return encodedFromLinear(linear / 100.0) * 255.0;
 }
 
 namespace {

@@ -1,7 +1,9 @@
 #include "color/luminance.h"
 
+#include "color/srgb_curve.h"
+#include "color/xyz.h"
+
 #include <array>
-#include <cmath>
 
 namespace huelark {
 namespace {
@@ -12,10 +14,8 @@ namespace {
 std::array<double, 256> makeLinearTable()
 {
     std::array<double, 256> table {};
-    for (int c = 0; c < 256; ++c) {
-        const double v = c / 255.0;
-        table[std::size_t(c)] = v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
-    }
+    for (int c = 0; c < 256; ++c)
+        table[std::size_t(c)] = linearFromEncoded(c / 255.0, kWcagDecodingThreshold);
     return table;
 }
 
@@ -30,8 +30,9 @@ double linearizedChannel(int channel)
 
 double relativeLuminance(Argb argb)
 {
-    return 0.2126 * linearizedChannel(redFromArgb(argb)) + 0.7152 * linearizedChannel(greenFromArgb(argb))
-        + 0.0722 * linearizedChannel(blueFromArgb(argb));
+    return dot(kYFromLinrgb,
+        { linearizedChannel(redFromArgb(argb)), linearizedChannel(greenFromArgb(argb)),
+            linearizedChannel(blueFromArgb(argb)) });
 }
 
 } // namespace huelark

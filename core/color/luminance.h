@@ -10,8 +10,8 @@ namespace huelark {
 // with any correctly rounded implementation of the same formula.
 double relativeLuminance(Argb argb);
 
-// The linearised value of one 8-bit channel: c / 255 / 12.92 at or below
-// 0.03928, else ((c / 255 + 0.055) / 1.055)^2.4. Only the low 8 bits count.
+// The linearised value of one 8-bit channel on WCAG's 0..1 scale, with
+// WCAG's threshold (kWcagDecodingThreshold). Only the low 8 bits count.
 double linearizedChannel(int channel);
 
 } // namespace huelark

@@ -6,9 +6,8 @@ namespace huelark {
 
 Xyz xyzFromLinrgb(double red, double green, double blue)
 {
-    return { 0.41233895 * red + 0.35762064 * green + 0.18051042 * blue,
-        0.2126 * red + 0.7152 * green + 0.0722 * blue,
-        0.01932141 * red + 0.11916382 * green + 0.95034478 * blue };
+    const auto [x, y, z] = multiply({ red, green, blue }, kXyzFromLinrgb);
+    return { x, y, z };
 }
 
 Xyz xyzFromArgb(Argb argb)

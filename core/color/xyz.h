@@ -1,6 +1,7 @@
 #pragma once
 
 #include "color/argb.h"
+#include "color/matrix3.h"
 
 namespace huelark {
 
@@ -10,6 +11,17 @@ struct Xyz {
     double y;
     double z;
 };
+
+// Luminance Y of linear sRGB: the sRGB primaries' Y, which WCAG's relative
+// luminance uses too.
+inline constexpr Vec3 kYFromLinrgb = { 0.2126, 0.7152, 0.0722 };
+
+// Linear sRGB to XYZ, the rows as Material uses them.
+inline constexpr Matrix3 kXyzFromLinrgb = { {
+    { 0.41233895, 0.35762064, 0.18051042 },
+    kYFromLinrgb,
+    { 0.01932141, 0.11916382, 0.95034478 },
+} };
 
 // XYZ of an sRGB color; alpha is ignored.
 Xyz xyzFromArgb(Argb argb);

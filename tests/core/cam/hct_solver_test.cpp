@@ -17,14 +17,24 @@
 namespace huelark {
 namespace {
 
+// The reference's answers hold every path: the shortcuts alone and in
+// lanes, and the exact solver they are checked against.
 TEST(HctSolverTest, MatchesReferenceSweep)
 {
     const auto lines = readJsonLines("solver.jsonl");
     ASSERT_GE(lines.size(), 1000u);
-    for (const auto &line : lines) {
-        const double hue = line["hue"], chroma = line["chroma"], tone = line["tone"];
-        EXPECT_THAT(solveHct(hue, chroma, tone), argbEq(argbFromHex8(line["argb"])))
-            << "hue " << hue << " chroma " << chroma << " tone " << tone;
+    std::vector<HctRequest> requests;
+    for (const auto &line : lines)
+        requests.push_back({ line["hue"], line["chroma"], line["tone"] });
+    std::vector<Argb> together(requests.size());
+    solveHctAll(requests, together);
+    for (std::size_t i = 0; i < requests.size(); ++i) {
+        const auto [hue, chroma, tone] = requests[i];
+        const Argb expected = argbFromHex8(lines[i]["argb"]);
+        SCOPED_TRACE(testing::Message() << "hue " << hue << " chroma " << chroma << " tone " << tone);
+        EXPECT_THAT(solveHct(hue, chroma, tone), argbEq(expected));
+        EXPECT_THAT(detail::solveHctExactly(hue, chroma, tone), argbEq(expected));
+        EXPECT_THAT(together[i], argbEq(expected));
     }
 }
 

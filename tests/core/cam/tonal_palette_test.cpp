@@ -1,6 +1,7 @@
 #include "cam/cam_error.h"
 #include "cam/hct.h"
 #include "cam/hct_solver.h"
+#include "cam/hct_solver_detail.h"
 #include "cam/tonal_palette.h"
 
 #include "argb_matcher.h"
@@ -35,8 +36,12 @@ TEST(TonalPaletteTest, SourcePalettesMatchReferenceVectors)
         TonalPalette palette(hue, chroma);
         const auto &tones = line["tones"];
         ASSERT_EQ(tones.size(), 101u);
-        for (int tone = 0; tone <= 100; ++tone)
-            EXPECT_THAT(palette.tone(tone), argbEq(argbFromHex8(tones[tone]))) << "tone " << tone;
+        for (int tone = 0; tone <= 100; ++tone) {
+            const Argb expected = argbFromHex8(tones[tone]);
+            EXPECT_THAT(palette.tone(tone), argbEq(expected)) << "tone " << tone;
+            EXPECT_THAT(detail::solveHctExactly(hue, chroma, tone), argbEq(expected))
+                << "exact, tone " << tone;
+        }
     }
 }
 

@@ -1,6 +1,7 @@
-#include "../cam/golden_vectors.h"
 #include "color/contrast.h"
 #include "color/luminance.h"
+
+#include "golden_vectors.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,9 @@
-#include "../cam/golden_vectors.h"
 #include "palette/contrast_pairs.h"
 #include "palette/high_fidelity_palette.h"
 #include "palette/standard_palette.h"
 #include "palette/stored_entries.h"
+
+#include "golden_vectors.h"
 
 #include <gtest/gtest.h>
 

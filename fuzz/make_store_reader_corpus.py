@@ -26,5 +26,5 @@ seeds = {
     "raw-file": b"\x00" + data,
 }
 for name, content in seeds.items():
-    with open(f"fuzz/corpus/{name}", "wb") as out:
+    with open(f"fuzz/corpus/store_reader/{name}", "wb") as out:
         out.write(content)

@@ -1,15 +1,12 @@
-#pragma once
+#include "argb_matcher.h"
 
-#include "color/argb.h"
 #include "color/hex.h"
-
-#include <gmock/gmock.h>
 
 #include <ostream>
 
 namespace huelark {
+namespace {
 
-// Compares colors and shows both as AARRGGBB when they differ.
 class ArgbEqMatcher : public testing::MatcherInterface<Argb> {
 public:
     explicit ArgbEqMatcher(Argb expected)
@@ -28,7 +25,9 @@ private:
     Argb m_expected;
 };
 
-inline testing::Matcher<Argb> argbEq(Argb expected)
+} // namespace
+
+testing::Matcher<Argb> argbEq(Argb expected)
 {
     return testing::MakeMatcher(new ArgbEqMatcher(expected));
 }

@@ -1,18 +1,11 @@
-#pragma once
-
-#include "color/argb.h"
-
-#include <nlohmann/json.hpp>
+#include "golden_vectors.h"
 
 #include <fstream>
 #include <stdexcept>
-#include <string>
-#include <vector>
 
 namespace huelark {
 
-// One JSON object per line of a file in tests/data.
-inline std::vector<nlohmann::json> readJsonLines(const std::string &fileName)
+std::vector<nlohmann::json> readJsonLines(const std::string &fileName)
 {
     std::ifstream in(std::string(HUELARK_TEST_DATA_DIR) + "/" + fileName);
     if (!in)
@@ -25,8 +18,7 @@ inline std::vector<nlohmann::json> readJsonLines(const std::string &fileName)
     return lines;
 }
 
-// "AARRGGBB" as the vector files write colors.
-inline Argb argbFromHex8(const std::string &text)
+Argb argbFromHex8(const std::string &text)
 {
     return Argb(std::stoul(text, nullptr, 16));
 }

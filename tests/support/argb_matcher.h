@@ -1,0 +1,12 @@
+#pragma once
+
+#include "color/argb.h"
+
+#include <gmock/gmock.h>
+
+namespace huelark {
+
+// Matches a color equal to expected; a failure shows both as AARRGGBB.
+testing::Matcher<Argb> argbEq(Argb expected);
+
+} // namespace huelark
