@@ -5,6 +5,7 @@
 #include "platform/system_color_scheme.h"
 #include "providers/locale_provider.h"
 #include "providers/theme_provider.h"
+#include "theme/app_metrics.h"
 #include "theme/app_theme.h"
 #include "utils/color_service.h"
 #include "utils/color_tools.h"
@@ -29,6 +30,8 @@ void registerQmlServices(PreferenceStore &preferences, TranslationSwitcher &tran
         uri, 1, 0, "ColorService", [](QQmlEngine *, QJSEngine *) { return new ColorService; });
     qmlRegisterSingletonType<AppTheme>(
         uri, 1, 0, "Theme", [](QQmlEngine *, QJSEngine *) { return new AppTheme; });
+    qmlRegisterSingletonType<AppMetrics>(
+        uri, 1, 0, "Metrics", [](QQmlEngine *, QJSEngine *) { return new AppMetrics; });
     qmlRegisterSingletonType<SystemColorScheme>(
         uri, 1, 0, "SystemColorScheme", [](QQmlEngine *, QJSEngine *) { return new SystemColorScheme; });
     qmlRegisterSingletonType<ColorTools>(

@@ -16,7 +16,7 @@ TextField {
 
     readonly property bool labelFloats: root.activeFocus || root.text.length > 0 || root.preeditText.length > 0
 
-    implicitHeight: 56
+    implicitHeight: Metrics.fieldHeight
     leftPadding: 16
     rightPadding: 16
     topPadding: 16
@@ -31,8 +31,9 @@ TextField {
 
     background: Item {
         Rectangle {
+            objectName: "outline"
             anchors.fill: parent
-            radius: 4
+            radius: Metrics.fieldRadius
             color: "transparent"
             border.width: root.activeFocus ? root.focusedOutlineWidth : root.outlineWidth
             border.color: root.activeFocus ? root.focusedOutlineColor : root.outlineColor

@@ -37,6 +37,7 @@ Page {
                 TabButton {
                     id: tab
                     required property int index
+                    objectName: "tab" + tab.index
                     readonly property var modelData: root.pageDefinitions[tab.index]
                     contentItem: ColumnLayout {
                         spacing: 2
@@ -52,11 +53,20 @@ Page {
                             color: tab.checked ? Theme.primary : Theme.onSurfaceVariant
                         }
                     }
-                    implicitHeight: 72
+                    implicitHeight: Metrics.tabHeight
+                    Keys.onReturnPressed: tabBar.currentIndex = tab.index
+                    Keys.onEnterPressed: tabBar.currentIndex = tab.index
                     // Our own state layer: the style's ripple needs layer effects.
-                    background: Rectangle {
-                        color: Theme.primary
-                        opacity: tab.down ? 0.12 : tab.hovered ? 0.08 : 0
+                    // The strip clips its tabs, so the ring stays inside.
+                    background: Item {
+                        StateLayer {
+                            control: tab
+                            color: Theme.primary
+                        }
+                        FocusRing {
+                            control: tab
+                            inside: true
+                        }
                     }
                 }
             }
@@ -99,6 +109,7 @@ Page {
     // left: leaving a tab discards its page's state.
     component TabPage: Loader {
         id: pageLoader
+        objectName: "tabPage" + pageLoader.SwipeView.index
         readonly property bool inView: pageLoader.x + body.width > body.contentItem.contentX + 1
             && pageLoader.x < body.contentItem.contentX + body.width - 1
         active: pageLoader.SwipeView.isCurrentItem || pageLoader.inView

@@ -4,10 +4,18 @@ import QtQuick.Controls
 import Huelark
 import Huelark.Services
 
-// The first screen: the logo on a dark backdrop for two seconds, then the
-// home page takes its place for good.
+// The first screen: the logo on a dark backdrop for two seconds from its
+// first frame, then the home page takes its place for good. The home page is
+// built in the background meanwhile, so the switch itself costs no time.
 Page {
     id: root
+    objectName: "splashScreen"
+
+    // The incubator of the home page, from the first frame on.
+    property var homeBuild: null
+    property bool handedOver: false
+    // The window the first frame was drawn in, to time the home page's own.
+    property var shownIn: null
 
     background: Rectangle {
         color: Theme.splashBackground
@@ -24,18 +32,85 @@ Page {
         shadowOffsetY: 5
     }
 
+    LoggingCategory {
+        id: startupLog
+        name: "huelark.startup"
+        defaultLogLevel: LoggingCategory.Info
+    }
+
     Component {
         id: homePage
-        HomePage {}
+        HomePage {
+            objectName: "homePage"
+        }
     }
 
     Timer {
+        id: handOver
+        objectName: "handOver"
         interval: 2000
-        running: true
-        onTriggered: {
-            // Taken down meanwhile: nothing to replace.
-            if (root.StackView.view && root.StackView.status === StackView.Active)
-                root.StackView.view.replace(root, homePage);
+        onTriggered: root.showHome()
+    }
+
+    // afterAnimating comes on this thread just before each frame is drawn.
+    Connections {
+        id: firstFrame
+        target: root.Window.window
+        function onAfterAnimating() {
+            firstFrame.enabled = false;
+            root.shownIn = root.Window.window;
+            console.info(startupLog, "Splash screen: first frame");
+            handOver.start();
+            root.buildHome();
         }
+    }
+
+    Connections {
+        id: homeFrame
+        enabled: root.handedOver
+        target: root.shownIn
+        function onAfterAnimating() {
+            homeFrame.target = null;
+            console.info(startupLog, "Home page: first frame");
+        }
+    }
+
+    StackView.onRemoved: root.discardHome()
+    Component.onDestruction: root.discardHome()
+
+    function buildHome() {
+        const view = root.StackView.view;
+        if (view)
+            root.homeBuild = homePage.incubateObject(view, { visible: false }, Qt.Asynchronous);
+    }
+
+    function showHome() {
+        // Taken down meanwhile: nothing to replace.
+        if (root.handedOver || !root.homeBuild || root.StackView.status !== StackView.Active)
+            return;
+        // Slower than two seconds (a loaded machine): finish it now.
+        if (root.homeBuild.status === Component.Loading)
+            root.homeBuild.forceCompletion();
+        if (root.homeBuild.status !== Component.Ready) {
+            console.error(startupLog, "The home page could not be built");
+            return;
+        }
+        root.handedOver = true;
+        console.info(startupLog, "Home page replaces the splash screen");
+        root.StackView.view.replace(root, root.homeBuild.object);
+    }
+
+    function discardHome() {
+        if (root.handedOver || !root.homeBuild)
+            return;
+        const build = root.homeBuild;
+        root.homeBuild = null;
+        if (build.status === Component.Ready)
+            build.object.destroy();
+        else
+            build.onStatusChanged = status => {
+                if (status === Component.Ready)
+                    build.object.destroy();
+            };
     }
 }
