@@ -45,11 +45,23 @@ Page {
         }
     }
 
+    // When the first frame was drawn, by the wall clock.
+    property real shownAt: 0
+
+    // Timers run on the animation clock, which falls behind the wall clock
+    // when frames are slow (it lagged half a second on a loaded machine): so
+    // look at the wall clock on every frame's tick.
     Timer {
         id: handOver
         objectName: "handOver"
-        interval: 2000
-        onTriggered: root.showHome()
+        interval: 16
+        repeat: true
+        onTriggered: {
+            if (Date.now() - root.shownAt < 2000)
+                return;
+            handOver.stop();
+            root.showHome();
+        }
     }
 
     // afterAnimating comes on this thread just before each frame is drawn.
@@ -59,6 +71,7 @@ Page {
         function onAfterAnimating() {
             firstFrame.enabled = false;
             root.shownIn = root.Window.window;
+            root.shownAt = Date.now();
             console.info(startupLog, "Splash screen: first frame");
             handOver.start();
             root.buildHome();
@@ -80,8 +93,13 @@ Page {
 
     function buildHome() {
         const view = root.StackView.view;
-        if (view)
-            root.homeBuild = homePage.incubateObject(view, { visible: false }, Qt.Asynchronous);
+        if (!view)
+            return;
+        root.homeBuild = homePage.incubateObject(view, { visible: false }, Qt.Asynchronous);
+        root.homeBuild.onStatusChanged = status => {
+            if (status === Component.Ready)
+                console.info(startupLog, "Home page: built");
+        };
     }
 
     function showHome() {
