@@ -31,44 +31,48 @@ Page {
             id: tabBar
             width: parent.width
             background: null
-            Repeater {
-                // A fixed count: a new model would drop the selection.
-                model: 3
-                TabButton {
-                    id: tab
-                    required property int index
-                    objectName: "tab" + tab.index
-                    readonly property var modelData: root.pageDefinitions[tab.index]
-                    contentItem: ColumnLayout {
-                        spacing: 2
-                        MaterialIcon {
-                            Layout.alignment: Qt.AlignHCenter
-                            text: tab.modelData.icon
-                            color: tab.checked ? Theme.primary : Theme.onSurfaceVariant
-                        }
-                        Label {
-                            Layout.alignment: Qt.AlignHCenter
-                            text: tab.modelData.tabLabel
-                            font.capitalization: Font.MixedCase
-                            color: tab.checked ? Theme.primary : Theme.onSurfaceVariant
-                        }
-                    }
-                    implicitHeight: Metrics.tabHeight
-                    Keys.onReturnPressed: tabBar.currentIndex = tab.index
-                    Keys.onEnterPressed: tabBar.currentIndex = tab.index
-                    // Our own state layer: the style's ripple needs layer effects.
-                    // The strip clips its tabs, so the ring stays inside.
-                    background: Item {
-                        StateLayer {
-                            control: tab
-                            color: Theme.primary
-                        }
-                        FocusRing {
-                            control: tab
-                            inside: true
-                        }
-                    }
-                }
+            // Declared rather than repeated: a Repeater's tabs, built in the
+            // background behind the splash, arrive one by one and each took
+            // the selection.
+            PageTab { index: 0 }
+            PageTab { index: 1 }
+            PageTab { index: 2 }
+        }
+    }
+
+    component PageTab: TabButton {
+        id: tab
+        required property int index
+        readonly property var definition: root.pageDefinitions[tab.index]
+
+        objectName: "tab" + tab.index
+        implicitHeight: Metrics.tabHeight
+        contentItem: ColumnLayout {
+            spacing: 2
+            MaterialIcon {
+                Layout.alignment: Qt.AlignHCenter
+                text: tab.definition.icon
+                color: tab.checked ? Theme.primary : Theme.onSurfaceVariant
+            }
+            Label {
+                Layout.alignment: Qt.AlignHCenter
+                text: tab.definition.tabLabel
+                font.capitalization: Font.MixedCase
+                color: tab.checked ? Theme.primary : Theme.onSurfaceVariant
+            }
+        }
+        Keys.onReturnPressed: tabBar.currentIndex = tab.index
+        Keys.onEnterPressed: tabBar.currentIndex = tab.index
+        // Our own state layer: the style's ripple needs layer effects.
+        // The strip clips its tabs, so the ring stays inside.
+        background: Item {
+            StateLayer {
+                control: tab
+                color: Theme.primary
+            }
+            FocusRing {
+                control: tab
+                inside: true
             }
         }
     }

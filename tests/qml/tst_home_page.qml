@@ -68,6 +68,18 @@ TestCase {
         useLanguage("system");
     }
 
+    // As the splash screen builds it: in the background, a piece at a time.
+    function test_builtInTheBackgroundItStartsOnTheFirstTab() {
+        const build = homeComponent.incubateObject(testCase, { width: testCase.width, height: testCase.height },
+                                                   Qt.Asynchronous);
+        tryCompare(build, "status", Component.Ready);
+        const built = build.object;
+        compare(built.currentIndex, 0);
+        compare(built.header.title, "HEX -> RGB Conversion");
+        compare(findChild(built, "swipeBody").currentIndex, 0);
+        built.destroy();
+    }
+
     function test_titleFollowsTheTabInBothLanguages_data() {
         return [
             { tag: "en", language: "en", titles: ["HEX -> RGB Conversion", "RGB -> HEX Conversion", "Random Color Generator"] },

@@ -45,6 +45,7 @@ TestCase {
 
         tryVerify(() => stack.currentItem.objectName === "homePage", 5000);
         compare(stack.currentItem, splash.homeBuild.object, "the page built in the background");
+        compare(stack.currentItem.currentIndex, 0, "on the first tab");
         compare(stack.depth, 1);
         verify(!findChild(splash, "handOver").running, "nothing left to replace it again");
         tryVerify(() => !stack.busy);
