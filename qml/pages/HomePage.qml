@@ -87,6 +87,8 @@ Page {
     SwipeView {
         id: body
         objectName: "swipeBody"
+        // Tab goes from the tab strip straight to the page's controls.
+        activeFocusOnTab: false
         anchors.fill: parent
         currentIndex: tabBar.currentIndex
         onCurrentIndexChanged: tabBar.currentIndex = body.currentIndex

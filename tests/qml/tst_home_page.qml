@@ -253,6 +253,42 @@ TestCase {
         compare(clicked.count, 1);
     }
 
+    function test_tabVisitsEachControlOnceAndEachShowsItsFocus_data() {
+        const header = ["leadingButton", "tab0", "tab1", "tab2"];
+        return [
+            { tag: "HEX -> RGB", tab: 0,
+              stops: header.concat(["hexField", "channelR", "channelG", "channelB", "createPaletteButton"]) },
+            { tag: "RGB -> HEX", tab: 1,
+              stops: header.concat(["copyChip", "sliderR", "sliderG", "sliderB", "createPaletteButton"]) },
+            { tag: "Random", tab: 2, stops: header.concat(["copyChip", "generateButton", "createPaletteButton"]) }
+        ];
+    }
+
+    function test_tabVisitsEachControlOnceAndEachShowsItsFocus(data) {
+        shrinkToTheMinimumWindow();
+        selectTab(data.tab);
+        home.forceActiveFocus();
+        const visited = [];
+        for (let presses = 0; presses < 2 * data.stops.length; ++presses) {
+            keyClick(Qt.Key_Tab);
+            const stop = testCase.Window.activeFocusItem;
+            if (visited.length > 0 && stop.objectName === visited[0])
+                break;
+            visited.push(stop.objectName);
+            // Buttons draw a ring, fields a thicker outline, sliders a halo.
+            const ring = findChild(stop, "focusRing");
+            const outline = findChild(stop, "outline");
+            if (ring)
+                verify(ring.visible, stop.objectName + " shows its focus ring");
+            else if (outline)
+                verify(outline.border.width > stop.outlineWidth, stop.objectName + " thickens its outline");
+            else
+                verify(stop.visualFocus, stop.objectName + " shows its focus");
+            tryVerify(() => fullyShown(stop), 1000, stop.objectName + " scrolled into view");
+        }
+        compare(visited, data.stops);
+    }
+
     function test_returnOnAFocusedTabSelectsIt() {
         const tab = findChild(home, "tab2");
         tabTo(tab);
