@@ -25,6 +25,7 @@ class AppMetrics : public QObject {
     Q_PROPERTY(int chipHeight MEMBER m_chipHeight CONSTANT)
     Q_PROPERTY(int chipRadius MEMBER m_chipRadius CONSTANT)
     Q_PROPERTY(int fieldHeight MEMBER m_fieldHeight CONSTANT)
+    Q_PROPERTY(int fieldPadding MEMBER m_fieldPadding CONSTANT)
     Q_PROPERTY(int fieldRadius MEMBER m_fieldRadius CONSTANT)
     Q_PROPERTY(int iconButtonSize MEMBER m_iconButtonSize CONSTANT)
     Q_PROPERTY(int titleBarHeight MEMBER m_titleBarHeight CONSTANT)
@@ -59,6 +60,7 @@ private:
     const int m_chipHeight = 32;
     const int m_chipRadius = 8;
     const int m_fieldHeight = 56;
+    const int m_fieldPadding = 16;
     const int m_fieldRadius = 4;
     const int m_iconButtonSize = 40;
     const int m_titleBarHeight = 64;

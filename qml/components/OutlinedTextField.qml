@@ -17,10 +17,10 @@ TextField {
     readonly property bool labelFloats: root.activeFocus || root.text.length > 0 || root.preeditText.length > 0
 
     implicitHeight: Metrics.fieldHeight
-    leftPadding: 16
-    rightPadding: 16
-    topPadding: 16
-    bottomPadding: 16
+    leftPadding: Metrics.fieldPadding
+    rightPadding: Metrics.fieldPadding
+    topPadding: Metrics.fieldPadding
+    bottomPadding: Metrics.fieldPadding
     verticalAlignment: TextInput.AlignVCenter
     font.pixelSize: 16
     color: Theme.onSurface
@@ -48,7 +48,7 @@ TextField {
         }
         Text {
             id: floatingLabel
-            x: 16
+            x: Metrics.fieldPadding
             y: root.labelFloats ? -height / 2 : (parent.height - height) / 2
             text: root.label
             font.pixelSize: root.labelFloats ? 12 : 16

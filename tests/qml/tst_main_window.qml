@@ -14,7 +14,7 @@ TestCase {
         Main {}
     }
 
-    function test_opensAtASizeThatFitsTheScreen() {
+    function test_opensAtASizeThatFitsTheScreenAndShowsTheHomePage() {
         const window = createTemporaryObject(mainComponent, testCase);
         const screen = window.Screen;
         verify(window.width <= screen.desktopAvailableWidth, window.width + " wide");
@@ -23,5 +23,11 @@ TestCase {
         verify(window.minimumHeight <= window.height);
         verify(window.width >= Math.min(Metrics.windowWidth, screen.desktopAvailableWidth));
         verify(window.height >= Math.min(Metrics.windowHeight, screen.desktopAvailableHeight - Metrics.windowFrameAllowance));
+
+        // And the splash screen gives way to the home page in it.
+        tryVerify(() => {
+            const home = findChild(window, "homePage");
+            return home !== null && home.visible;
+        }, 5000);
     }
 }
