@@ -201,6 +201,17 @@ TestCase {
             verify(control.activeFocus);
     }
 
+    function test_aShortPageAlsoScrollsByDragging() {
+        shrinkToTheMinimumWindow();
+        const button = findChild(home, "createPaletteButton");
+        verify(!fullyShown(button), "below the fold at the smallest size");
+        const swatch = findChild(home, "swatch");
+        const scroller = scrollerOf(swatch);
+        mouseDrag(swatch, swatch.width / 2, swatch.height / 2, 0, -scroller.height / 2);
+        tryVerify(() => !scroller.moving);
+        verify(fullyShown(button));
+    }
+
     function test_buttonsAreAtLeast50HighWith16AboveAndBelowTheirLabel_data() {
         return [
             { tag: "HEX -> RGB create palette", tab: 0, name: "createPaletteButton" },
