@@ -13,8 +13,8 @@ Flickable {
 
     readonly property Item focusedItem: root.Window.activeFocusItem
 
-    contentWidth: width
-    contentHeight: Math.max(height, column.implicitHeight + 2 * Metrics.pageMargin)
+    contentWidth: root.width
+    contentHeight: Math.max(root.height, column.implicitHeight + 2 * Metrics.pageMargin)
     clip: true
     flickableDirection: Flickable.VerticalFlick
     boundsBehavior: Flickable.StopAtBounds

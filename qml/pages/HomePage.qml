@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
+import QtQuick.Templates as T
 import Huelark
 import Huelark.Services
 
@@ -34,16 +35,16 @@ Page {
             // Declared rather than repeated: a Repeater's tabs, built in the
             // background behind the splash, arrive one by one and each took
             // the selection.
-            PageTab { index: 0 }
-            PageTab { index: 1 }
-            PageTab { index: 2 }
+            PageTab { index: 0; definition: root.pageDefinitions[0] }
+            PageTab { index: 1; definition: root.pageDefinitions[1] }
+            PageTab { index: 2; definition: root.pageDefinitions[2] }
         }
     }
 
     component PageTab: TabButton {
         id: tab
         required property int index
-        readonly property var definition: root.pageDefinitions[tab.index]
+        required property var definition
 
         objectName: "tab" + tab.index
         implicitHeight: Metrics.tabHeight
@@ -61,8 +62,8 @@ Page {
                 color: tab.checked ? Theme.primary : Theme.onSurfaceVariant
             }
         }
-        Keys.onReturnPressed: tabBar.currentIndex = tab.index
-        Keys.onEnterPressed: tabBar.currentIndex = tab.index
+        Keys.onReturnPressed: tab.TabBar.tabBar.currentIndex = tab.index
+        Keys.onEnterPressed: tab.TabBar.tabBar.currentIndex = tab.index
         // Our own state layer: the style's ripple needs layer effects.
         // The strip clips its tabs, so the ring stays inside.
         background: Item {
@@ -116,8 +117,10 @@ Page {
     component TabPage: Loader {
         id: pageLoader
         objectName: "tabPage" + pageLoader.SwipeView.index
-        readonly property bool inView: pageLoader.x + body.width > body.contentItem.contentX + 1
-            && pageLoader.x < body.contentItem.contentX + body.width - 1
+        readonly property T.SwipeView view: pageLoader.SwipeView.view
+        readonly property bool inView: pageLoader.view !== null
+            && pageLoader.x + pageLoader.view.width > pageLoader.view.contentItem.contentX + 1
+            && pageLoader.x < pageLoader.view.contentItem.contentX + pageLoader.view.width - 1
         active: pageLoader.SwipeView.isCurrentItem || pageLoader.inView
     }
 

@@ -22,8 +22,9 @@ Page {
     }
 
     ShadowedImageCard {
+        id: logo
         anchors.centerIn: parent
-        anchors.verticalCenterOffset: shadowOffsetY / 2
+        anchors.verticalCenterOffset: logo.shadowOffsetY / 2
         source: "qrc:/assets/logo_full.png"
         cardSize: 150
         radius: 24
