@@ -9,10 +9,17 @@ import Huelark.Services
 AppWindow {
     id: root
 
-    width: 440
-    height: 860
-    minimumWidth: 360
-    minimumHeight: 560
+    // Opens at its preferred size where the screen has room for it and its
+    // frame, else as large as the available area allows; the minimum never
+    // exceeds what fits either.
+    readonly property int fittingWidth: Math.min(Metrics.windowWidth, Screen.desktopAvailableWidth)
+    readonly property int fittingHeight: Math.min(Metrics.windowHeight,
+        Screen.desktopAvailableHeight - Metrics.windowFrameAllowance)
+
+    width: root.fittingWidth
+    height: root.fittingHeight
+    minimumWidth: Math.min(Metrics.windowMinimumWidth, root.fittingWidth)
+    minimumHeight: Math.min(Metrics.windowMinimumHeight, root.fittingHeight)
     visible: true
 
     StackView {

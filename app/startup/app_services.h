@@ -4,6 +4,7 @@
 #include "platform/platform_services.h"
 #include "providers/locale_provider.h"
 #include "providers/theme_provider.h"
+#include "theme/app_metrics.h"
 #include "theme/app_theme.h"
 #include "utils/color_service.h"
 #include "utils/color_tools.h"
@@ -37,6 +38,7 @@ public:
     LocaleProvider &localeProvider() { return m_localeProvider; }
     ColorService &colorService() { return m_colorService; }
     AppTheme &theme() { return m_theme; }
+    AppMetrics &metrics() { return m_metrics; }
     NoticeQueue &notices() { return m_notices; }
     ColorTools &colorTools() { return m_colorTools; }
 
@@ -46,6 +48,7 @@ private:
     LocaleProvider m_localeProvider;
     ColorService m_colorService;
     AppTheme m_theme;
+    AppMetrics m_metrics;
     NoticeQueue m_notices;
     ColorTools m_colorTools;
 };

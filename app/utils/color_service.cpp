@@ -37,6 +37,17 @@ void ColorService::updateColorFromRgb(int red, int green, int blue)
     setArgb(argbFromRgb(red, green, blue));
 }
 
+void ColorService::setChannel(Channel channel, int value)
+{
+    QList<int> rgb = channels();
+    if (channel < Red || channel > Blue) {
+        qCWarning(lcColor) << "No color channel" << int(channel);
+        return;
+    }
+    rgb[channel] = value;
+    updateColorFromRgb(rgb[Red], rgb[Green], rgb[Blue]);
+}
+
 void ColorService::generateRandomColor()
 {
     // A new generator per call, seeded from the system, so no run repeats another.

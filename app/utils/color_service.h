@@ -3,6 +3,7 @@
 #include "color/argb.h"
 
 #include <QColor>
+#include <QList>
 #include <QObject>
 #include <QString>
 
@@ -19,8 +20,13 @@ class ColorService : public QObject {
     Q_PROPERTY(int red READ red NOTIFY colorChanged)
     Q_PROPERTY(int green READ green NOTIFY colorChanged)
     Q_PROPERTY(int blue READ blue NOTIFY colorChanged)
+    // red, green, blue in that order, indexed by Channel.
+    Q_PROPERTY(QList<int> channels READ channels NOTIFY colorChanged)
 
 public:
+    enum Channel { Red, Green, Blue };
+    Q_ENUM(Channel)
+
     explicit ColorService(QObject *parent = nullptr);
 
     QColor color() const;
@@ -30,12 +36,17 @@ public:
     int red() const { return redFromArgb(m_argb); }
     int green() const { return greenFromArgb(m_argb); }
     int blue() const { return blueFromArgb(m_argb); }
+    QList<int> channels() const { return { red(), green(), blue() }; }
 
     // Parses typed text leniently (see argbFromTypedHex). Unparsable text
     // changes nothing, sends nothing and writes one debug line.
     Q_INVOKABLE void updateColorFromHex(const QString &text);
     // Opaque color from the low 8 bits of each channel.
     Q_INVOKABLE void updateColorFromRgb(int red, int green, int blue);
+    // Opaque color with one channel replaced (low 8 bits) and the other two
+    // as they are at the moment of the call. An unknown channel changes
+    // nothing and is logged as a warning.
+    Q_INVOKABLE void setChannel(ColorService::Channel channel, int value);
     // Opaque color from a freshly seeded generator.
     Q_INVOKABLE void generateRandomColor();
 

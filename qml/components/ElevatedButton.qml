@@ -2,29 +2,35 @@ import QtQuick
 import QtQuick.Controls
 import Huelark.Services
 
-// Material 3 raised button: corner radius 12, 16 px above and below the
-// label and none at the sides, an optional leading icon.
+// Material 3 raised button: corner radius 12, at least 50 high with 16 above
+// and below the label and none at the sides, an optional leading icon.
+// Return and Enter press it as Space does.
 Button {
     id: root
     property string iconText
     property real labelSize: 14
 
-    topPadding: 16
-    bottomPadding: 16
+    topPadding: Metrics.buttonPadding
+    bottomPadding: Metrics.buttonPadding
     leftPadding: 0
     rightPadding: 0
     implicitWidth: Math.max(64, implicitContentWidth + leftPadding + rightPadding)
+    implicitHeight: Math.max(Metrics.buttonMinimumHeight, implicitContentHeight + topPadding + bottomPadding)
     font.capitalization: Font.MixedCase
     font.pixelSize: root.labelSize
     font.weight: Font.Medium
+
+    Keys.onReturnPressed: root.clicked()
+    Keys.onEnterPressed: root.clicked()
 
     contentItem: Item {
         implicitWidth: content.implicitWidth
         implicitHeight: content.implicitHeight
         Row {
             id: content
+            objectName: "buttonContent"
             anchors.centerIn: parent
-            spacing: 8
+            spacing: Metrics.itemGap
             MaterialIcon {
                 visible: root.iconText !== ""
                 anchors.verticalCenter: parent.verticalCenter
@@ -43,22 +49,23 @@ Button {
     }
 
     background: Item {
-        implicitHeight: 40
         ElevationShadow {
             elevation: root.down ? 2 : 1
-            radius: 12
+            radius: Metrics.buttonRadius
         }
         Rectangle {
             anchors.fill: parent
-            radius: 12
+            radius: Metrics.buttonRadius
             color: Theme.surfaceContainerLow
         }
-        // State layer: hover and press tint in the label color.
-        Rectangle {
-            anchors.fill: parent
-            radius: 12
+        StateLayer {
+            control: root
+            radius: Metrics.buttonRadius
             color: Theme.primary
-            opacity: root.down ? 0.12 : root.hovered ? 0.08 : 0
+        }
+        FocusRing {
+            control: root
+            controlRadius: Metrics.buttonRadius
         }
     }
 }

@@ -16,11 +16,11 @@ TextField {
 
     readonly property bool labelFloats: root.activeFocus || root.text.length > 0 || root.preeditText.length > 0
 
-    implicitHeight: 56
-    leftPadding: 16
-    rightPadding: 16
-    topPadding: 16
-    bottomPadding: 16
+    implicitHeight: Metrics.fieldHeight
+    leftPadding: Metrics.fieldPadding
+    rightPadding: Metrics.fieldPadding
+    topPadding: Metrics.fieldPadding
+    bottomPadding: Metrics.fieldPadding
     verticalAlignment: TextInput.AlignVCenter
     font.pixelSize: 16
     color: Theme.onSurface
@@ -31,8 +31,9 @@ TextField {
 
     background: Item {
         Rectangle {
+            objectName: "outline"
             anchors.fill: parent
-            radius: 4
+            radius: Metrics.fieldRadius
             color: "transparent"
             border.width: root.activeFocus ? root.focusedOutlineWidth : root.outlineWidth
             border.color: root.activeFocus ? root.focusedOutlineColor : root.outlineColor
@@ -47,7 +48,7 @@ TextField {
         }
         Text {
             id: floatingLabel
-            x: 16
+            x: Metrics.fieldPadding
             y: root.labelFloats ? -height / 2 : (parent.height - height) / 2
             text: root.label
             font.pixelSize: root.labelFloats ? 12 : 16

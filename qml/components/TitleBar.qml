@@ -26,10 +26,11 @@ ToolBar {
 
         Item {
             Layout.fillWidth: true
-            Layout.preferredHeight: 64
+            Layout.preferredHeight: Metrics.titleBarHeight
 
             ToolButton {
                 id: leadingButton
+                objectName: "leadingButton"
                 visible: root.leadingIcon !== ""
                 anchors.left: parent.left
                 anchors.leftMargin: 4
@@ -39,13 +40,21 @@ ToolBar {
                     color: Theme.titleBarForeground
                 }
                 // Our own state layer: the style's ripple needs layer effects.
-                background: Rectangle {
-                    implicitWidth: 40
-                    implicitHeight: 40
-                    radius: 20
-                    color: Theme.titleBarForeground
-                    opacity: leadingButton.down ? 0.12 : leadingButton.hovered ? 0.08 : 0
+                background: Item {
+                    implicitWidth: Metrics.iconButtonSize
+                    implicitHeight: Metrics.iconButtonSize
+                    StateLayer {
+                        control: leadingButton
+                        radius: width / 2
+                        color: Theme.titleBarForeground
+                    }
+                    FocusRing {
+                        control: leadingButton
+                        controlRadius: width / 2
+                    }
                 }
+                Keys.onReturnPressed: leadingButton.clicked()
+                Keys.onEnterPressed: leadingButton.clicked()
                 onClicked: root.leadingClicked()
             }
 

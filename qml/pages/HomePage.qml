@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
+import QtQuick.Templates as T
 import Huelark
 import Huelark.Services
 
@@ -31,34 +32,48 @@ Page {
             id: tabBar
             width: parent.width
             background: null
-            Repeater {
-                // A fixed count: a new model would drop the selection.
-                model: 3
-                TabButton {
-                    id: tab
-                    required property int index
-                    readonly property var modelData: root.pageDefinitions[tab.index]
-                    contentItem: ColumnLayout {
-                        spacing: 2
-                        MaterialIcon {
-                            Layout.alignment: Qt.AlignHCenter
-                            text: tab.modelData.icon
-                            color: tab.checked ? Theme.primary : Theme.onSurfaceVariant
-                        }
-                        Label {
-                            Layout.alignment: Qt.AlignHCenter
-                            text: tab.modelData.tabLabel
-                            font.capitalization: Font.MixedCase
-                            color: tab.checked ? Theme.primary : Theme.onSurfaceVariant
-                        }
-                    }
-                    implicitHeight: 72
-                    // Our own state layer: the style's ripple needs layer effects.
-                    background: Rectangle {
-                        color: Theme.primary
-                        opacity: tab.down ? 0.12 : tab.hovered ? 0.08 : 0
-                    }
-                }
+            // Declared rather than repeated: a Repeater's tabs, built in the
+            // background behind the splash, arrive one by one and each took
+            // the selection.
+            PageTab { index: 0; definition: root.pageDefinitions[0] }
+            PageTab { index: 1; definition: root.pageDefinitions[1] }
+            PageTab { index: 2; definition: root.pageDefinitions[2] }
+        }
+    }
+
+    component PageTab: TabButton {
+        id: tab
+        required property int index
+        required property var definition
+
+        objectName: "tab" + tab.index
+        implicitHeight: Metrics.tabHeight
+        contentItem: ColumnLayout {
+            spacing: 2
+            MaterialIcon {
+                Layout.alignment: Qt.AlignHCenter
+                text: tab.definition.icon
+                color: tab.checked ? Theme.primary : Theme.onSurfaceVariant
+            }
+            Label {
+                Layout.alignment: Qt.AlignHCenter
+                text: tab.definition.tabLabel
+                font.capitalization: Font.MixedCase
+                color: tab.checked ? Theme.primary : Theme.onSurfaceVariant
+            }
+        }
+        Keys.onReturnPressed: tab.TabBar.tabBar.currentIndex = tab.index
+        Keys.onEnterPressed: tab.TabBar.tabBar.currentIndex = tab.index
+        // Our own state layer: the style's ripple needs layer effects.
+        // The strip clips its tabs, so the ring stays inside.
+        background: Item {
+            StateLayer {
+                control: tab
+                color: Theme.primary
+            }
+            FocusRing {
+                control: tab
+                inside: true
             }
         }
     }
@@ -73,6 +88,8 @@ Page {
     SwipeView {
         id: body
         objectName: "swipeBody"
+        // Tab goes from the tab strip straight to the page's controls.
+        activeFocusOnTab: false
         anchors.fill: parent
         currentIndex: tabBar.currentIndex
         onCurrentIndexChanged: tabBar.currentIndex = body.currentIndex
@@ -99,8 +116,11 @@ Page {
     // left: leaving a tab discards its page's state.
     component TabPage: Loader {
         id: pageLoader
-        readonly property bool inView: pageLoader.x + body.width > body.contentItem.contentX + 1
-            && pageLoader.x < body.contentItem.contentX + body.width - 1
+        objectName: "tabPage" + pageLoader.SwipeView.index
+        readonly property T.SwipeView view: pageLoader.SwipeView.view
+        readonly property bool inView: pageLoader.view !== null
+            && pageLoader.x + pageLoader.view.width > pageLoader.view.contentItem.contentX + 1
+            && pageLoader.x < pageLoader.view.contentItem.contentX + pageLoader.view.width - 1
         active: pageLoader.SwipeView.isCurrentItem || pageLoader.inView
     }
 

@@ -7,94 +7,71 @@ import Huelark
 import Huelark.Services
 
 // Second tab: compose the working color from three channel sliders.
-Flickable {
+ScrollablePage {
     id: root
     signal createPaletteRequested(color seed)
 
-    contentHeight: content.implicitHeight + 32
-    clip: true
-    boundsBehavior: Flickable.StopAtBounds
-    ScrollBar.vertical: ScrollBar {}
+    ColorPreviewCircle {
+        Layout.alignment: Qt.AlignHCenter
+        color: ColorService.color
+        hexCode: ColorService.hexCode
+        radius: 60
+        showCopy: true
+    }
 
-    ColumnLayout {
-        id: content
-        x: 16
-        y: 16
-        width: root.width - 32
-        spacing: 0
+    Item { Layout.preferredHeight: Metrics.sectionGap }
 
-        ColorPreviewCircle {
-            Layout.alignment: Qt.AlignHCenter
-            color: ColorService.color
-            hexCode: ColorService.hexCode
-            radius: 60
-            showCopy: true
-        }
+    Repeater {
+        // Static rows: rebuilding them would drop a slider mid-drag.
+        model: [
+            { label: "R", hue: Theme.channelRed, channel: ColorService.Red },
+            { label: "G", hue: Theme.channelGreen, channel: ColorService.Green },
+            { label: "B", hue: Theme.channelBlue, channel: ColorService.Blue }
+        ]
+        RowLayout {
+            id: sliderRow
+            required property var modelData
+            required property int index
+            readonly property int channelValue: ColorService.channels[sliderRow.modelData.channel]
 
-        Item { Layout.preferredHeight: 32 }
+            Layout.fillWidth: true
+            Layout.topMargin: sliderRow.index > 0 ? Metrics.rowGap : 0
+            spacing: 0
 
-        Repeater {
-            // Static rows: rebuilding them would drop a slider mid-drag.
-            model: [
-                { label: "R", hue: Theme.channelRed },
-                { label: "G", hue: Theme.channelGreen },
-                { label: "B", hue: Theme.channelBlue }
-            ]
-            RowLayout {
-                id: sliderRow
-                required property var modelData
-                required property int index
+            Label {
+                text: sliderRow.modelData.label
+                font.pixelSize: 16
+                font.weight: Font.Bold
+                color: sliderRow.modelData.hue
+            }
+            Slider {
+                objectName: "slider" + sliderRow.modelData.label
                 Layout.fillWidth: true
-                Layout.topMargin: sliderRow.index > 0 ? 16 : 0
-                spacing: 0
-
-                readonly property int channelValue: [ColorService.red, ColorService.green, ColorService.blue][sliderRow.index]
-
-                // Writes this row's channel and keeps the other two as they
-                // are at the moment of the move.
-                function apply(value) {
-                    const channels = [ColorService.red, ColorService.green, ColorService.blue];
-                    channels[sliderRow.index] = value;
-                    ColorService.updateColorFromRgb(channels[0], channels[1], channels[2]);
-                }
-
-                Label {
-                    text: sliderRow.modelData.label
-                    font.pixelSize: 16
-                    font.weight: Font.Bold
-                    color: sliderRow.modelData.hue
-                }
-                Slider {
-                    objectName: "slider" + sliderRow.modelData.label
-                    Layout.fillWidth: true
-                    from: 0
-                    to: 255
-                    stepSize: 1
-                    snapMode: Slider.SnapAlways
-                    value: sliderRow.channelValue
-                    Material.accent: sliderRow.modelData.hue
-                    // Emitted once per division reached by a drag, click or key.
-                    onMoved: sliderRow.apply(Math.round(value))
-                }
-                Label {
-                    objectName: "value" + sliderRow.modelData.label
-                    Layout.preferredWidth: 60
-                    horizontalAlignment: Text.AlignHCenter
-                    text: String(Math.round(sliderRow.channelValue))
-                    font.pixelSize: 16
-                }
+                from: 0
+                to: 255
+                stepSize: 1
+                snapMode: Slider.SnapAlways
+                value: sliderRow.channelValue
+                Material.accent: sliderRow.modelData.hue
+                // Emitted once per division reached by a drag, click or key.
+                onMoved: ColorService.setChannel(sliderRow.modelData.channel, Math.round(value))
+            }
+            Label {
+                objectName: "value" + sliderRow.modelData.label
+                Layout.preferredWidth: 60
+                horizontalAlignment: Text.AlignHCenter
+                text: String(Math.round(sliderRow.channelValue))
+                font.pixelSize: 16
             }
         }
-
-        Item { Layout.preferredHeight: 32 }
-
-        ElevatedButton {
-            objectName: "createPaletteButton"
-            Layout.fillWidth: true
-            Layout.minimumHeight: 50
-            iconText: Icons.palette
-            text: qsTrId("createPaletteFromColor")
-            onClicked: root.createPaletteRequested(ColorService.color)
-        }
     }
+
+    Item { Layout.preferredHeight: Metrics.sectionGap }
+
+    CreatePaletteButton {
+        onRequested: seed => root.createPaletteRequested(seed)
+    }
+
+    // Keeps the rows together at the top of a tall window.
+    Item { Layout.fillHeight: true }
 }

@@ -15,7 +15,7 @@ Column {
 
     readonly property string displayCode: root.hexCode.toUpperCase()
 
-    spacing: 12
+    spacing: Metrics.chipGap
 
     Item {
         id: swatch
@@ -70,7 +70,7 @@ Column {
         visible: root.showCopy
         anchors.horizontalCenter: parent.horizontalCenter
         implicitWidth: chipRow.implicitWidth + 24
-        implicitHeight: 32
+        implicitHeight: Metrics.chipHeight
         text: qsTrId("copyCode").arg(root.displayCode)
 
         contentItem: Item {
@@ -79,7 +79,7 @@ Column {
             Row {
                 id: chipRow
                 anchors.centerIn: parent
-                spacing: 8
+                spacing: Metrics.itemGap
                 MaterialIcon {
                     anchors.verticalCenter: parent.verticalCenter
                     text: Icons.contentCopy
@@ -96,11 +96,22 @@ Column {
             }
         }
         background: Rectangle {
-            radius: 8
-            color: copyChip.down ? Qt.rgba(root.color.r, root.color.g, root.color.b, 0.12) : "transparent"
+            radius: Metrics.chipRadius
+            color: "transparent"
             border.width: 1
             border.color: root.color
+            StateLayer {
+                control: copyChip
+                radius: Metrics.chipRadius
+                color: root.color
+            }
+            FocusRing {
+                control: copyChip
+                controlRadius: Metrics.chipRadius
+            }
         }
+        Keys.onReturnPressed: copyChip.clicked()
+        Keys.onEnterPressed: copyChip.clicked()
 
         onClicked: {
             Clipboard.setText(root.hexCode);

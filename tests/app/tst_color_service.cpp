@@ -1,15 +1,34 @@
-#include "message_log.h"
 #include "utils/color_service.h"
 
+#include <QLoggingCategory>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
 
 using huelark::ColorService;
 
+namespace {
+
+QLoggingCategory::CategoryFilter previousFilter = nullptr;
+
+// The parse-failure line is a debug line: make sure it is written even when
+// the environment turns debug output off.
+void enableColorDebug(QLoggingCategory *category)
+{
+    previousFilter(category);
+    if (qstrcmp(category->categoryName(), "huelark.color") == 0)
+        category->setEnabled(QtDebugMsg, true);
+}
+
+} // namespace
+
 class TestColorService : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase() { previousFilter = QLoggingCategory::installFilter(enableColorDebug); }
+    void cleanupTestCase() { QLoggingCategory::installFilter(previousFilter); }
+
     void startsAsOpaqueBlack()
     {
         ColorService service;
@@ -58,13 +77,10 @@ private slots:
         ColorService service;
         service.updateColorFromRgb(1, 2, 3);
         QSignalSpy changed(&service, &ColorService::colorChanged);
-        MessageLog log;
+        QTest::ignoreMessage(QtDebugMsg, QRegularExpression(QStringLiteral("^HEX non valido: .+")));
         service.updateColorFromHex(text);
         QCOMPARE(changed.count(), 0);
         QCOMPARE(service.argb(), 0xFF010203u);
-        QCOMPARE(log.lines().size(), 1);
-        QVERIFY2(log.lines().front().startsWith(QStringLiteral("HEX non valido: ")),
-            qPrintable(log.lines().front()));
     }
 
     void everyChangeNotifiesOnceEvenWhenUnchanged()
@@ -82,6 +98,45 @@ private slots:
         ColorService service;
         service.updateColorFromRgb(300, -1, 0);
         QCOMPARE(service.argb(), 0xFF2CFF00u);
+    }
+
+    void setChannelKeepsTheOtherTwo_data()
+    {
+        QTest::addColumn<int>("channel");
+        QTest::addColumn<int>("value");
+        QTest::addColumn<quint32>("argb");
+        // From the translucent 0x80102030: the result is always opaque.
+        QTest::newRow("red") << int(ColorService::Red) << 255 << 0xFFFF2030u;
+        QTest::newRow("green to zero") << int(ColorService::Green) << 0 << 0xFF100030u;
+        QTest::newRow("blue, low 8 bits of 300") << int(ColorService::Blue) << 300 << 0xFF10202Cu;
+        QTest::newRow("blue, low 8 bits of -1") << int(ColorService::Blue) << -1 << 0xFF1020FFu;
+        QTest::newRow("same value still notifies") << int(ColorService::Green) << 0x20 << 0xFF102030u;
+    }
+
+    void setChannelKeepsTheOtherTwo()
+    {
+        QFETCH(int, channel);
+        QFETCH(int, value);
+        QFETCH(quint32, argb);
+        ColorService service;
+        service.updateColorFromHex(QStringLiteral("80102030"));
+        QSignalSpy changed(&service, &ColorService::colorChanged);
+        service.setChannel(ColorService::Channel(channel), value);
+        QCOMPARE(changed.count(), 1);
+        QCOMPARE(service.argb(), argb);
+        const QList<int> expected { int(argb >> 16) & 0xFF, int(argb >> 8) & 0xFF, int(argb) & 0xFF };
+        QCOMPARE(service.channels(), expected);
+    }
+
+    void unknownChannelChangesNothing()
+    {
+        ColorService service;
+        service.updateColorFromRgb(1, 2, 3);
+        QSignalSpy changed(&service, &ColorService::colorChanged);
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("No color channel 3")));
+        service.setChannel(ColorService::Channel(3), 9);
+        QCOMPARE(changed.count(), 0);
+        QCOMPARE(service.argb(), 0xFF010203u);
     }
 
     void randomColorsAreOpaqueAndVary()

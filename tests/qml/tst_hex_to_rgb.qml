@@ -35,12 +35,20 @@ TestCase {
         return findChild(page, "fill").color;
     }
 
+    // The field hands its text over with Qt.callLater; this returns once
+    // every call queued before it has run.
+    function settle() {
+        let done = false;
+        Qt.callLater(() => done = true);
+        tryVerify(() => done);
+    }
+
     function init() {
         ColorService.updateColorFromRgb(0, 0, 0);
+        colorSpy.clear();
         page = createTemporaryObject(pageComponent, testCase);
         field = findChild(page, "hexField");
-        wait(0);
-        colorSpy.clear();
+        settle();
     }
 
     function test_initialFillShowsTheCodeWithoutReachingTheService() {
@@ -55,7 +63,7 @@ TestCase {
         field.forceActiveFocus();
         field.selectAll();
         keyClick(Qt.Key_Delete);
-        wait(0);
+        settle();
         colorSpy.clear();
         const expected = [
             ["1", [0, 0, 1], 0], ["E", [0, 0, 0x1E], 0], ["8", [0, 1, 0xE8], 0],
@@ -63,7 +71,7 @@ TestCase {
         ];
         for (let i = 0; i < expected.length; ++i) {
             keyClick(expected[i][0]);
-            wait(0);
+            settle();
             compare(colorSpy.count, i + 1, "one service call per keystroke");
             compare(channels(), expected[i][1].map(String));
             compare(circleFill().a, expected[i][2]);
@@ -74,7 +82,7 @@ TestCase {
 
     function test_pastedEightDigitsCarryAlpha() {
         field.text = "#80FF0000";
-        wait(0);
+        tryCompare(colorSpy, "count", 1);
         compare(channels(), ["255", "0", "0"]);
         fuzzyCompare(circleFill().a, 128 / 255, 0.002);
         compare(findChild(page, "code").text, "#FF0000");
@@ -83,12 +91,12 @@ TestCase {
 
     function test_emptyingTheFieldChangesNothing() {
         field.text = "#1E88E5";
-        wait(0);
+        tryCompare(colorSpy, "count", 1);
         colorSpy.clear();
         field.forceActiveFocus();
         field.selectAll();
         keyClick(Qt.Key_Delete);
-        wait(0);
+        settle();
         compare(field.text, "");
         compare(colorSpy.count, 0);
         compare(channels(), ["30", "136", "229"]);
@@ -98,19 +106,38 @@ TestCase {
     function test_cursorMovesNotifyAgain() {
         field.forceActiveFocus();
         field.cursorPosition = 7;
-        wait(0);
+        settle();
         colorSpy.clear();
         keyClick(Qt.Key_Left);
-        wait(0);
-        compare(colorSpy.count, 1);
+        tryCompare(colorSpy, "count", 1);
         compare(ColorService.argb, 0xFF000000);
     }
 
-    function test_channelBoxesAreReadOnlyAndOutlinedInTheirHue() {
-        const red = findChild(page, "channelR");
-        verify(red.readOnly);
-        compare(red.outlineColor, Theme.channelRed);
-        compare(red.outlineWidth, 1.5);
-        compare(red.focusedOutlineWidth, 2.5);
+    function test_channelBoxesShowTheirHueAndCanBeSelectedButNotEdited_data() {
+        return [
+            { tag: "R", hue: Theme.channelRed, value: "30" },
+            { tag: "G", hue: Theme.channelGreen, value: "136" },
+            { tag: "B", hue: Theme.channelBlue, value: "229" }
+        ];
+    }
+
+    function test_channelBoxesShowTheirHueAndCanBeSelectedButNotEdited(data) {
+        ColorService.updateColorFromHex("1E88E5");
+        const box = findChild(page, "channel" + data.tag);
+        const outline = findChild(box, "outline");
+        compare(outline.border.color, data.hue);
+        const unfocusedWidth = outline.border.width;
+
+        mouseClick(box);
+        verify(box.activeFocus);
+        compare(outline.border.color, data.hue, "focus keeps the channel's hue");
+        verify(outline.border.width > unfocusedWidth, "the outline thickens with focus");
+
+        keyClick(Qt.Key_A, Qt.ControlModifier);
+        compare(box.selectedText, data.value);
+        keyClick(Qt.Key_7);
+        keyClick(Qt.Key_Backspace);
+        compare(box.text, data.value);
+        compare(ColorService.argb, 0xFF1E88E5);
     }
 }

@@ -14,9 +14,12 @@ TestCase {
 
     Component {
         id: homeComponent
-        HomePage {
-            anchors.fill: parent
-        }
+        HomePage {}
+    }
+
+    Component {
+        id: spyComponent
+        SignalSpy {}
     }
 
     SignalSpy {
@@ -39,22 +42,42 @@ TestCase {
         return home.header.title;
     }
 
+    // Selects a tab and returns once the switch is over: its page is built
+    // and the others are gone.
     function selectTab(index) {
         home.currentIndex = index;
-        // Let the switch animation finish and the pages settle.
-        tryVerify(() => !findChild(home, "swipeBody").contentItem.moving, 2000);
-        wait(400);
+        const body = findChild(home, "swipeBody");
+        tryVerify(() => {
+            for (let i = 0; i < body.count; ++i) {
+                const loader = body.itemAt(i);
+                if ((i === index) !== (loader.status === Loader.Ready))
+                    return false;
+            }
+            return !body.contentItem.moving;
+        }, 3000);
     }
 
     function init() {
         useLanguage("en");
         ColorService.updateColorFromRgb(0, 0, 0);
-        home = createTemporaryObject(homeComponent, testCase);
-        wait(0);
+        home = createTemporaryObject(homeComponent, testCase, { width: testCase.width, height: testCase.height });
+        selectTab(0);
     }
 
     function cleanupTestCase() {
         useLanguage("system");
+    }
+
+    // As the splash screen builds it: in the background, a piece at a time.
+    function test_builtInTheBackgroundItStartsOnTheFirstTab() {
+        const build = homeComponent.incubateObject(testCase, { width: testCase.width, height: testCase.height },
+                                                   Qt.Asynchronous);
+        tryCompare(build, "status", Component.Ready);
+        const built = build.object;
+        compare(built.currentIndex, 0);
+        compare(built.header.title, "HEX -> RGB Conversion");
+        compare(findChild(built, "swipeBody").currentIndex, 0);
+        built.destroy();
     }
 
     function test_titleFollowsTheTabInBothLanguages_data() {
@@ -91,12 +114,204 @@ TestCase {
     }
 
     function test_returningToTheFirstTabRefillsTheField() {
-        const field = findChild(home, "hexField");
-        field.text = "not a color";
-        wait(0);
+        findChild(home, "hexField").text = "not a color";
         selectTab(2);
         ColorService.updateColorFromHex("1E88E5");
         selectTab(0);
         compare(findChild(home, "hexField").text, "#1e88e5");
+    }
+
+    // The home page as the window shows it at its smallest.
+    function shrinkToTheMinimumWindow() {
+        home.width = Metrics.windowMinimumWidth;
+        home.height = Metrics.windowMinimumHeight;
+    }
+
+    function spyOn(target, signalName) {
+        return createTemporaryObject(spyComponent, testCase, { target: target, signalName: signalName });
+    }
+
+    // The scrolling page that holds the item, if any.
+    function scrollerOf(item) {
+        for (let parentItem = item.parent; parentItem !== home; parentItem = parentItem.parent) {
+            if (parentItem.flickableDirection === Flickable.VerticalFlick)
+                return parentItem;
+        }
+        return null;
+    }
+
+    // Whether the whole item is on screen: inside the window and, on a
+    // scrolling page, inside the part of the page in view.
+    function fullyShown(item) {
+        const at = item.mapToItem(home, 0, 0);
+        const inWindow = at.x >= 0 && at.y >= 0 && at.x + item.width <= home.width
+            && at.y + item.height <= home.height;
+        const scroller = scrollerOf(item);
+        if (!scroller)
+            return inWindow;
+        const view = scroller.mapToItem(home, 0, 0);
+        return inWindow && at.y >= view.y && at.y + item.height <= view.y + scroller.height;
+    }
+
+    // Turns the mouse wheel over the page until the item is in view.
+    function scrollIntoView(item) {
+        const scroller = scrollerOf(item);
+        for (let turns = 0; turns < 20 && !fullyShown(item); ++turns) {
+            const below = item.mapToItem(scroller, 0, 0).y > 0;
+            mouseWheel(scroller, scroller.width / 2, scroller.height / 2, 0, below ? -120 : 120);
+            tryVerify(() => !scroller.moving);
+        }
+        verify(fullyShown(item), item.objectName + " scrolled into view");
+    }
+
+    function test_atTheMinimumSizeEveryControlCanBeReachedAndClicked_data() {
+        return [
+            { tag: "menu button", tab: 0, name: "leadingButton", reached: "clicked" },
+            { tag: "tab Random", tab: 0, name: "tab2", reached: "clicked" },
+            { tag: "HEX field", tab: 0, name: "hexField", reached: "focus" },
+            { tag: "R box", tab: 0, name: "channelR", reached: "focus" },
+            { tag: "G box", tab: 0, name: "channelG", reached: "focus" },
+            { tag: "B box", tab: 0, name: "channelB", reached: "focus" },
+            { tag: "HEX -> RGB create palette", tab: 0, name: "createPaletteButton", reached: "clicked" },
+            { tag: "RGB -> HEX copy chip", tab: 1, name: "copyChip", reached: "clicked" },
+            { tag: "R slider", tab: 1, name: "sliderR", reached: "moved" },
+            { tag: "G slider", tab: 1, name: "sliderG", reached: "moved" },
+            { tag: "B slider", tab: 1, name: "sliderB", reached: "moved" },
+            { tag: "RGB -> HEX create palette", tab: 1, name: "createPaletteButton", reached: "clicked" },
+            { tag: "Random copy chip", tab: 2, name: "copyChip", reached: "clicked" },
+            { tag: "generate", tab: 2, name: "generateButton", reached: "clicked" },
+            { tag: "Random create palette", tab: 2, name: "createPaletteButton", reached: "clicked" }
+        ];
+    }
+
+    function test_atTheMinimumSizeEveryControlCanBeReachedAndClicked(data) {
+        shrinkToTheMinimumWindow();
+        selectTab(data.tab);
+        const control = findChild(home, data.name);
+        verify(control !== null && control.visible, data.name);
+        if (scrollerOf(control))
+            scrollIntoView(control);
+        else
+            tryVerify(() => fullyShown(control), 1000, "the tab strip settles inside the window");
+        const spy = data.reached === "focus" ? null : spyOn(control, data.reached);
+        mouseClick(control);
+        if (spy)
+            verify(spy.count > 0, data.reached);
+        else
+            verify(control.activeFocus);
+    }
+
+    function test_aShortPageAlsoScrollsByDragging() {
+        shrinkToTheMinimumWindow();
+        const button = findChild(home, "createPaletteButton");
+        verify(!fullyShown(button), "below the fold at the smallest size");
+        const swatch = findChild(home, "swatch");
+        const scroller = scrollerOf(swatch);
+        mouseDrag(swatch, swatch.width / 2, swatch.height / 2, 0, -scroller.height / 2);
+        tryVerify(() => !scroller.moving);
+        verify(fullyShown(button));
+    }
+
+    function test_buttonsAreAtLeast50HighWith16AboveAndBelowTheirLabel_data() {
+        return [
+            { tag: "HEX -> RGB create palette", tab: 0, name: "createPaletteButton" },
+            { tag: "RGB -> HEX create palette", tab: 1, name: "createPaletteButton" },
+            { tag: "generate", tab: 2, name: "generateButton" },
+            { tag: "Random create palette", tab: 2, name: "createPaletteButton" }
+        ];
+    }
+
+    function test_buttonsAreAtLeast50HighWith16AboveAndBelowTheirLabel(data) {
+        shrinkToTheMinimumWindow();
+        selectTab(data.tab);
+        const button = findChild(home, data.name);
+        const content = findChild(button, "buttonContent");
+        const top = content.mapToItem(button, 0, 0).y;
+        verify(button.height >= 50, "height " + button.height);
+        verify(top >= 16, "space above " + top);
+        verify(button.height - top - content.height >= 16, "space below " + (button.height - top - content.height));
+        compare(button.width, findChild(home, "tabPage" + data.tab).width - 32, "full width inside the margin");
+    }
+
+    // Moves keyboard focus with Tab until it reaches the item.
+    function tabTo(item) {
+        home.forceActiveFocus();
+        for (let presses = 0; presses < 30 && !item.activeFocus; ++presses)
+            keyClick(Qt.Key_Tab);
+        verify(item.activeFocus, item.objectName + " reached with Tab");
+    }
+
+    function test_keyboardFocusShowsARingAndReturnOrEnterPresses_data() {
+        return [
+            { tag: "generate, Return", tab: 2, name: "generateButton", key: Qt.Key_Return },
+            { tag: "generate, Enter", tab: 2, name: "generateButton", key: Qt.Key_Enter },
+            { tag: "create palette below the fold", tab: 0, name: "createPaletteButton", key: Qt.Key_Return },
+            { tag: "copy chip", tab: 1, name: "copyChip", key: Qt.Key_Return },
+            { tag: "menu button", tab: 0, name: "leadingButton", key: Qt.Key_Enter }
+        ];
+    }
+
+    function test_keyboardFocusShowsARingAndReturnOrEnterPresses(data) {
+        shrinkToTheMinimumWindow();
+        selectTab(data.tab);
+        const button = findChild(home, data.name);
+        verify(!findChild(button, "focusRing").visible);
+        tabTo(button);
+        verify(findChild(button, "focusRing").visible);
+        tryVerify(() => fullyShown(button), 1000, "focus scrolls the button into view");
+        const clicked = spyOn(button, "clicked");
+        keyClick(data.key);
+        compare(clicked.count, 1);
+    }
+
+    function test_tabVisitsEachControlOnceAndEachShowsItsFocus_data() {
+        const header = ["leadingButton", "tab0", "tab1", "tab2"];
+        return [
+            { tag: "HEX -> RGB", tab: 0,
+              stops: header.concat(["hexField", "channelR", "channelG", "channelB", "createPaletteButton"]) },
+            { tag: "RGB -> HEX", tab: 1,
+              stops: header.concat(["copyChip", "sliderR", "sliderG", "sliderB", "createPaletteButton"]) },
+            { tag: "Random", tab: 2, stops: header.concat(["copyChip", "generateButton", "createPaletteButton"]) }
+        ];
+    }
+
+    function test_tabVisitsEachControlOnceAndEachShowsItsFocus(data) {
+        shrinkToTheMinimumWindow();
+        selectTab(data.tab);
+        home.forceActiveFocus();
+        const visited = [];
+        for (let presses = 0; presses < 2 * data.stops.length; ++presses) {
+            keyClick(Qt.Key_Tab);
+            const stop = testCase.Window.activeFocusItem;
+            if (visited.length > 0 && stop.objectName === visited[0])
+                break;
+            visited.push(stop.objectName);
+            // Buttons draw a ring, fields a thicker outline, sliders a halo.
+            const ring = findChild(stop, "focusRing");
+            const outline = findChild(stop, "outline");
+            if (ring)
+                verify(ring.visible, stop.objectName + " shows its focus ring");
+            else if (outline)
+                verify(outline.border.width > stop.outlineWidth, stop.objectName + " thickens its outline");
+            else
+                verify(stop.visualFocus, stop.objectName + " shows its focus");
+            tryVerify(() => fullyShown(stop), 1000, stop.objectName + " scrolled into view");
+        }
+        compare(visited, data.stops);
+    }
+
+    function test_returnOnAFocusedTabSelectsIt() {
+        const tab = findChild(home, "tab2");
+        tabTo(tab);
+        verify(findChild(tab, "focusRing").visible);
+        keyClick(Qt.Key_Return);
+        compare(home.currentIndex, 2);
+        compare(title(), "Random Color Generator");
+    }
+
+    function test_aMouseClickShowsNoFocusRing() {
+        const button = findChild(home, "createPaletteButton");
+        mouseClick(button);
+        verify(!findChild(button, "focusRing").visible);
     }
 }

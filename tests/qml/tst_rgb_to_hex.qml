@@ -30,7 +30,6 @@ TestCase {
     function init() {
         ColorService.updateColorFromRgb(0, 0, 0);
         page = createTemporaryObject(pageComponent, testCase);
-        wait(0);
         colorSpy.clear();
     }
 

@@ -1,0 +1,9 @@
+#include "theme/app_metrics.h"
+
+namespace huelark {
+
+AppMetrics::AppMetrics(QObject *parent)
+    : QObject(parent)
+{ }
+
+} // namespace huelark

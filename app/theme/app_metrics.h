@@ -1,0 +1,79 @@
+#pragma once
+
+#include <QObject>
+
+namespace huelark {
+
+// The sizes that recur across screens, in logical pixels, so a screen says
+// "the page margin" rather than repeating 16. Colors live in AppTheme.
+class AppMetrics : public QObject {
+    Q_OBJECT
+    // Inside every page, around its content.
+    Q_PROPERTY(int pageMargin MEMBER m_pageMargin CONSTANT)
+    // Between the blocks of a page (field, boxes, swatch, buttons).
+    Q_PROPERTY(int sectionGap MEMBER m_sectionGap CONSTANT)
+    // Between rows of one block, such as the channel sliders.
+    Q_PROPERTY(int rowGap MEMBER m_rowGap CONSTANT)
+    // Between neighbours in a row, and between an icon and its label.
+    Q_PROPERTY(int itemGap MEMBER m_itemGap CONSTANT)
+    // Between the swatch and its copy chip.
+    Q_PROPERTY(int chipGap MEMBER m_chipGap CONSTANT)
+
+    Q_PROPERTY(int buttonMinimumHeight MEMBER m_buttonMinimumHeight CONSTANT)
+    Q_PROPERTY(int buttonPadding MEMBER m_buttonPadding CONSTANT)
+    Q_PROPERTY(int buttonRadius MEMBER m_buttonRadius CONSTANT)
+    Q_PROPERTY(int chipHeight MEMBER m_chipHeight CONSTANT)
+    Q_PROPERTY(int chipRadius MEMBER m_chipRadius CONSTANT)
+    Q_PROPERTY(int fieldHeight MEMBER m_fieldHeight CONSTANT)
+    Q_PROPERTY(int fieldPadding MEMBER m_fieldPadding CONSTANT)
+    Q_PROPERTY(int fieldRadius MEMBER m_fieldRadius CONSTANT)
+    Q_PROPERTY(int iconButtonSize MEMBER m_iconButtonSize CONSTANT)
+    Q_PROPERTY(int titleBarHeight MEMBER m_titleBarHeight CONSTANT)
+    Q_PROPERTY(int tabHeight MEMBER m_tabHeight CONSTANT)
+
+    // The keyboard focus ring: its stroke, and its distance outside the control.
+    Q_PROPERTY(int focusRingWidth MEMBER m_focusRingWidth CONSTANT)
+    Q_PROPERTY(int focusRingOffset MEMBER m_focusRingOffset CONSTANT)
+
+    // The window: the size it opens at when the screen has room, the smallest
+    // size the layout is made for, and what the window manager's frame may
+    // take on top of the window itself.
+    Q_PROPERTY(int windowWidth MEMBER m_windowWidth CONSTANT)
+    Q_PROPERTY(int windowHeight MEMBER m_windowHeight CONSTANT)
+    Q_PROPERTY(int windowMinimumWidth MEMBER m_windowMinimumWidth CONSTANT)
+    Q_PROPERTY(int windowMinimumHeight MEMBER m_windowMinimumHeight CONSTANT)
+    Q_PROPERTY(int windowFrameAllowance MEMBER m_windowFrameAllowance CONSTANT)
+
+public:
+    explicit AppMetrics(QObject *parent = nullptr);
+
+private:
+    const int m_pageMargin = 16;
+    const int m_sectionGap = 32;
+    const int m_rowGap = 16;
+    const int m_itemGap = 8;
+    const int m_chipGap = 12;
+
+    const int m_buttonMinimumHeight = 50;
+    const int m_buttonPadding = 16;
+    const int m_buttonRadius = 12;
+    const int m_chipHeight = 32;
+    const int m_chipRadius = 8;
+    const int m_fieldHeight = 56;
+    const int m_fieldPadding = 16;
+    const int m_fieldRadius = 4;
+    const int m_iconButtonSize = 40;
+    const int m_titleBarHeight = 64;
+    const int m_tabHeight = 72;
+
+    const int m_focusRingWidth = 3;
+    const int m_focusRingOffset = 2;
+
+    const int m_windowWidth = 440;
+    const int m_windowHeight = 860;
+    const int m_windowMinimumWidth = 360;
+    const int m_windowMinimumHeight = 560;
+    const int m_windowFrameAllowance = 40;
+};
+
+} // namespace huelark

@@ -1,0 +1,53 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Huelark.Services
+
+// A page body laid out top to bottom inside the page margin. When the window
+// is tall enough it fills the height (so a spacer with Layout.fillHeight can
+// push the last items down); when it is too short it scrolls by wheel, drag
+// or touch, and a control that gets keyboard focus is scrolled into view.
+Flickable {
+    id: root
+    default property alias content: column.data
+
+    readonly property Item focusedItem: root.Window.activeFocusItem
+
+    contentWidth: root.width
+    contentHeight: Math.max(root.height, column.implicitHeight + 2 * Metrics.pageMargin)
+    clip: true
+    flickableDirection: Flickable.VerticalFlick
+    boundsBehavior: Flickable.StopAtBounds
+    ScrollBar.vertical: ScrollBar {}
+
+    onFocusedItemChanged: root.reveal(root.focusedItem)
+
+    // Scrolls just enough to show the whole of an item of this page.
+    function reveal(item) {
+        if (!item || !root.holds(item))
+            return;
+        const top = item.mapToItem(root.contentItem, 0, 0).y - Metrics.pageMargin;
+        const bottom = top + item.height + 2 * Metrics.pageMargin;
+        if (top < root.contentY)
+            root.contentY = Math.max(0, top);
+        else if (bottom > root.contentY + root.height)
+            root.contentY = Math.min(root.contentHeight - root.height, bottom - root.height);
+    }
+
+    function holds(item) {
+        for (let parentItem = item; parentItem; parentItem = parentItem.parent) {
+            if (parentItem === column)
+                return true;
+        }
+        return false;
+    }
+
+    ColumnLayout {
+        id: column
+        x: Metrics.pageMargin
+        y: Metrics.pageMargin
+        width: root.width - 2 * Metrics.pageMargin
+        height: root.contentHeight - 2 * Metrics.pageMargin
+        spacing: 0
+    }
+}
