@@ -8,47 +8,27 @@
 #include "store/stored_record.h"
 #include "store/value_codec.h"
 
+#include <algorithm>
+#include <cerrno>
 #include <memory>
 #include <string>
 
 namespace huelark {
 namespace {
 
-// An upper bound of the frames: frames whose length fields chain up, unchecked.
-std::size_t countFrames(std::span<const std::uint8_t> file)
-{
-    std::size_t count = 0;
-    std::uint64_t offset = 0;
-    while (file.size() - offset >= frame::lengthSize) {
-        const std::uint32_t length = ByteReader(file.subspan(offset)).readU32();
-        if (length < frame::minLength || length > file.size() - offset)
-            break;
-        offset += length;
-        ++count;
-    }
-    return count;
-}
-
-} // namespace
-
-LoadedLog loadFrameLog(
-    std::span<const std::uint8_t> file, const RecordCodecRegistry &codecs, const RecordReadBack &onRecord)
+LoadedLog load(std::uint64_t size, const FrameBytes &bytesAt, const RecordCodecRegistry &codecs)
 {
     LoadedLog log;
-    log.fileSize = file.size();
-    // Hopping from length to length costs little next to the checksums and
-    // spares the tables from growing (and copying) again and again.
-    const std::size_t frames = countFrames(file);
-    log.records.reserve(frames);
-    log.locations.reserve(frames);
-    // Records are collected unlinked, in file order, and put into the index
-    // in one go at the end: far cheaper than one insertion per frame.
-    log.scan = scanFrames(file, [&](const FrameView &frame) {
-        FrameLocation *current = log.locations.find(frame.key);
+    log.fileSize = size;
+    // Records in the order their keys first appear; the index sorts them once
+    // at the end, which costs nothing when keys only grew.
+    std::vector<RecordIndex::Entry> records;
+    log.scan = scanFrames(size, bytesAt, [&](const FrameView &frame) {
+        const auto current = log.locations.find(frame.key);
         if (frame.isDeletion()) {
-            if (current) {
-                log.records.unlinkedRecord(current->slot) = nullptr;
-                log.locations.erase(frame.key);
+            if (current != log.locations.end()) {
+                records[current->second.slot].second = nullptr;
+                log.locations.erase(current);
                 ++log.deadEntries;
             }
             return;
@@ -66,31 +46,82 @@ LoadedLog loadFrameLog(
             throw StoreFormatError("frame at offset " + std::to_string(frame.offset) + " (key "
                 + describeKey(frame.key) + "): " + e.what());
         }
-        if (onRecord)
-            onRecord(*record, frame.key);
-        if (current) {
-            log.records.unlinkedRecord(current->slot) = std::move(record);
-            current->offset = frame.offset;
-            current->length = frame.length;
+        if (current != log.locations.end()) {
+            records[current->second.slot].second = std::move(record);
+            current->second.offset = frame.offset;
+            current->second.length = frame.length;
             ++log.deadEntries;
         } else {
-            const auto slot = log.records.addUnlinked(frame.key, std::move(record));
-            log.locations.insertOrAssign(frame.key, FrameLocation { frame.offset, frame.length, slot });
+            records.emplace_back(frame.key, std::move(record));
+            log.locations.emplace(
+                frame.key, FrameLocation { frame.offset, frame.length, std::uint32_t(records.size() - 1) });
         }
         if (const auto *integer = std::get_if<std::uint32_t>(&frame.key))
             log.autoKeyCounter = std::max<std::int64_t>(log.autoKeyCounter, *integer);
     });
-    log.records.linkUnlinked();
+    log.records = RecordIndex(std::move(records));
     return log;
 }
 
-LoadedLog loadFrameLog(File &file, const RecordCodecRegistry &codecs, const RecordReadBack &onRecord)
+} // namespace
+
+LoadedLog loadFrameLog(std::span<const std::uint8_t> file, const RecordCodecRegistry &codecs)
+{
+    return load(
+        file.size(), [file](std::uint64_t offset, std::size_t count) { return file.subspan(offset, count); },
+        codecs);
+}
+
+LoadedLog loadFrameLog(File &file, const RecordCodecRegistry &codecs)
 {
     const std::uint64_t size = file.size();
-    // Left uninitialised: every byte is about to be overwritten by the read.
-    std::unique_ptr<std::uint8_t[]> bytes(new std::uint8_t[size]);
-    const std::size_t read = file.readAt(0, { bytes.get(), size });
-    return loadFrameLog(std::span<const std::uint8_t>(bytes.get(), read), codecs, onRecord);
+    FileWindow window(file, size);
+    return load(
+        size, [&window](std::uint64_t offset, std::size_t count) { return window.bytesAt(offset, count); },
+        codecs);
+}
+
+FileWindow::FileWindow(File &file, std::uint64_t size)
+    : m_file(file)
+    , m_size(size)
+{ }
+
+std::span<const std::uint8_t> FileWindow::bytesAt(std::uint64_t offset, std::size_t count)
+{
+    if (offset < m_start || offset + count > m_start + m_filled) {
+        const std::size_t wanted = std::max(count, frame::readWindowSize);
+        if (m_buffer.size() < wanted)
+            m_buffer.resize(
+                std::size_t(std::min<std::uint64_t>(wanted, std::max<std::uint64_t>(m_size, count))));
+        m_start = offset;
+        m_filled = m_file.readAt(offset,
+            std::span(m_buffer).first(
+                std::size_t(std::min<std::uint64_t>(m_buffer.size(), m_size - offset))));
+        if (m_filled < count)
+            throw StoreIoError("the store file got shorter while it was read", EIO);
+    }
+    return std::span<const std::uint8_t>(m_buffer).subspan(std::size_t(offset - m_start), count);
+}
+
+DamagedTail describeDamagedTail(FileWindow &bytes, std::uint64_t validEnd, std::uint64_t size)
+{
+    DamagedTail tail;
+    for (std::uint64_t at = validEnd; at < size;) {
+        ++tail.frames;
+        const std::uint64_t rest = size - at;
+        if (rest < frame::lengthSize) {
+            tail.tornLastFrame = at == validEnd;
+            break;
+        }
+        const std::uint32_t length = ByteReader(bytes.bytesAt(at, frame::lengthSize)).readU32();
+        const bool plausible = length >= frame::minLength && length <= frame::maxLength;
+        if (at == validEnd && plausible && length >= rest)
+            tail.tornLastFrame = true;
+        if (!plausible || length >= rest)
+            break;
+        at += length;
+    }
+    return tail;
 }
 
 } // namespace huelark

@@ -451,31 +451,81 @@ TEST_F(StoreTest, SixtyOneDeletionsInARowLeaveAnEmptyFile)
     EXPECT_EQ(h.store->deadEntryCount(), 0u);
 }
 
-TEST_F(StoreTest, FailedCompactionKeepsTheFileAndIsNotTriedAgain)
+TEST_F(StoreTest, FailedCompactionAfterAWriteLeavesTheWriteASuccessAndIsNotTriedAgain)
 {
     h.open();
     appendNamed(100);
-    for (int i = 0; i < 60; ++i)
-        h.store->saveRecord(h.store->recordAt(std::size_t(i)));
-    h.settle();
-    const auto before = h.fileBytes();
-
+    std::vector<std::exception_ptr> compactionFailures;
+    const auto collect = [&](std::exception_ptr e) { compactionFailures.push_back(e); };
+    h.store->setCompactionFailureHandler(collect);
     h.fs->inject(test::FaultyFileSystem::Fault::RenameFails);
+    std::vector<std::exception_ptr> results;
+    const auto done = [&](std::exception_ptr e) { results.push_back(e); };
+    for (int i = 0; i < 62; ++i)
+        h.store->saveRecord(h.store->recordAt(std::size_t(i)), done);
+    h.settle();
+    EXPECT_EQ(std::count(results.begin(), results.end(), nullptr), 62) << "every save reached the file";
+    ASSERT_EQ(compactionFailures.size(), 1u) << "the 61st save's compaction failed; no second attempt";
+    EXPECT_THROW(std::rethrow_exception(compactionFailures[0]), StoreIoError);
+    EXPECT_EQ(h.store->deadEntryCount(), 62u);
+    EXPECT_FALSE(std::filesystem::exists(h.compactionFile()));
+
+    // The next run compacts after its first write, here an add.
+    h.reopen();
+    h.store->setCompactionFailureHandler(collect);
+    const auto before = h.fileBytes();
+    h.fs->inject(test::FaultyFileSystem::Fault::RenameFails);
+    results.clear();
+    h.store->appendRecord(StoreHarness::item("added"), done);
+    h.settle();
+    ASSERT_EQ(results.size(), 1u);
+    EXPECT_FALSE(results[0]) << "the add reached the file, so it succeeded";
+    EXPECT_EQ(compactionFailures.size(), 2u);
+    EXPECT_EQ(h.fileBytes().size(), before.size() + 83 + 5 + 2) << "the write reached the file, which stays";
+    h.reopen();
+    EXPECT_THAT(names(*h.store), testing::Contains("added").Times(1));
+    EXPECT_EQ(h.store->recordCount(), 101u);
+}
+
+// A failure that is not a store error (here an allocation during the
+// compaction after a write) reaches the caller and every later write: the
+// log's state is unknown after it, and nobody may wait for ever.
+TEST_F(StoreTest, AnAllocationFailureInTheBackgroundReachesEveryLaterWrite)
+{
+    h.open();
+    appendNamed(61);
+    std::vector<std::exception_ptr> compactionFailures;
+    h.store->setCompactionFailureHandler([&](std::exception_ptr e) { compactionFailures.push_back(e); });
+    h.fs->inject(test::FaultyFileSystem::Fault::OutOfMemory);
+    while (h.store->recordCount() > 0)
+        h.store->deleteRecord(h.store->recordAt(0));
+    h.settle();
+    ASSERT_EQ(compactionFailures.size(), 1u);
+    EXPECT_THROW(std::rethrow_exception(compactionFailures[0]), std::bad_alloc);
+
+    std::vector<std::exception_ptr> results;
+    h.store->appendRecord(StoreHarness::item("later"), [&](std::exception_ptr e) { results.push_back(e); });
+    h.store->compact([&](std::exception_ptr e) { results.push_back(e); });
+    h.settle();
+    ASSERT_EQ(results.size(), 2u);
+    for (const auto &result : results)
+        EXPECT_THROW(std::rethrow_exception(result), std::bad_alloc);
+    EXPECT_EQ(h.store->recordCount(), 0u) << "the refused add is rolled back";
+}
+
+TEST_F(StoreTest, AWriteThatMakesNoProgressFailsInsteadOfSpinning)
+{
+    h.open();
+    appendNamed(1);
+    const auto before = h.fileBytes();
+    h.fs->inject(test::FaultyFileSystem::Fault::NoProgress);
     std::exception_ptr error;
-    h.store->saveRecord(h.at(60), [&](std::exception_ptr e) { error = e; });
+    h.store->appendRecord(StoreHarness::item("stuck"), [&](std::exception_ptr e) { error = e; });
     h.settle();
     ASSERT_TRUE(error);
     EXPECT_THROW(std::rethrow_exception(error), StoreIoError);
-    EXPECT_EQ(h.store->recordCount(), 100u) << "the write itself stays";
-    EXPECT_EQ(h.fileBytes().size(), before.size() + 83 + 3 + 2) << "the write reached the file, which stays";
-    EXPECT_FALSE(std::filesystem::exists(h.compactionFile()));
-
-    h.store->saveRecord(h.at(61));
-    h.settle();
-    EXPECT_EQ(h.store->deadEntryCount(), 62u) << "no second attempt in this run";
-    h.reopen();
-    EXPECT_EQ(h.store->recordCount(), 100u);
-    EXPECT_EQ(h.store->deadEntryCount(), 62u);
+    EXPECT_EQ(h.fileBytes(), before);
+    EXPECT_EQ(h.store->recordCount(), 1u);
 }
 
 // ---- Failed writes ----------------------------------------------------------
