@@ -269,6 +269,9 @@ TEST_P(TornTail, IsCutOffAndTheNextPaletteGoesThere)
     h.open();
     EXPECT_THAT(names(*h.store), ElementsAre("p0", "p1"));
     EXPECT_EQ(h.fileBytes().size(), firstTwo);
+    ASSERT_TRUE(h.store->damage());
+    EXPECT_EQ(h.store->damage()->framesLost, 1u);
+    EXPECT_TRUE(h.store->damage()->copy.empty()) << "a torn last frame is what a crash leaves: no copy";
     h.store->appendRecord(StoreHarness::item("again"));
     h.settle();
     h.reopen();
@@ -278,20 +281,50 @@ TEST_P(TornTail, IsCutOffAndTheNextPaletteGoesThere)
 // Cut 1 byte, the whole checksum, into the value, and all but the length field.
 INSTANTIATE_TEST_SUITE_P(Cuts, TornTail, testing::Values(1u, 4u, 40u, 83u + 2u - 4u));
 
-TEST_F(StoreTest, OneChangedByteInTheThirdOfFiveFramesKeepsTheFirstTwo)
+struct DamageCase {
+    const char *what;
+    std::size_t byte; // changed in the third of five frames
+    std::size_t framesLost;
+};
+
+void PrintTo(const DamageCase &c, std::ostream *os)
+{
+    *os << c.what;
+}
+
+class DamagedFrame : public StoreTest, public testing::WithParamInterface<DamageCase> { };
+
+// The tail is cut as before, but the cut bytes are kept beside the store so
+// that a flipped bit does not silently cost every palette after it.
+TEST_P(DamagedFrame, KeepsTheFirstTwoAndACopyOfTheRest)
 {
     h.open();
     appendNamed(5);
     auto file = h.fileBytes();
     const std::size_t frame = 83 + 2 + 2; // "pN" and "[]"
-    file[2 * frame + 60] ^= 0x01;
+    file[2 * frame + GetParam().byte] ^= 0x01;
     h.restart();
     test::writeBytes(h.storeFile(), file);
 
     h.open();
     EXPECT_THAT(names(*h.store), ElementsAre("p0", "p1"));
     EXPECT_EQ(h.fileBytes().size(), 2 * frame);
+    ASSERT_TRUE(h.store->damage());
+    const StoreDamage &damage = *h.store->damage();
+    EXPECT_EQ(damage.offset, 2 * frame);
+    EXPECT_EQ(damage.bytesCut, 3 * frame);
+    EXPECT_EQ(damage.framesLost, GetParam().framesLost);
+    ASSERT_FALSE(damage.copy.empty());
+    EXPECT_EQ(damage.copy.parent_path(), h.dir.path());
+    EXPECT_THAT(damage.copy.filename().string(), testing::StartsWith("palette_items.hls.damaged-"));
+    EXPECT_EQ(test::readBytes(damage.copy), std::vector(file.begin() + 2 * frame, file.end()));
+
+    h.reopen();
+    EXPECT_FALSE(h.store->damage()) << "the cut is done once";
 }
+
+INSTANTIATE_TEST_SUITE_P(Cases, DamagedFrame,
+    testing::Values(DamageCase { "a byte of the value", 60, 3 }, DamageCase { "the length", 0, 2 }));
 
 TEST_F(StoreTest, LengthsTheFileCannotHoldAreATornTail)
 {
