@@ -3,11 +3,13 @@
 #include "store/checksum.h"
 #include "store/frame_codec.h"
 #include "store/store_error.h"
+#include "store/store_inspection.h"
 #include "store/store_watch.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -342,6 +344,29 @@ TEST_F(StoreTest, LengthsTheFileCannotHoldAreATornTail)
         EXPECT_EQ(h.store->recordCount(), 1u) << "length " << length;
         EXPECT_EQ(h.fileBytes(), good) << "length " << length;
     }
+}
+
+long peakResidentKiB()
+{
+    rusage usage {};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+
+// Reading back holds a bounded window, not the file: a 1 GiB file of zeros
+// (sparse, so the test costs no disk) whose first frame is bogus is checked
+// without the process growing by anything like its size.
+TEST_F(StoreTest, AHugeBogusFileIsCheckedInBoundedMemory)
+{
+    const auto file = h.dir.path() / "palette_items.hls";
+    test::writeBytes(file, {});
+    std::filesystem::resize_file(file, std::uintmax_t(1) << 30);
+    RecordCodecRegistry codecs;
+    const long before = peakResidentKiB();
+    const auto inspection = inspectStore(*h.fs, StoreFiles::locate(h.dir.path(), "palette_items"), codecs);
+    EXPECT_EQ(inspection.log.scan.validEnd, 0u);
+    EXPECT_EQ(inspection.log.fileSize, std::uint64_t(1) << 30);
+    EXPECT_LT(peakResidentKiB() - before, 64 * 1024);
 }
 
 // A frame with a correct checksum around `body` (key and value).
