@@ -62,9 +62,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
             std::abort();
         std::size_t present = 0;
         log.records.forEach([&](const huelark::StoreKey &key, const auto &record) {
-            const auto location = log.locations.find(key);
-            if (!record || location == log.locations.end()
-                || location->second.offset + location->second.length > log.scan.validEnd)
+            const auto *location = log.locations.find(key);
+            if (!record || !location || location->value.offset + location->value.length > log.scan.validEnd)
                 std::abort();
             ++present;
         });

@@ -79,10 +79,14 @@ WriteOutcome FrameLog::append(std::span<const std::uint8_t> frame, const StoreKe
             std::rethrow_exception(m_failure);
         writeFrame(frame);
         outcome.written = true;
-        const bool replaced = deletion
-            ? m_locations.erase(key) > 0
-            : !m_locations.insert_or_assign(key, FrameLocation { m_writeOffset, std::uint32_t(frame.size()) })
-                   .second;
+        bool replaced = false;
+        if (deletion) {
+            replaced = m_locations.erase(key);
+        } else {
+            bool added = false;
+            m_locations.slot(key, added) = FrameLocation { m_writeOffset, std::uint32_t(frame.size()) };
+            replaced = !added;
+        }
         if (replaced)
             ++m_deadEntries;
         m_writeOffset += frame.size();
@@ -134,8 +138,8 @@ void FrameLog::rewrite()
 {
     std::vector<FrameLocation *> frames;
     frames.reserve(m_locations.size());
-    for (auto &[key, location] : m_locations)
-        frames.push_back(&location);
+    for (auto &entry : m_locations)
+        frames.push_back(&entry.value);
     std::sort(frames.begin(), frames.end(),
         [](const FrameLocation *a, const FrameLocation *b) { return a->offset < b->offset; });
 

@@ -6,29 +6,83 @@
 #include "store/record_codec_registry.h"
 #include "store/store_error.h"
 #include "store/stored_record.h"
+#include "store/value_arena.h"
 #include "store/value_codec.h"
 
 #include <algorithm>
 #include <cerrno>
 #include <memory>
 #include <string>
+#include <unordered_map>
 
 namespace huelark {
 namespace {
 
-LoadedLog load(std::uint64_t size, const FrameBytes &bytesAt, const RecordCodecRegistry &codecs)
+// A key read back: what it holds and where its frame is.
+struct Loaded {
+    StoreKey key;
+    RecordIndex::Held held;
+    FrameLocation location;
+};
+
+// The keys read so far, in the order they first appeared. While that order
+// is ascending (automatic keys are) a key is found by binary search; from the
+// first key out of order on, through a hash map.
+class LoadedKeys {
+public:
+    Loaded *find(const StoreKey &key)
+    {
+        if (m_ascending) {
+            const auto at = std::lower_bound(m_loaded.begin(), m_loaded.end(), key,
+                [](const Loaded &entry, const StoreKey &wanted) { return entry.key < wanted; });
+            return at != m_loaded.end() && at->key == key ? &*at : nullptr;
+        }
+        const auto found = m_places.find(key);
+        return found != m_places.end() ? &m_loaded[found->second] : nullptr;
+    }
+
+    void add(Loaded entry)
+    {
+        if (m_ascending && !m_loaded.empty() && !(m_loaded.back().key < entry.key)) {
+            m_ascending = false;
+            for (std::size_t i = 0; i < m_loaded.size(); ++i)
+                m_places.emplace(m_loaded[i].key, i);
+        }
+        if (!m_ascending)
+            m_places.emplace(entry.key, m_loaded.size());
+        m_loaded.push_back(std::move(entry));
+    }
+
+    // The present keys in key order, handed over.
+    std::vector<Loaded> takeSorted()
+    {
+        m_places.clear();
+        std::erase_if(m_loaded, [](const Loaded &entry) { return !entry.held.present(); });
+        if (!m_ascending)
+            std::sort(m_loaded.begin(), m_loaded.end(),
+                [](const Loaded &a, const Loaded &b) { return a.key < b.key; });
+        return std::move(m_loaded);
+    }
+
+private:
+    std::vector<Loaded> m_loaded;
+    bool m_ascending = true;
+    std::unordered_map<StoreKey, std::size_t> m_places;
+};
+
+LoadedLog load(
+    std::uint64_t size, const FrameBytes &bytesAt, const RecordCodecRegistry &codecs, ReadBack readBack)
 {
     LoadedLog log;
     log.fileSize = size;
-    // Records in the order their keys first appear; the index sorts them once
-    // at the end, which costs nothing when keys only grew.
-    std::vector<RecordIndex::Entry> records;
+    const auto arena = readBack == ReadBack::Encoded ? std::make_shared<ValueArena>() : nullptr;
+    LoadedKeys keys;
     log.scan = scanFrames(size, bytesAt, [&](const FrameView &frame) {
-        const auto current = log.locations.find(frame.key);
+        Loaded *current = keys.find(frame.key);
+        const bool present = current && current->held.present();
         if (frame.isDeletion()) {
-            if (current != log.locations.end()) {
-                records[current->second.slot].second = nullptr;
-                log.locations.erase(current);
+            if (present) {
+                current->held = {};
                 ++log.deadEntries;
             }
             return;
@@ -46,20 +100,35 @@ LoadedLog load(std::uint64_t size, const FrameBytes &bytesAt, const RecordCodecR
             throw StoreFormatError("frame at offset " + std::to_string(frame.offset) + " (key "
                 + describeKey(frame.key) + "): " + e.what());
         }
-        if (current != log.locations.end()) {
-            records[current->second.slot].second = std::move(record);
-            current->second.offset = frame.offset;
-            current->second.length = frame.length;
+        RecordIndex::Held held;
+        if (arena)
+            held.stored = arena->keep(frame.value);
+        else
+            held.record = std::move(record);
+        const FrameLocation location { frame.offset, frame.length };
+        if (present)
             ++log.deadEntries;
+        if (current) {
+            current->held = std::move(held);
+            current->location = location;
         } else {
-            records.emplace_back(frame.key, std::move(record));
-            log.locations.emplace(
-                frame.key, FrameLocation { frame.offset, frame.length, std::uint32_t(records.size() - 1) });
+            keys.add({ frame.key, std::move(held), location });
         }
         if (const auto *integer = std::get_if<std::uint32_t>(&frame.key))
             log.autoKeyCounter = std::max<std::int64_t>(log.autoKeyCounter, *integer);
     });
-    log.records = RecordIndex(std::move(records));
+
+    auto loaded = keys.takeSorted();
+    std::vector<RecordIndex::Entry> records;
+    std::vector<FrameLocations::Entry> locations;
+    records.reserve(loaded.size());
+    locations.reserve(loaded.size());
+    for (auto &entry : loaded) {
+        locations.push_back({ entry.key, entry.location });
+        records.push_back({ std::move(entry.key), std::move(entry.held) });
+    }
+    log.records = RecordIndex(std::move(records), arena);
+    log.locations = FrameLocations(std::move(locations));
     return log;
 }
 
@@ -69,16 +138,16 @@ LoadedLog loadFrameLog(std::span<const std::uint8_t> file, const RecordCodecRegi
 {
     return load(
         file.size(), [file](std::uint64_t offset, std::size_t count) { return file.subspan(offset, count); },
-        codecs);
+        codecs, ReadBack::Decoded);
 }
 
-LoadedLog loadFrameLog(File &file, const RecordCodecRegistry &codecs)
+LoadedLog loadFrameLog(File &file, const RecordCodecRegistry &codecs, ReadBack records)
 {
     const std::uint64_t size = file.size();
     FileWindow window(file, size);
     return load(
         size, [&window](std::uint64_t offset, std::size_t count) { return window.bytesAt(offset, count); },
-        codecs);
+        codecs, records);
 }
 
 FileWindow::FileWindow(File &file, std::uint64_t size)

@@ -2,11 +2,11 @@
 
 #include "store/frame_codec.h"
 #include "store/record_index.h"
+#include "store/sorted_key_vector.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <span>
-#include <unordered_map>
 
 namespace huelark {
 
@@ -17,9 +17,8 @@ class RecordCodecRegistry;
 struct FrameLocation {
     std::uint64_t offset = 0;
     std::uint32_t length = 0;
-    std::uint32_t slot = 0; // while reading back: the record's place in file order
 };
-using FrameLocations = std::unordered_map<StoreKey, FrameLocation>;
+using FrameLocations = SortedKeyVector<FrameLocation>;
 
 // What a store file holds, as read back.
 struct LoadedLog {
@@ -33,6 +32,14 @@ struct LoadedLog {
     bool damaged() const { return scan.validEnd < fileSize; }
 };
 
+// How reading back hands over the records.
+enum class ReadBack {
+    Decoded, // every record as an object
+    // Every record decoded once, to check it, and kept as its bytes until it
+    // is asked for (see RecordIndex): what opening a store does.
+    Encoded,
+};
+
 // Reads every intact frame of `file` and applies it in order: a record frame
 // replaces its key's record (one dead entry when one was there) and raises
 // the automatic-key counter, a deletion frame removes its key (one dead entry
@@ -44,7 +51,7 @@ LoadedLog loadFrameLog(std::span<const std::uint8_t> file, const RecordCodecRegi
 // The same, reading the file through a window of frame::readWindowSize
 // bytes (more only for a longer frame), so memory follows what the file
 // holds rather than its size. Throws StoreIoError when reading fails.
-LoadedLog loadFrameLog(File &file, const RecordCodecRegistry &codecs);
+LoadedLog loadFrameLog(File &file, const RecordCodecRegistry &codecs, ReadBack records = ReadBack::Decoded);
 
 // The bytes of a store file from `offset` on, through a bounded window.
 class FileWindow {

@@ -1,5 +1,6 @@
 #include "store/store.h"
 
+#include "store/byte_reader.h"
 #include "store/byte_writer.h"
 #include "store/executor.h"
 #include "store/file_system.h"
@@ -11,6 +12,7 @@
 #include "store/store_error.h"
 #include "store/store_watch.h"
 #include "store/stored_record.h"
+#include "store/value_codec.h"
 
 #include "log/log.h"
 
@@ -142,13 +144,11 @@ std::shared_ptr<Store> Store::open(const StoreFiles &named, std::shared_ptr<File
         auto file = fs->openFile(files.storeFile, FileSystem::OpenMode::Create);
         if (creating)
             fs->syncDirectory(files.folder);
-        LoadedLog loaded = loadFrameLog(*file, *codecs);
+        LoadedLog loaded = loadFrameLog(*file, *codecs, ReadBack::Encoded);
         std::shared_ptr<Store> store(new Store(files, codecs, owner, writer));
         if (loaded.damaged())
             store->m_damage = cutDamagedTail(*fs, files, *file, loaded);
         store->m_index = std::move(loaded.records);
-        store->m_index.forEach(
-            [&](const StoreKey &key, const RecordIndex::Record &record) { store->bind(*record, key); });
         store->m_autoKeyCounter = loaded.autoKeyCounter;
         store->m_deadInFile = loaded.deadEntries;
         store->m_log = std::make_shared<FrameLog>(fs, files, std::move(file), std::move(lock),
@@ -171,7 +171,10 @@ Store::Store(
 
 Store::~Store()
 {
-    m_index.forEach([this](const StoreKey &, const RecordIndex::Record &record) { unbind(*record); });
+    m_index.forEach([this](const StoreKey &, const RecordIndex::Record &record) {
+        if (record)
+            unbind(*record);
+    });
 }
 
 void Store::throwWrongType(std::size_t position)
@@ -199,32 +202,52 @@ void Store::unbind(StoredRecord &record)
     }
 }
 
-std::vector<std::shared_ptr<StoredRecord>> Store::recordValues() const
+const std::shared_ptr<StoredRecord> &Store::decoded(RecordIndex::Entry &entry)
+{
+    auto &held = entry.value;
+    if (!held.record) {
+        // These bytes were decoded once already when the store was opened.
+        ByteReader bytes(held.stored);
+        StoreValue value = ValueReader(bytes, *m_codecs).readValue();
+        held.record = std::get<std::shared_ptr<StoredRecord>>(std::move(value));
+        held.stored = {};
+        bind(*held.record, entry.key);
+    }
+    return held.record;
+}
+
+std::vector<std::shared_ptr<StoredRecord>> Store::recordValues()
 {
     std::vector<std::shared_ptr<StoredRecord>> values;
     values.reserve(m_index.size());
-    m_index.forEach([&](const StoreKey &, const RecordIndex::Record &record) { values.push_back(record); });
+    for (std::size_t i = 0; i < m_index.size(); ++i)
+        values.push_back(decoded(m_index.entryAt(i)));
     return values;
 }
 
-std::shared_ptr<StoredRecord> Store::recordAt(std::size_t position) const
+void Store::requirePosition(std::size_t position) const
 {
     if (position >= m_index.size())
         throw StoreRangeError("position " + std::to_string(position) + " is outside 0.."
             + std::to_string(std::int64_t(m_index.size()) - 1));
-    return m_index.recordAt(position);
+}
+
+std::shared_ptr<StoredRecord> Store::recordAt(std::size_t position)
+{
+    requirePosition(position);
+    return decoded(m_index.entryAt(position));
 }
 
 StoreKey Store::keyAt(std::size_t position) const
 {
-    recordAt(position);
+    requirePosition(position);
     return m_index.keyAt(position);
 }
 
-std::shared_ptr<StoredRecord> Store::recordFor(const StoreKey &key) const
+std::shared_ptr<StoredRecord> Store::recordFor(const StoreKey &key)
 {
-    const auto *record = m_index.find(key);
-    return record ? *record : nullptr;
+    auto *entry = m_index.findEntry(key);
+    return entry ? decoded(*entry) : nullptr;
 }
 
 std::uint32_t Store::appendRecord(std::shared_ptr<StoredRecord> record, WriteCallback done)
@@ -248,6 +271,9 @@ void Store::putRecord(const StoreKey &key, std::shared_ptr<StoredRecord> record,
     ByteWriter frame;
     appendValueFrame(frame, key, StoreValue(record), *m_codecs);
 
+    // What the key held is needed as an object to put it back if the write fails.
+    if (auto *entry = m_index.findEntry(key))
+        decoded(*entry);
     auto previous = m_index.insertOrAssign(key, record);
     if (previous && previous != record)
         unbind(*previous);
@@ -431,7 +457,10 @@ void Store::close()
         throw StoreUsageError("the store \"" + m_files.name + "\" still has writes on their way");
     m_log->close();
     m_open = false;
-    m_index.forEach([this](const StoreKey &, const RecordIndex::Record &record) { unbind(*record); });
+    m_index.forEach([this](const StoreKey &, const RecordIndex::Record &record) {
+        if (record)
+            unbind(*record);
+    });
     m_index = RecordIndex();
 }
 

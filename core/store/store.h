@@ -82,14 +82,15 @@ public:
 
     std::size_t recordCount() const { return m_index.size(); }
     // All records in key order.
-    std::vector<std::shared_ptr<StoredRecord>> recordValues() const;
+    // Records are decoded when first asked for, hence these are not const.
+    std::vector<std::shared_ptr<StoredRecord>> recordValues();
     // StoreRangeError unless position < recordCount().
-    std::shared_ptr<StoredRecord> recordAt(std::size_t position) const;
+    std::shared_ptr<StoredRecord> recordAt(std::size_t position);
     StoreKey keyAt(std::size_t position) const;
     // The record at `position` as T; StoreFormatError when it is another type.
-    template<class T> std::shared_ptr<T> recordAt(std::size_t position) const;
+    template<class T> std::shared_ptr<T> recordAt(std::size_t position);
     // Null when no record is under the key.
-    std::shared_ptr<StoredRecord> recordFor(const StoreKey &key) const;
+    std::shared_ptr<StoredRecord> recordFor(const StoreKey &key);
 
     // Puts the record under the next automatic key and returns that key.
     // StoreUsageError when all 2^32 keys are taken.
@@ -147,6 +148,9 @@ private:
 
     [[noreturn]] static void throwWrongType(std::size_t position);
     void requireOpen() const;
+    void requirePosition(std::size_t position) const;
+    // The entry's record, decoded (and bound) if it is still encoded.
+    const std::shared_ptr<StoredRecord> &decoded(RecordIndex::Entry &entry);
     void bind(StoredRecord &record, const StoreKey &key);
     void unbind(StoredRecord &record);
     void postChange(const StoreKey &key, bool deleted);
@@ -180,7 +184,7 @@ private:
     CompactionFailureHandler m_onCompactionFailure;
 };
 
-template<class T> std::shared_ptr<T> Store::recordAt(std::size_t position) const
+template<class T> std::shared_ptr<T> Store::recordAt(std::size_t position)
 {
     auto record = std::dynamic_pointer_cast<T>(recordAt(position));
     if (!record)

@@ -269,7 +269,7 @@ TEST(IndependentFixture, ReadsAndEncodesToTheSameBytes)
         EXPECT_EQ(item.jsonData(), want["jsonData"].get<std::string>());
 
         // The record's frame, encoded here, is the frame the other encoder wrote.
-        const FrameLocation where = log.locations.at(log.records.keyAt(i));
+        const FrameLocation where = log.locations.find(log.records.keyAt(i))->value;
         ByteWriter out;
         appendValueFrame(out, log.records.keyAt(i), StoreValue(log.records.recordAt(i)), codecs);
         EXPECT_EQ(Bytes(out.bytes().begin(), out.bytes().end()),

@@ -665,6 +665,27 @@ TEST_F(StoreTest, AFailedWriteUnderAKeyWithALaterWriteLeavesMemoryAsTheFile)
     EXPECT_EQ(h.store->recordCount(), 0u);
 }
 
+// Records read back are decoded when first asked for; that must not show:
+// one object per record, bound to its key, and one that is replaced by a
+// write that fails comes back as it was.
+TEST_F(StoreTest, RecordsReadBackAreOneObjectEachAndComeBackAfterAFailedWrite)
+{
+    h.open();
+    appendNamed(3);
+    h.reopen();
+    EXPECT_EQ(h.store->recordAt(1), h.store->recordFor(std::uint32_t(1)));
+    EXPECT_EQ(h.store->recordAt(1)->key(), StoreKey(std::uint32_t(1)));
+
+    h.fs->inject(Fault::NoSpace);
+    std::exception_ptr error;
+    h.store->putRecord(
+        std::uint32_t(2), StoreHarness::item("replacement"), [&](std::exception_ptr e) { error = e; });
+    h.settle();
+    ASSERT_TRUE(error);
+    EXPECT_THAT(names(*h.store), ElementsAre("p0", "p1", "p2"));
+    EXPECT_EQ(h.at(2)->key(), StoreKey(std::uint32_t(2)));
+}
+
 // ---- Locking --------------------------------------------------------------
 
 TEST_F(StoreTest, ASecondProcessCannotOpenTheStore)
