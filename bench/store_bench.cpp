@@ -1,14 +1,11 @@
 // Palette store: opening 100,000 records against the floor of reading the
 // file and summing its CRC-32, appending with a sync, and compacting.
 
-#include "models/palette_item.h"
-#include "models/palette_item_adapter.h"
-#include "store/byte_writer.h"
+#include "store_fixture.h"
+
 #include "store/checksum.h"
 #include "store/file_system.h"
-#include "store/frame_codec.h"
 #include "store/queue_executor.h"
-#include "store/record_codec_registry.h"
 #include "store/store.h"
 #include "store/store_manager.h"
 
@@ -27,18 +24,8 @@
 namespace huelark {
 namespace {
 
-// A high-fidelity palette as saving stores it: eight named colors.
-const std::string paletteJson
-    = R"([{"name":"Primary","color":4280391411},{"name":"On Primary","color":4294967295},)"
-      R"({"name":"Primary Container","color":4291356927},{"name":"Secondary","color":4284636017},)"
-      R"({"name":"On Secondary","color":4294967295},{"name":"Tertiary","color":4285879929},)"
-      R"({"name":"Background","color":4294834431},{"name":"Error","color":4289724448}])";
-
-std::shared_ptr<PaletteItem> palette(std::uint32_t n)
-{
-    return std::make_shared<PaletteItem>("3f2b8c1e-9a4d-4e7b-8f21-" + std::to_string(100000000000ULL + n),
-        DateTime { 1765843200123000 + std::int64_t(n) * 1000, false }, false, "New Palette", paletteJson);
-}
+using bench::palette;
+using bench::writeStoreFile;
 
 std::filesystem::path freshFolder()
 {
@@ -46,21 +33,6 @@ std::filesystem::path freshFolder()
     if (!::mkdtemp(pattern.data()))
         std::abort();
     return pattern;
-}
-
-// Writes a store file of `present` records whose first `dead` records were
-// saved twice, the older versions first.
-void writeStoreFile(const std::filesystem::path &folder, std::uint32_t present, std::uint32_t dead)
-{
-    RecordCodecRegistry codecs;
-    codecs.registerCodec(PaletteItemAdapter::typeId, std::make_shared<PaletteItemAdapter>());
-    ByteWriter out;
-    for (std::uint32_t key = 0; key < dead; ++key)
-        appendValueFrame(out, key, StoreValue(palette(key)), codecs);
-    for (std::uint32_t key = 0; key < present; ++key)
-        appendValueFrame(out, key, StoreValue(palette(key)), codecs);
-    std::ofstream(folder / "palette_items.hls", std::ios::binary)
-        .write(reinterpret_cast<const char *>(out.bytes().data()), std::streamsize(out.size()));
 }
 
 struct Session {

@@ -4,9 +4,12 @@
 // into well-formed frames first: the first byte picks the mode, then
 // (mode 1) chunks of u16 length + body each become one frame with its length
 // and checksum filled in, and whatever is left becomes a raw tail. Mode 0
-// hands the bytes to the reader as they are.
+// hands the bytes to the reader as they are. Records that come back have
+// their entry text decoded as the program would.
 
+#include "models/palette_item.h"
 #include "models/palette_item_adapter.h"
+#include "palette/palette_error.h"
 #include "store/byte_writer.h"
 #include "store/checksum.h"
 #include "store/frame_log_loader.h"
@@ -60,12 +63,23 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         std::size_t present = 0;
         log.records.forEach([&](const huelark::StoreKey &key, const auto &record) {
             const auto *location = log.locations.find(key);
-            if (!record || !location || location->offset + location->length > log.scan.validEnd)
+            if (!record || !location || location->value.offset + location->value.length > log.scan.validEnd)
                 std::abort();
             ++present;
         });
         if (present != log.records.size())
             std::abort();
+        // The entry text of every record read back goes through the palette
+        // decoding too: stored text must not crash the program either.
+        log.records.forEach([](const huelark::StoreKey &, const auto &record) {
+            const auto &item = static_cast<const huelark::PaletteItem &>(*record);
+            (void)item.previewColor();
+            try {
+                (void)item.paletteData();
+            } catch (const huelark::PaletteFormatError &) {
+                // Not a JSON array: refused, as expected.
+            }
+        });
     } catch (const huelark::StoreFormatError &) {
         // Unreadable intact frames are refused; that is the expected outcome.
     }

@@ -7,7 +7,6 @@
 #include "store/utf8.h"
 #include "store/value_codec.h"
 
-#include <limits>
 #include <string>
 
 namespace huelark {
@@ -40,8 +39,8 @@ template<class Body> void appendFrame(ByteWriter &out, Body &&body)
     try {
         body();
         length = out.size() - start + frame::checksumSize;
-        if (length > std::numeric_limits<std::uint32_t>::max())
-            throw StoreFormatError("frame longer than 4 GiB");
+        if (length > frame::maxLength)
+            throw StoreFormatError("frame longer than 16 MiB");
     } catch (...) {
         out.truncate(start);
         throw;
@@ -81,19 +80,20 @@ void appendDeletionFrame(ByteWriter &out, const StoreKey &key)
 }
 
 FrameScan scanFrames(
-    std::span<const std::uint8_t> file, const std::function<void(const FrameView &)> &onFrame)
+    std::uint64_t size, const FrameBytes &bytesAt, const std::function<void(const FrameView &)> &onFrame)
 {
     FrameScan scan;
     std::uint64_t offset = 0;
-    while (offset < file.size()) {
-        const auto rest = file.subspan(offset);
-        if (rest.size() < frame::lengthSize)
+    while (offset < size) {
+        const std::uint64_t rest = size - offset;
+        if (rest < frame::lengthSize)
             break;
-        const std::uint32_t length = ByteReader(rest).readU32();
-        if (length < frame::minLength || length > rest.size())
+        const std::uint32_t length = ByteReader(bytesAt(offset, frame::lengthSize)).readU32();
+        if (length < frame::minLength || length > frame::maxLength || length > rest)
             break;
-        const auto body = rest.first(length - frame::checksumSize);
-        const std::uint32_t stored = ByteReader(rest.subspan(body.size())).readU32();
+        const auto whole = bytesAt(offset, length);
+        const auto body = whole.first(length - frame::checksumSize);
+        const std::uint32_t stored = ByteReader(whole.subspan(body.size())).readU32();
         if (crc32(body) != stored)
             break;
 
@@ -113,6 +113,14 @@ FrameScan scanFrames(
     }
     scan.validEnd = offset;
     return scan;
+}
+
+FrameScan scanFrames(
+    std::span<const std::uint8_t> file, const std::function<void(const FrameView &)> &onFrame)
+{
+    return scanFrames(
+        file.size(), [file](std::uint64_t offset, std::size_t count) { return file.subspan(offset, count); },
+        onFrame);
 }
 
 } // namespace huelark

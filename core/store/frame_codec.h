@@ -15,7 +15,7 @@ class RecordCodecRegistry;
 
 // Appends one frame holding `value` under `key`. Throws StoreFormatError when
 // the key or the value cannot be written (text key over 255 bytes or not
-// UTF-8, frame over 4 GiB, ...); the writer is then left as it was.
+// UTF-8, frame over 16 MiB, ...); the writer is then left as it was.
 void appendValueFrame(
     ByteWriter &out, const StoreKey &key, const StoreValue &value, const RecordCodecRegistry &codecs);
 
@@ -40,11 +40,19 @@ struct FrameScan {
     std::uint64_t validEnd = 0;
 };
 
-// Walks the frames of a store file from offset 0 and calls `onFrame` for each
-// intact one, in order. Stops, without throwing, at the first frame that is
-// cut short, shorter than 8 bytes or fails its checksum. Throws
-// StoreFormatError (naming the frame's offset) for an intact frame whose key
-// cannot be read, and passes on what `onFrame` throws.
+// The `count` bytes of a file at `offset`, which the caller knows are there.
+// They stay valid until the next call.
+using FrameBytes = std::function<std::span<const std::uint8_t>(std::uint64_t offset, std::size_t count)>;
+
+// Walks the frames of a store file of `size` bytes from offset 0 and calls
+// `onFrame` for each intact one, in order. Stops, without throwing, at the
+// first frame that is cut short, shorter than 8 bytes, longer than
+// frame::maxLength or fails its checksum. Throws StoreFormatError (naming the
+// frame's offset) for an intact frame whose key cannot be read, and passes on
+// what `onFrame` throws.
+FrameScan scanFrames(
+    std::uint64_t size, const FrameBytes &bytesAt, const std::function<void(const FrameView &)> &onFrame);
+// The same over a file held in memory.
 FrameScan scanFrames(
     std::span<const std::uint8_t> file, const std::function<void(const FrameView &)> &onFrame);
 

@@ -12,6 +12,9 @@ namespace huelark::frame {
 constexpr std::size_t lengthSize = 4;
 constexpr std::size_t checksumSize = 4;
 constexpr std::uint32_t minLength = lengthSize + checksumSize;
+// No frame is longer: a palette takes a few hundred bytes, and a length
+// field gone bad must not make a reader hold gigabytes for one frame.
+constexpr std::uint32_t maxLength = 16u << 20;
 
 enum class KeyKind : std::uint8_t { Integer = 0, Text = 1 };
 constexpr std::size_t maxTextKeyBytes = 255;
@@ -41,6 +44,8 @@ constexpr std::size_t compactionRatioNumerator = 3;
 constexpr std::size_t compactionRatioDenominator = 20;
 // Compaction copies frames through a buffer of this size.
 constexpr std::size_t compactionBufferSize = 64000;
+// Reading a store file back goes through a window of at least this size.
+constexpr std::size_t readWindowSize = 1u << 20;
 // A write batch is serialised into a buffer starting at this size.
 constexpr std::size_t initialBatchBufferSize = 4096;
 

@@ -1,5 +1,6 @@
 #include "store/frame_log.h"
 
+#include "store/byte_reader.h"
 #include "store/checksum.h"
 #include "store/file_system.h"
 #include "store/frame_format.h"
@@ -34,58 +35,90 @@ File &FrameLog::file()
     return *m_file;
 }
 
-FrameLog::Outcome FrameLog::append(std::span<const std::uint8_t> frame, const StoreKey &key, bool deletion)
+std::exception_ptr FrameLog::caught()
 {
-    Outcome outcome;
+    auto error = std::current_exception();
+    if (error == m_failure)
+        return error;
     try {
-        File &target = file();
-        try {
-            target.writeAt(m_writeOffset, frame);
-            target.sync();
-        } catch (const StoreIoError &) {
-            // Whatever reached the file must not come back at the next open
-            // as if it had been written.
-            try {
-                target.truncate(m_writeOffset);
-            } catch (const StoreIoError &) { }
-            throw;
-        }
+        throw;
     } catch (const StoreError &) {
-        outcome.error = std::current_exception();
+    } catch (const std::exception &e) {
+        log::error("huelark.store", m_files.storeFile.string() + ": " + e.what() + "; no more writes");
+        m_failure = error;
+    } catch (...) {
+        log::error("huelark.store", m_files.storeFile.string() + ": unknown failure; no more writes");
+        m_failure = error;
+    }
+    return error;
+}
+
+void FrameLog::writeFrame(std::span<const std::uint8_t> frame)
+{
+    File &target = file();
+    try {
+        target.writeAt(m_writeOffset, frame);
+        target.sync();
+    } catch (const StoreIoError &) {
+        // Whatever reached the file must not come back at the next open as
+        // if it had been written.
+        try {
+            target.truncate(m_writeOffset);
+        } catch (const StoreIoError &e) {
+            log::error("huelark.store", std::string("cannot cut back a failed write: ") + e.what());
+        }
+        throw;
+    }
+}
+
+WriteOutcome FrameLog::append(std::span<const std::uint8_t> frame, const StoreKey &key, bool deletion)
+{
+    WriteOutcome outcome;
+    try {
+        if (m_failure)
+            std::rethrow_exception(m_failure);
+        writeFrame(frame);
+        outcome.written = true;
+        bool replaced = false;
+        if (deletion) {
+            replaced = m_locations.erase(key);
+        } else {
+            bool added = false;
+            m_locations.slot(key, added) = FrameLocation { m_writeOffset, std::uint32_t(frame.size()) };
+            replaced = !added;
+        }
+        if (replaced)
+            ++m_deadEntries;
+        m_writeOffset += frame.size();
+    } catch (...) {
+        outcome.error = caught();
         outcome.deadEntries = m_deadEntries;
         return outcome;
     }
-
-    outcome.written = true;
-    const bool replaced = deletion
-        ? m_locations.erase(key)
-        : m_locations.insertOrAssign(key, FrameLocation { m_writeOffset, std::uint32_t(frame.size()) });
-    if (replaced)
-        ++m_deadEntries;
-    m_writeOffset += frame.size();
-
-    if (compactionDue())
-        rewriteInto(outcome);
-    outcome.deadEntries = m_deadEntries;
-    return outcome;
-}
-
-FrameLog::Outcome FrameLog::compact()
-{
-    Outcome outcome;
-    if (m_deadEntries > 0 && !m_compactionDisabled)
-        rewriteInto(outcome);
-    outcome.deadEntries = m_deadEntries;
-    return outcome;
-}
-
-void FrameLog::rewriteInto(Outcome &outcome)
-{
-    try {
-        rewrite();
-    } catch (const StoreError &) {
-        outcome.error = std::current_exception();
+    if (compactionDue()) {
+        try {
+            rewrite();
+        } catch (...) {
+            outcome.compactionError = caught();
+        }
     }
+    outcome.deadEntries = m_deadEntries;
+    return outcome;
+}
+
+WriteOutcome FrameLog::compact()
+{
+    WriteOutcome outcome;
+    try {
+        if (m_failure)
+            std::rethrow_exception(m_failure);
+        if (m_deadEntries > 0 && !m_compactionDisabled)
+            rewrite();
+    } catch (...) {
+        outcome.error = caught();
+    }
+    outcome.deadEntries = m_deadEntries;
+    return outcome;
 }
 
 bool FrameLog::compactionDue() const
@@ -105,85 +138,48 @@ void FrameLog::rewrite()
 {
     std::vector<FrameLocation *> frames;
     frames.reserve(m_locations.size());
-    m_locations.forEach([&](FrameLocation &location) { frames.push_back(&location); });
+    for (auto &entry : m_locations)
+        frames.push_back(&entry.value);
     std::sort(frames.begin(), frames.end(),
         [](const FrameLocation *a, const FrameLocation *b) { return a->offset < b->offset; });
 
     try {
         File &source = file();
-        auto target = m_fs->openFile(m_files.compactionFile, FileSystem::OpenMode::Truncate);
-
-        // Frames of consecutive versions usually sit next to each other, so
-        // reads go through a window over the store file and writes through a
-        // second buffer, both of the compaction buffer size.
-        std::vector<std::uint8_t> window(frame::compactionBufferSize);
-        std::uint64_t windowStart = 0;
-        std::size_t windowSize = 0;
-        const auto bytesAt = [&](std::uint64_t at, std::uint64_t wanted) {
-            if (at < windowStart || at >= windowStart + windowSize) {
-                windowStart = at;
-                windowSize = source.readAt(at, window);
-                if (windowSize == 0)
-                    throw StoreFormatError(
-                        "unexpected end of file while compacting " + m_files.storeFile.string());
-            }
-            const std::size_t from = std::size_t(at - windowStart);
-            return std::span<const std::uint8_t>(window).subspan(
-                from, std::size_t(std::min<std::uint64_t>(wanted, windowSize - from)));
-        };
-
-        std::vector<std::uint8_t> buffer(frame::compactionBufferSize);
-        std::size_t pending = 0;
+        // Created afresh, never through whatever sits at the name.
+        auto target = m_fs->openFile(m_files.compactionFile, FileSystem::OpenMode::CreateNew);
+        target->setMode(source.mode());
+        FileWindow window(source, m_writeOffset);
+        std::vector<std::uint8_t> buffer;
+        buffer.reserve(frame::compactionBufferSize);
         std::uint64_t written = 0;
         const auto flush = [&] {
-            target->writeAt(written, { buffer.data(), pending });
-            written += pending;
-            pending = 0;
+            target->writeAt(written, buffer);
+            written += buffer.size();
+            buffer.clear();
         };
-        const auto emit = [&](std::span<const std::uint8_t> bytes) {
-            while (!bytes.empty()) {
-                const std::size_t n = std::min(bytes.size(), buffer.size() - pending);
-                std::copy_n(bytes.data(), n, buffer.data() + pending);
-                pending += n;
-                bytes = bytes.subspan(n);
-                if (pending >= buffer.size())
-                    flush();
-            }
-        };
-
         for (const FrameLocation *location : frames) {
             // Each frame is checked again on the way: one that rotted on disk
             // must not be carried into the new file, ahead of good ones.
-            const std::uint64_t checksumStart = location->length - frame::checksumSize;
-            std::uint32_t crc = 0;
-            std::uint8_t stored[frame::checksumSize] = {};
-            std::uint64_t copied = 0;
-            while (copied < location->length) {
-                const auto bytes = bytesAt(location->offset + copied, location->length - copied);
-                if (copied < checksumStart)
-                    crc = crc32(bytes.first(std::size_t(
-                                    std::min<std::uint64_t>(bytes.size(), checksumStart - copied))),
-                        crc);
-                for (std::uint64_t at = std::max(copied, checksumStart); at < copied + bytes.size(); ++at)
-                    stored[at - checksumStart] = bytes[std::size_t(at - copied)];
-                emit(bytes);
-                copied += bytes.size();
-            }
-            const std::uint32_t expected = std::uint32_t(stored[0]) | std::uint32_t(stored[1]) << 8
-                | std::uint32_t(stored[2]) << 16 | std::uint32_t(stored[3]) << 24;
-            if (crc != expected)
+            const auto bytes = window.bytesAt(location->offset, location->length);
+            const auto body = bytes.first(bytes.size() - frame::checksumSize);
+            if (crc32(body) != ByteReader(bytes.subspan(body.size())).readU32())
                 throw StoreFormatError("the frame at offset " + std::to_string(location->offset)
                     + " no longer matches its checksum; not compacting");
+            if (buffer.size() + bytes.size() > frame::compactionBufferSize)
+                flush();
+            buffer.insert(buffer.end(), bytes.begin(), bytes.end());
         }
         flush();
         target->sync();
         target.reset();
         m_fs->rename(m_files.compactionFile, m_files.storeFile);
-    } catch (const StoreError &) {
+    } catch (...) {
         m_compactionDisabled = true;
         try {
             m_fs->remove(m_files.compactionFile);
-        } catch (const StoreError &) { }
+        } catch (const StoreIoError &e) {
+            log::error("huelark.store", std::string("cannot delete a failed compaction file: ") + e.what());
+        }
         throw;
     }
 
@@ -199,7 +195,7 @@ void FrameLog::rewrite()
     try {
         m_fs->syncDirectory(m_files.folder);
         file();
-    } catch (const StoreError &) {
+    } catch (...) {
         m_compactionDisabled = true;
         throw;
     }

@@ -15,6 +15,17 @@ class File;
 class FileLock;
 class FileSystem;
 
+// What one job of the background writer did.
+struct WriteOutcome {
+    bool written = false; // the frame is durable in the file
+    // The job failed: the write, an asked-for compaction, or anything else
+    // (an allocation, say) that happened on the way.
+    std::exception_ptr error;
+    // The compaction that followed a successful write failed; the write stays.
+    std::exception_ptr compactionError;
+    std::size_t deadEntries = 0; // as the file has them now
+};
+
 // The file side of an open store: the store file, its lock, where each
 // present record's frame sits, and the dead-entry count as the file has it.
 // After opening it is used only by the background writer, one job at a time.
@@ -25,19 +36,15 @@ public:
         std::uint64_t writeOffset);
     ~FrameLog();
 
-    struct Outcome {
-        bool written = false; // the frame is durable in the file
-        std::exception_ptr error; // a failed write, or a failed compaction after it
-        std::size_t deadEntries = 0; // as the file has them now
-    };
-
     // Appends one encoded frame at the write offset and syncs it, then
     // compacts when the rule says so. A failed write cuts the file back to
-    // the write offset (the next frame goes there anyway).
-    Outcome append(std::span<const std::uint8_t> frame, const StoreKey &key, bool deletion);
+    // the write offset (the next frame goes there anyway). Never throws: a
+    // failure that is not a store error leaves the log's state unknown, so
+    // it is also the error of every later job.
+    WriteOutcome append(std::span<const std::uint8_t> frame, const StoreKey &key, bool deletion);
 
-    // Compacts when there is at least one dead entry.
-    Outcome compact();
+    // Compacts when there is at least one dead entry. Never throws.
+    WriteOutcome compact();
 
     // Releases the lock and deletes the lock file. Nothing may follow.
     void close();
@@ -46,9 +53,11 @@ public:
 
 private:
     bool compactionDue() const;
+    void writeFrame(std::span<const std::uint8_t> frame);
     void rewrite();
-    // rewrite(), with a store error kept in the outcome instead of thrown.
-    void rewriteInto(Outcome &outcome);
+    // The exception being handled, remembered for every later job when it
+    // is not a store error.
+    std::exception_ptr caught();
     File &file();
 
     std::shared_ptr<FileSystem> m_fs;
@@ -59,6 +68,7 @@ private:
     std::size_t m_deadEntries;
     std::uint64_t m_writeOffset;
     bool m_compactionDisabled = false; // after a failed compaction
+    std::exception_ptr m_failure; // after a failure other than a store error
 };
 
 } // namespace huelark

@@ -1,6 +1,7 @@
 #include "store/file_system.h"
 
 #include "store/store_error.h"
+#include "store/write_all.h"
 
 #include <cerrno>
 #include <fcntl.h>
@@ -68,17 +69,12 @@ public:
 
     void writeAt(std::uint64_t offset, std::span<const std::uint8_t> data) override
     {
-        std::size_t done = 0;
-        while (done < data.size()) {
-            const ssize_t n
-                = ::pwrite(m_fd.get(), data.data() + done, data.size() - done, off_t(offset + done));
-            if (n < 0) {
-                if (errno == EINTR)
-                    continue;
-                fail("cannot write", m_path);
-            }
-            done += std::size_t(n);
-        }
+        writeAll(
+            data, offset,
+            [this](const std::uint8_t *bytes, std::size_t size, std::uint64_t at) {
+                return ::pwrite(m_fd.get(), bytes, size, off_t(at));
+            },
+            m_path);
     }
 
     void sync() override
@@ -91,6 +87,24 @@ public:
     {
         if (::ftruncate(m_fd.get(), off_t(size)) != 0)
             fail("cannot truncate", m_path);
+    }
+
+    Mode mode() override
+    {
+        struct stat st { };
+        if (::fstat(m_fd.get(), &st) != 0)
+            fail("cannot look at", m_path);
+        return { std::uint32_t(st.st_mode & 07777), std::uint32_t(st.st_uid), std::uint32_t(st.st_gid) };
+    }
+
+    void setMode(const Mode &mode) override
+    {
+        // Only a privileged process may give a file away; anyone else keeps
+        // the file as their own, which is what they could open before.
+        if (::fchown(m_fd.get(), uid_t(mode.user), gid_t(mode.group)) != 0 && errno != EPERM)
+            fail("cannot set the owner of", m_path);
+        if (::fchmod(m_fd.get(), mode_t(mode.permissions)) != 0)
+            fail("cannot set the permissions of", m_path);
     }
 
 private:
@@ -130,33 +144,64 @@ class PosixFileSystem : public FileSystem {
 public:
     std::unique_ptr<File> openFile(const std::filesystem::path &path, OpenMode mode) override
     {
-        int flags = (mode == OpenMode::ReadOnly ? O_RDONLY : O_RDWR) | O_CLOEXEC;
-        if (mode == OpenMode::Create || mode == OpenMode::Truncate)
+        int flags = (mode == OpenMode::ReadOnly ? O_RDONLY : O_RDWR) | O_CLOEXEC | O_NOFOLLOW;
+        if (mode == OpenMode::Create || mode == OpenMode::CreateNew)
             flags |= O_CREAT;
-        if (mode == OpenMode::Truncate)
-            flags |= O_TRUNC;
-        const int fd = ::open(path.c_str(), flags, 0644);
+        if (mode == OpenMode::CreateNew)
+            flags |= O_EXCL;
+        const int fd = ::open(path.c_str(), flags, mode == OpenMode::CreateNew ? 0600 : 0644);
         if (fd < 0)
             fail("cannot open", path);
         return std::make_unique<PosixFile>(fd, path);
     }
 
-    bool exists(const std::filesystem::path &path) override
+    Entry entryAt(const std::filesystem::path &path) override
     {
         struct stat st { };
-        if (::stat(path.c_str(), &st) == 0)
-            return true;
-        if (errno != ENOENT)
-            fail("cannot look at", path);
-        return false;
+        if (::lstat(path.c_str(), &st) != 0) {
+            if (errno != ENOENT)
+                fail("cannot look at", path);
+            return Entry::Missing;
+        }
+        if (S_ISLNK(st.st_mode))
+            return Entry::Link;
+        return S_ISREG(st.st_mode) ? Entry::File : Entry::Other;
     }
 
-    void createDirectories(const std::filesystem::path &path) override
+    std::filesystem::path resolveLinks(const std::filesystem::path &path) override
     {
-        std::error_code error;
-        std::filesystem::create_directories(path, error);
-        if (error)
-            throw StoreIoError("cannot create the folder " + path.string(), error.value());
+        std::filesystem::path current = path;
+        for (int hops = 0; hops <= 40; ++hops) {
+            if (entryAt(current) != Entry::Link)
+                return current;
+            std::error_code error;
+            const auto target = std::filesystem::read_symlink(current, error);
+            if (error)
+                throw StoreIoError("cannot read the link " + current.string(), error.value());
+            current = target.is_absolute() ? target : current.parent_path() / target;
+        }
+        throw StoreIoError("too many links at " + path.string(), ELOOP);
+    }
+
+    std::vector<std::filesystem::path> createDirectories(const std::filesystem::path &path) override
+    {
+        std::vector<std::filesystem::path> missing;
+        for (auto folder = path; !folder.empty(); folder = folder.parent_path()) {
+            std::error_code error;
+            if (std::filesystem::exists(folder, error))
+                break;
+            missing.push_back(folder);
+            if (folder == folder.parent_path())
+                break;
+        }
+        std::vector<std::filesystem::path> created;
+        for (auto folder = missing.rbegin(); folder != missing.rend(); ++folder) {
+            if (::mkdir(folder->c_str(), 0755) == 0)
+                created.push_back(*folder);
+            else if (errno != EEXIST)
+                fail("cannot create the folder", *folder);
+        }
+        return created;
     }
 
     void rename(const std::filesystem::path &from, const std::filesystem::path &to) override
@@ -183,10 +228,14 @@ public:
     std::unique_ptr<FileLock> tryLock(const std::filesystem::path &path) override
     {
         for (;;) {
-            const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+            // Non-blocking so that a FIFO at the name cannot stall the open.
+            const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644);
             if (fd < 0)
                 fail("cannot open the lock file", path);
             auto lock = std::make_unique<PosixLock>(fd, path);
+            struct stat opened { };
+            if (::fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode))
+                throw StoreIoError("the lock file " + path.string() + " is not a plain file", EINVAL);
             if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
                 if (errno == EWOULDBLOCK)
                     return nullptr;

@@ -1,55 +1,153 @@
 #include "store/store.h"
 
+#include "store/byte_reader.h"
 #include "store/byte_writer.h"
 #include "store/executor.h"
 #include "store/file_system.h"
 #include "store/frame_codec.h"
+#include "store/frame_format.h"
 #include "store/frame_log.h"
 #include "store/listener_map.h"
 #include "store/record_codec_registry.h"
 #include "store/store_error.h"
 #include "store/store_watch.h"
 #include "store/stored_record.h"
+#include "store/value_codec.h"
 
 #include "log/log.h"
 
+#include <algorithm>
+#include <cerrno>
+#include <ctime>
 #include <limits>
 #include <string>
 
 namespace huelark {
 
-std::shared_ptr<Store> Store::open(const StoreFiles &files, std::shared_ptr<FileSystem> fs,
+namespace {
+
+// A compaction file left behind: one that did not reach its rename is
+// dropped (the store file is whole); one standing alone takes the store
+// file's place. Anything else at that name (a link, say) is removed, never
+// followed.
+void settleCompactionFile(FileSystem &fs, const StoreFiles &files)
+{
+    const auto compaction = fs.entryAt(files.compactionFile);
+    if (compaction == FileSystem::Entry::Missing)
+        return;
+    if (compaction == FileSystem::Entry::File && fs.entryAt(files.storeFile) == FileSystem::Entry::Missing) {
+        log::warning("huelark.store", "restoring " + files.storeFile.string() + " from its compaction file");
+        fs.rename(files.compactionFile, files.storeFile);
+        fs.syncDirectory(files.folder);
+        return;
+    }
+    if (compaction != FileSystem::Entry::File)
+        log::warning("huelark.store", "removing " + files.compactionFile.string() + ": not a plain file");
+    fs.remove(files.compactionFile);
+}
+
+std::string utcStamp()
+{
+    const std::time_t now = std::time(nullptr);
+    std::tm utc {};
+    gmtime_r(&now, &utc);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y%m%dT%H%M%SZ", &utc);
+    return text;
+}
+
+// Copies bytes [from, to) of `source` into a new file beside the store file,
+// durably, and returns its name.
+std::filesystem::path keepCopy(
+    FileSystem &fs, const StoreFiles &files, File &source, std::uint64_t from, std::uint64_t to)
+{
+    const std::string stamp = utcStamp();
+    std::filesystem::path path;
+    std::unique_ptr<File> copy;
+    for (int attempt = 1; !copy; ++attempt) {
+        path = files.damagedCopy(attempt == 1 ? stamp : stamp + "-" + std::to_string(attempt));
+        try {
+            copy = fs.openFile(path, FileSystem::OpenMode::CreateNew);
+        } catch (const StoreIoError &e) {
+            if (e.code() != EEXIST || attempt >= 100)
+                throw;
+        }
+    }
+    try {
+        copy->setMode(source.mode());
+        std::vector<std::uint8_t> buffer(frame::compactionBufferSize);
+        for (std::uint64_t at = from; at < to;) {
+            const std::size_t n = source.readAt(
+                at, std::span(buffer).first(std::size_t(std::min<std::uint64_t>(buffer.size(), to - at))));
+            if (n == 0)
+                throw StoreIoError("the store file got shorter while it was read", EIO);
+            copy->writeAt(at - from, std::span(buffer).first(n));
+            at += n;
+        }
+        copy->sync();
+        copy.reset();
+        fs.syncDirectory(files.folder);
+    } catch (...) {
+        copy.reset();
+        fs.remove(path);
+        throw;
+    }
+    return path;
+}
+
+// Cuts the file back to its intact frames. More than a torn last frame is
+// first copied aside: a flipped bit must not silently cost every palette
+// saved after it.
+StoreDamage cutDamagedTail(FileSystem &fs, const StoreFiles &files, File &file, const LoadedLog &loaded)
+{
+    StoreDamage damage;
+    damage.offset = loaded.scan.validEnd;
+    damage.bytesCut = loaded.fileSize - loaded.scan.validEnd;
+    FileWindow window(file, loaded.fileSize);
+    const auto tail = describeDamagedTail(window, loaded.scan.validEnd, loaded.fileSize);
+    damage.framesLost = tail.frames;
+    if (!tail.tornLastFrame)
+        damage.copy = keepCopy(fs, files, file, loaded.scan.validEnd, loaded.fileSize);
+    log::warning("huelark.store",
+        "damaged tail in " + files.storeFile.string() + " at offset " + std::to_string(damage.offset)
+            + ": cutting " + std::to_string(damage.bytesCut) + " bytes (" + std::to_string(damage.framesLost)
+            + " frames or more)"
+            + (damage.copy.empty() ? std::string() : ", kept in " + damage.copy.string()));
+    file.truncate(loaded.scan.validEnd);
+    file.sync();
+    return damage;
+}
+
+} // namespace
+
+std::shared_ptr<Store> Store::open(const StoreFiles &named, std::shared_ptr<FileSystem> fs,
     std::shared_ptr<const RecordCodecRegistry> codecs, Executor &owner, Executor &writer)
 {
-    fs->createDirectories(files.folder);
+    for (const auto &created : fs->createDirectories(named.folder))
+        fs->syncDirectory(created.parent_path());
+    // A store kept elsewhere through a link stays there, and everything else
+    // happens beside it.
+    const auto realFile = fs->resolveLinks(named.storeFile);
+    if (realFile != named.storeFile && fs->entryAt(realFile) == FileSystem::Entry::Missing)
+        throw StoreIoError(
+            "the store file " + named.storeFile.string() + " is a link to the missing " + realFile.string(),
+            ENOENT);
+    const StoreFiles files = named.besideFile(realFile);
     // The lock comes first: a second process must not touch a compaction
     // file that the first one is still writing.
     auto lock = fs->tryLock(files.lockFile);
     if (!lock)
-        throw StoreLockedError(files.folder, files.name);
+        throw StoreLockedError(named.folder, named.name);
     try {
-        if (fs->exists(files.storeFile)) {
-            // A compaction that did not reach its rename; the store file is whole.
-            if (fs->exists(files.compactionFile))
-                fs->remove(files.compactionFile);
-        } else if (fs->exists(files.compactionFile)) {
-            log::warning(
-                "huelark.store", "restoring " + files.storeFile.string() + " from its compaction file");
-            fs->rename(files.compactionFile, files.storeFile);
-            fs->syncDirectory(files.folder);
-        }
+        settleCompactionFile(*fs, files);
+        const bool creating = fs->entryAt(files.storeFile) == FileSystem::Entry::Missing;
         auto file = fs->openFile(files.storeFile, FileSystem::OpenMode::Create);
+        if (creating)
+            fs->syncDirectory(files.folder);
+        LoadedLog loaded = loadFrameLog(*file, *codecs, ReadBack::Encoded);
         std::shared_ptr<Store> store(new Store(files, codecs, owner, writer));
-        LoadedLog loaded = loadFrameLog(
-            *file, *codecs, [&](StoredRecord &record, const StoreKey &key) { store->bind(record, key); });
-        if (loaded.damaged()) {
-            log::warning("huelark.store",
-                "damaged tail in " + files.storeFile.string() + " at offset "
-                    + std::to_string(loaded.scan.validEnd) + ": cutting "
-                    + std::to_string(loaded.fileSize - loaded.scan.validEnd) + " bytes");
-            file->truncate(loaded.scan.validEnd);
-            file->sync();
-        }
+        if (loaded.damaged())
+            store->m_damage = cutDamagedTail(*fs, files, *file, loaded);
         store->m_index = std::move(loaded.records);
         store->m_autoKeyCounter = loaded.autoKeyCounter;
         store->m_deadInFile = loaded.deadEntries;
@@ -73,7 +171,10 @@ Store::Store(
 
 Store::~Store()
 {
-    m_index.forEach([this](const StoreKey &, const RecordIndex::Record &record) { unbind(*record); });
+    m_index.forEach([this](const StoreKey &, const RecordIndex::Record &record) {
+        if (record)
+            unbind(*record);
+    });
 }
 
 void Store::throwWrongType(std::size_t position)
@@ -101,32 +202,52 @@ void Store::unbind(StoredRecord &record)
     }
 }
 
-std::vector<std::shared_ptr<StoredRecord>> Store::recordValues() const
+const std::shared_ptr<StoredRecord> &Store::decoded(RecordIndex::Entry &entry)
+{
+    auto &held = entry.value;
+    if (!held.record) {
+        // These bytes were decoded once already when the store was opened.
+        ByteReader bytes(held.stored);
+        StoreValue value = ValueReader(bytes, *m_codecs).readValue();
+        held.record = std::get<std::shared_ptr<StoredRecord>>(std::move(value));
+        held.stored = {};
+        bind(*held.record, entry.key);
+    }
+    return held.record;
+}
+
+std::vector<std::shared_ptr<StoredRecord>> Store::recordValues()
 {
     std::vector<std::shared_ptr<StoredRecord>> values;
     values.reserve(m_index.size());
-    m_index.forEach([&](const StoreKey &, const RecordIndex::Record &record) { values.push_back(record); });
+    for (std::size_t i = 0; i < m_index.size(); ++i)
+        values.push_back(decoded(m_index.entryAt(i)));
     return values;
 }
 
-std::shared_ptr<StoredRecord> Store::recordAt(std::size_t position) const
+void Store::requirePosition(std::size_t position) const
 {
     if (position >= m_index.size())
         throw StoreRangeError("position " + std::to_string(position) + " is outside 0.."
             + std::to_string(std::int64_t(m_index.size()) - 1));
-    return m_index.recordAt(position);
+}
+
+std::shared_ptr<StoredRecord> Store::recordAt(std::size_t position)
+{
+    requirePosition(position);
+    return decoded(m_index.entryAt(position));
 }
 
 StoreKey Store::keyAt(std::size_t position) const
 {
-    recordAt(position);
+    requirePosition(position);
     return m_index.keyAt(position);
 }
 
-std::shared_ptr<StoredRecord> Store::recordFor(const StoreKey &key) const
+std::shared_ptr<StoredRecord> Store::recordFor(const StoreKey &key)
 {
-    const auto *record = m_index.find(key);
-    return record ? *record : nullptr;
+    auto *entry = m_index.findEntry(key);
+    return entry ? decoded(*entry) : nullptr;
 }
 
 std::uint32_t Store::appendRecord(std::shared_ptr<StoredRecord> record, WriteCallback done)
@@ -150,6 +271,9 @@ void Store::putRecord(const StoreKey &key, std::shared_ptr<StoredRecord> record,
     ByteWriter frame;
     appendValueFrame(frame, key, StoreValue(record), *m_codecs);
 
+    // What the key held is needed as an object to put it back if the write fails.
+    if (auto *entry = m_index.findEntry(key))
+        decoded(*entry);
     auto previous = m_index.insertOrAssign(key, record);
     if (previous && previous != record)
         unbind(*previous);
@@ -197,7 +321,7 @@ void Store::compact(WriteCallback done)
         const auto outcome = log->compact();
         owner->post([self, sequence, outcome] {
             if (auto store = self.lock())
-                store->finishWrite(sequence, true, outcome.error, outcome.deadEntries);
+                store->finishWrite(sequence, outcome);
         });
     });
 }
@@ -216,17 +340,28 @@ void Store::issueWrite(const StoreKey &key, std::shared_ptr<StoredRecord> before
         const auto outcome = log->append(frame, key, deletion);
         owner->post([self, sequence, outcome] {
             if (auto store = self.lock())
-                store->finishWrite(sequence, outcome.written, outcome.error, outcome.deadEntries);
+                store->finishWrite(sequence, outcome);
         });
     });
 }
 
-void Store::finishWrite(
-    std::uint64_t sequence, bool written, std::exception_ptr error, std::size_t deadEntries)
+void Store::logFailure(const std::exception_ptr &error, const std::string &what) const
+{
+    try {
+        std::rethrow_exception(error);
+    } catch (const std::exception &e) {
+        log::error("huelark.store", m_files.storeFile.string() + ": " + what + e.what());
+    } catch (...) {
+        log::error("huelark.store", m_files.storeFile.string() + ": " + what + "unknown failure");
+    }
+}
+
+void Store::finishWrite(std::uint64_t sequence, const WriteOutcome &outcome)
 {
     auto node = m_pending.extract(sequence);
     PendingWrite &write = node.mapped();
-    m_deadInFile = deadEntries;
+    const bool written = outcome.written || !write.key;
+    m_deadInFile = outcome.deadEntries;
     m_deadOnTheWay -= write.deadAdded;
 
     if (write.key) {
@@ -249,15 +384,15 @@ void Store::finishWrite(
         if (chain->second.empty())
             m_pendingByKey.erase(chain);
     }
-    if (error) {
-        try {
-            std::rethrow_exception(error);
-        } catch (const std::exception &e) {
-            log::error("huelark.store", m_files.storeFile.string() + ": " + e.what());
-        }
+    if (outcome.error)
+        logFailure(outcome.error, "");
+    if (outcome.compactionError) {
+        logFailure(outcome.compactionError, "compaction after a write failed: ");
+        if (m_onCompactionFailure)
+            m_onCompactionFailure(outcome.compactionError);
     }
     if (write.done)
-        write.done(error);
+        write.done(outcome.error);
 }
 
 void Store::rollBack(const StoreKey &key, const std::shared_ptr<StoredRecord> &before)
@@ -322,7 +457,10 @@ void Store::close()
         throw StoreUsageError("the store \"" + m_files.name + "\" still has writes on their way");
     m_log->close();
     m_open = false;
-    m_index.forEach([this](const StoreKey &, const RecordIndex::Record &record) { unbind(*record); });
+    m_index.forEach([this](const StoreKey &, const RecordIndex::Record &record) {
+        if (record)
+            unbind(*record);
+    });
     m_index = RecordIndex();
 }
 

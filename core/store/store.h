@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <deque>
 #include <exception>
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <memory>
@@ -23,6 +24,7 @@ class FrameLog;
 class RecordCodecRegistry;
 class StoredRecord;
 class StoreWatch;
+struct WriteOutcome;
 
 // One change of the in-memory store, delivered after the operation that made
 // it has returned.
@@ -33,9 +35,22 @@ struct StoreChange {
 
 // Called on the owner thread once the file work of an operation has finished
 // (and, when it failed, after the in-memory change was rolled back). Null on
-// success; otherwise a StoreError. A failure of the compaction that followed
-// a successful write arrives here too; that write stays.
+// success; otherwise the failure, usually a StoreError. A write that reached
+// the file is a success even when the compaction after it fails: that goes to
+// the compaction-failure handler instead.
 using WriteCallback = std::function<void(std::exception_ptr error)>;
+
+// A damaged tail that opening cut off.
+struct StoreDamage {
+    std::uint64_t offset = 0; // where the intact frames ended
+    std::uint64_t bytesCut = 0;
+    // Frames in the cut bytes as far as their lengths could be followed: the
+    // palettes that could not be read are at least these (minus deletions).
+    std::size_t framesLost = 0;
+    // The cut bytes, kept beside the store file; empty when only a torn last
+    // frame was cut, as a crash during a write leaves it.
+    std::filesystem::path copy;
+};
 
 // An open store: a keyed collection of records, held in memory in key order
 // and mirrored to its frame log.
@@ -46,10 +61,13 @@ using WriteCallback = std::function<void(std::exception_ptr error)>;
 // was issued. Both executors must outlive the store and its queued jobs.
 class Store : public std::enable_shared_from_this<Store> {
 public:
-    // Locks the store (StoreLockedError when another process has it), settles
-    // a leftover compaction file, reads every frame back and cuts off a torn
-    // or corrupt tail. Throws StoreIoError or StoreFormatError otherwise; the
-    // lock is then released again. Normally reached through StoreManager.
+    // Follows links at the store file's name to the real file (failing when
+    // they lead nowhere) and works beside it from then on: locks the store
+    // (StoreLockedError when another process has it), settles a leftover
+    // compaction file, reads every frame back and cuts off a torn or corrupt
+    // tail (see damage()). Creating folders or the store file is made durable.
+    // Throws StoreIoError or StoreFormatError otherwise; the lock is then
+    // released again. Normally reached through StoreManager.
     static std::shared_ptr<Store> open(const StoreFiles &files, std::shared_ptr<FileSystem> fs,
         std::shared_ptr<const RecordCodecRegistry> codecs, Executor &owner, Executor &writer);
     ~Store();
@@ -59,17 +77,20 @@ public:
     const std::string &name() const { return m_files.name; }
     const StoreFiles &files() const { return m_files; }
     bool isOpen() const { return m_open; }
+    // What opening cut off, if anything, for the program to tell the user.
+    const std::optional<StoreDamage> &damage() const { return m_damage; }
 
     std::size_t recordCount() const { return m_index.size(); }
     // All records in key order.
-    std::vector<std::shared_ptr<StoredRecord>> recordValues() const;
+    // Records are decoded when first asked for, hence these are not const.
+    std::vector<std::shared_ptr<StoredRecord>> recordValues();
     // StoreRangeError unless position < recordCount().
-    std::shared_ptr<StoredRecord> recordAt(std::size_t position) const;
+    std::shared_ptr<StoredRecord> recordAt(std::size_t position);
     StoreKey keyAt(std::size_t position) const;
     // The record at `position` as T; StoreFormatError when it is another type.
-    template<class T> std::shared_ptr<T> recordAt(std::size_t position) const;
+    template<class T> std::shared_ptr<T> recordAt(std::size_t position);
     // Null when no record is under the key.
-    std::shared_ptr<StoredRecord> recordFor(const StoreKey &key) const;
+    std::shared_ptr<StoredRecord> recordFor(const StoreKey &key);
 
     // Puts the record under the next automatic key and returns that key.
     // StoreUsageError when all 2^32 keys are taken.
@@ -102,6 +123,15 @@ public:
     // An observable of this store; see StoreWatch.
     std::unique_ptr<StoreWatch> watchStore();
 
+    // Called on the owner thread when a compaction that followed a write
+    // failed (the write stays; the failure is logged either way), so the
+    // program can tell the user. Compaction is not tried again in this run.
+    using CompactionFailureHandler = std::function<void(std::exception_ptr error)>;
+    void setCompactionFailureHandler(CompactionFailureHandler handler)
+    {
+        m_onCompactionFailure = std::move(handler);
+    }
+
     // Releases the lock and deletes the lock file; every record is unbound.
     // StoreUsageError while writes are pending (wait for their callbacks).
     void close();
@@ -118,13 +148,17 @@ private:
 
     [[noreturn]] static void throwWrongType(std::size_t position);
     void requireOpen() const;
+    void requirePosition(std::size_t position) const;
+    // The entry's record, decoded (and bound) if it is still encoded.
+    const std::shared_ptr<StoredRecord> &decoded(RecordIndex::Entry &entry);
     void bind(StoredRecord &record, const StoreKey &key);
     void unbind(StoredRecord &record);
     void postChange(const StoreKey &key, bool deleted);
     void deliver(const StoreChange &change);
     void issueWrite(const StoreKey &key, std::shared_ptr<StoredRecord> before,
         std::vector<std::uint8_t> frame, bool deletion, WriteCallback done);
-    void finishWrite(std::uint64_t sequence, bool written, std::exception_ptr error, std::size_t deadEntries);
+    void finishWrite(std::uint64_t sequence, const WriteOutcome &outcome);
+    void logFailure(const std::exception_ptr &error, const std::string &what) const;
     void rollBack(const StoreKey &key, const std::shared_ptr<StoredRecord> &before);
 
     StoreFiles m_files;
@@ -133,6 +167,7 @@ private:
     Executor &m_owner;
     Executor &m_writer;
     bool m_open = true;
+    std::optional<StoreDamage> m_damage;
 
     RecordIndex m_index;
     std::int64_t m_autoKeyCounter = -1;
@@ -146,9 +181,10 @@ private:
 
     int m_nextListenerId = 0;
     std::map<int, ChangeListener> m_listeners;
+    CompactionFailureHandler m_onCompactionFailure;
 };
 
-template<class T> std::shared_ptr<T> Store::recordAt(std::size_t position) const
+template<class T> std::shared_ptr<T> Store::recordAt(std::size_t position)
 {
     auto record = std::dynamic_pointer_cast<T>(recordAt(position));
     if (!record)

@@ -24,4 +24,22 @@ StoreFiles StoreFiles::locate(const std::filesystem::path &folder, std::string_v
     return files;
 }
 
+StoreFiles StoreFiles::besideFile(const std::filesystem::path &realFile) const
+{
+    StoreFiles files = *this;
+    files.folder = realFile.parent_path();
+    files.storeFile = realFile;
+    const std::string fileName = realFile.filename().string();
+    files.compactionFile = files.folder / (fileName + "c");
+    const bool store = fileName.size() > extension.size() && fileName.ends_with(extension);
+    files.lockFile = files.folder
+        / ((store ? fileName.substr(0, fileName.size() - extension.size()) : fileName) + ".lock");
+    return files;
+}
+
+std::filesystem::path StoreFiles::damagedCopy(std::string_view stamp) const
+{
+    return folder / (storeFile.filename().string() + ".damaged-" + std::string(stamp));
+}
+
 } // namespace huelark

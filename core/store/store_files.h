@@ -19,6 +19,15 @@ struct StoreFiles {
     // Lower-cases `name` (ASCII). Throws StoreUsageError for an empty name or
     // one that is ".", ".." or holds '/' or NUL.
     static StoreFiles locate(const std::filesystem::path &folder, std::string_view name);
+
+    // The same store with its store file at `realFile` (where a link at the
+    // store file's name leads) and the other files beside it: every path to
+    // one store file then shares one lock. `realFile`'s name ending in .hls
+    // gives the lock its name without it.
+    StoreFiles besideFile(const std::filesystem::path &realFile) const;
+
+    // Where a copy of a damaged tail cut at `stamp` goes, beside the store file.
+    std::filesystem::path damagedCopy(std::string_view stamp) const;
 };
 
 } // namespace huelark

@@ -7,10 +7,11 @@ namespace huelark {
 StoreInspection inspectStore(FileSystem &fs, const StoreFiles &files, const RecordCodecRegistry &codecs)
 {
     StoreInspection inspection;
-    if (fs.exists(files.storeFile))
-        inspection.file = files.storeFile;
-    else if (fs.exists(files.compactionFile))
-        inspection.file = files.compactionFile;
+    const auto real = files.besideFile(fs.resolveLinks(files.storeFile));
+    if (fs.entryAt(real.storeFile) != FileSystem::Entry::Missing)
+        inspection.file = real.storeFile;
+    else if (fs.entryAt(real.compactionFile) == FileSystem::Entry::File)
+        inspection.file = real.compactionFile;
     else
         return inspection;
     auto file = fs.openFile(inspection.file, FileSystem::OpenMode::ReadOnly);

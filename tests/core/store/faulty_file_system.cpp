@@ -1,6 +1,9 @@
 #include "faulty_file_system.h"
 
 #include "store/store_error.h"
+#include "store/write_all.h"
+
+#include <new>
 
 #include <cerrno>
 
@@ -27,6 +30,11 @@ public:
         }
         if (m_fs.take(FaultyFileSystem::Fault::NoSpace))
             throw StoreIoError("injected write", ENOSPC);
+        if (m_fs.take(FaultyFileSystem::Fault::NoProgress)) {
+            writeAll(
+                data, offset, [](const std::uint8_t *, std::size_t, std::uint64_t) { return ssize_t(0); },
+                "injected");
+        }
         m_real->writeAt(offset, data);
     }
     void sync() override
@@ -36,6 +44,8 @@ public:
         m_real->sync();
     }
     void truncate(std::uint64_t size) override { m_real->truncate(size); }
+    Mode mode() override { return m_real->mode(); }
+    void setMode(const Mode &mode) override { m_real->setMode(mode); }
 
 private:
     std::unique_ptr<File> m_real;
@@ -58,6 +68,8 @@ bool FaultyFileSystem::take(Fault fault)
 
 std::unique_ptr<File> FaultyFileSystem::openFile(const std::filesystem::path &path, OpenMode mode)
 {
+    if (take(Fault::OutOfMemory))
+        throw std::bad_alloc();
     return std::make_unique<FaultyFile>(m_real->openFile(path, mode), *this);
 }
 

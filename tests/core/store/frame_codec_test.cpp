@@ -243,6 +243,61 @@ INSTANTIATE_TEST_SUITE_P(Cases, BadValues,
         BadValueCase { "record type without codec", { 33, 0 }, "no codec" },
         BadValueCase { "record without field count", { 32 }, "Not enough bytes available." }));
 
+struct ReadBackCase {
+    const char *what;
+    std::vector<std::pair<StoreKey, bool>> frames; // key, deletion
+    std::vector<StoreKey> present; // in key order
+    std::size_t dead;
+    std::int64_t autoKeyCounter;
+};
+
+void PrintTo(const ReadBackCase &c, std::ostream *os)
+{
+    *os << c.what;
+}
+
+class ReadingBack : public testing::TestWithParam<ReadBackCase> { };
+
+// Keys in any order of arrival come back in key order with the right dead
+// count; keys out of order take the reader off its ascending fast path.
+TEST_P(ReadingBack, AppliesFramesInOrder)
+{
+    const auto &c = GetParam();
+    const auto codecs = paletteCodecs();
+    ByteWriter out;
+    for (const auto &[key, deletion] : c.frames) {
+        if (deletion)
+            appendDeletionFrame(out, key);
+        else
+            appendValueFrame(out, key,
+                StoreValue(std::make_shared<PaletteItem>("id", DateTime {}, false, std::nullopt, "[]")),
+                codecs);
+    }
+    const LoadedLog log = loadFrameLog(out.bytes(), codecs);
+    std::vector<StoreKey> present;
+    log.records.forEach([&](const StoreKey &key, const auto &record) {
+        EXPECT_TRUE(record);
+        EXPECT_TRUE(log.locations.find(key));
+        present.push_back(key);
+    });
+    EXPECT_EQ(present, c.present);
+    EXPECT_EQ(log.locations.size(), c.present.size());
+    EXPECT_EQ(log.deadEntries, c.dead);
+    EXPECT_EQ(log.autoKeyCounter, c.autoKeyCounter);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ReadingBack,
+    testing::Values(
+        ReadBackCase { "ascending with saves and a deletion",
+            { { 0u, false }, { 1u, false }, { 0u, false }, { 2u, false }, { 1u, true } }, { 0u, 2u }, 2, 2 },
+        ReadBackCase { "descending", { { 9u, false }, { 4u, false }, { 1u, false } }, { 1u, 4u, 9u }, 0, 9 },
+        ReadBackCase { "deleted, then put back out of order",
+            { { 3u, false }, { 5u, false }, { 3u, true }, { 7u, false }, { 3u, false }, { 5u, false } },
+            { 3u, 5u, 7u }, 2, 7 },
+        ReadBackCase { "text keys after integers",
+            { { "b", false }, { 2u, false }, { "a", false }, { "b", true } }, { 2u, "a" }, 1, 2 },
+        ReadBackCase { "a deletion of an absent key", { { 1u, true }, { 0u, false } }, { 0u }, 0, 0 }));
+
 TEST(IndependentFixture, ReadsAndEncodesToTheSameBytes)
 {
     const auto file = test::readBytes(HUELARK_TEST_DATA_DIR "/store/independent/palette_items.hls");
@@ -269,7 +324,7 @@ TEST(IndependentFixture, ReadsAndEncodesToTheSameBytes)
         EXPECT_EQ(item.jsonData(), want["jsonData"].get<std::string>());
 
         // The record's frame, encoded here, is the frame the other encoder wrote.
-        const FrameLocation where = *log.locations.find(log.records.keyAt(i));
+        const FrameLocation where = log.locations.find(log.records.keyAt(i))->value;
         ByteWriter out;
         appendValueFrame(out, log.records.keyAt(i), StoreValue(log.records.recordAt(i)), codecs);
         EXPECT_EQ(Bytes(out.bytes().begin(), out.bytes().end()),

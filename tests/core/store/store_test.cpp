@@ -3,11 +3,13 @@
 #include "store/checksum.h"
 #include "store/frame_codec.h"
 #include "store/store_error.h"
+#include "store/store_inspection.h"
 #include "store/store_watch.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -269,6 +271,9 @@ TEST_P(TornTail, IsCutOffAndTheNextPaletteGoesThere)
     h.open();
     EXPECT_THAT(names(*h.store), ElementsAre("p0", "p1"));
     EXPECT_EQ(h.fileBytes().size(), firstTwo);
+    ASSERT_TRUE(h.store->damage());
+    EXPECT_EQ(h.store->damage()->framesLost, 1u);
+    EXPECT_TRUE(h.store->damage()->copy.empty()) << "a torn last frame is what a crash leaves: no copy";
     h.store->appendRecord(StoreHarness::item("again"));
     h.settle();
     h.reopen();
@@ -278,20 +283,50 @@ TEST_P(TornTail, IsCutOffAndTheNextPaletteGoesThere)
 // Cut 1 byte, the whole checksum, into the value, and all but the length field.
 INSTANTIATE_TEST_SUITE_P(Cuts, TornTail, testing::Values(1u, 4u, 40u, 83u + 2u - 4u));
 
-TEST_F(StoreTest, OneChangedByteInTheThirdOfFiveFramesKeepsTheFirstTwo)
+struct DamageCase {
+    const char *what;
+    std::size_t byte; // changed in the third of five frames
+    std::size_t framesLost;
+};
+
+void PrintTo(const DamageCase &c, std::ostream *os)
+{
+    *os << c.what;
+}
+
+class DamagedFrame : public StoreTest, public testing::WithParamInterface<DamageCase> { };
+
+// The tail is cut as before, but the cut bytes are kept beside the store so
+// that a flipped bit does not silently cost every palette after it.
+TEST_P(DamagedFrame, KeepsTheFirstTwoAndACopyOfTheRest)
 {
     h.open();
     appendNamed(5);
     auto file = h.fileBytes();
     const std::size_t frame = 83 + 2 + 2; // "pN" and "[]"
-    file[2 * frame + 60] ^= 0x01;
+    file[2 * frame + GetParam().byte] ^= 0x01;
     h.restart();
     test::writeBytes(h.storeFile(), file);
 
     h.open();
     EXPECT_THAT(names(*h.store), ElementsAre("p0", "p1"));
     EXPECT_EQ(h.fileBytes().size(), 2 * frame);
+    ASSERT_TRUE(h.store->damage());
+    const StoreDamage &damage = *h.store->damage();
+    EXPECT_EQ(damage.offset, 2 * frame);
+    EXPECT_EQ(damage.bytesCut, 3 * frame);
+    EXPECT_EQ(damage.framesLost, GetParam().framesLost);
+    ASSERT_FALSE(damage.copy.empty());
+    EXPECT_EQ(damage.copy.parent_path(), h.dir.path());
+    EXPECT_THAT(damage.copy.filename().string(), testing::StartsWith("palette_items.hls.damaged-"));
+    EXPECT_EQ(test::readBytes(damage.copy), std::vector(file.begin() + 2 * frame, file.end()));
+
+    h.reopen();
+    EXPECT_FALSE(h.store->damage()) << "the cut is done once";
 }
+
+INSTANTIATE_TEST_SUITE_P(Cases, DamagedFrame,
+    testing::Values(DamageCase { "a byte of the value", 60, 3 }, DamageCase { "the length", 0, 2 }));
 
 TEST_F(StoreTest, LengthsTheFileCannotHoldAreATornTail)
 {
@@ -309,6 +344,29 @@ TEST_F(StoreTest, LengthsTheFileCannotHoldAreATornTail)
         EXPECT_EQ(h.store->recordCount(), 1u) << "length " << length;
         EXPECT_EQ(h.fileBytes(), good) << "length " << length;
     }
+}
+
+long peakResidentKiB()
+{
+    rusage usage {};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+
+// Reading back holds a bounded window, not the file: a 1 GiB file of zeros
+// (sparse, so the test costs no disk) whose first frame is bogus is checked
+// without the process growing by anything like its size.
+TEST_F(StoreTest, AHugeBogusFileIsCheckedInBoundedMemory)
+{
+    const auto file = h.dir.path() / "palette_items.hls";
+    test::writeBytes(file, {});
+    std::filesystem::resize_file(file, std::uintmax_t(1) << 30);
+    RecordCodecRegistry codecs;
+    const long before = peakResidentKiB();
+    const auto inspection = inspectStore(*h.fs, StoreFiles::locate(h.dir.path(), "palette_items"), codecs);
+    EXPECT_EQ(inspection.log.scan.validEnd, 0u);
+    EXPECT_EQ(inspection.log.fileSize, std::uint64_t(1) << 30);
+    EXPECT_LT(peakResidentKiB() - before, 64 * 1024);
 }
 
 // A frame with a correct checksum around `body` (key and value).
@@ -451,31 +509,81 @@ TEST_F(StoreTest, SixtyOneDeletionsInARowLeaveAnEmptyFile)
     EXPECT_EQ(h.store->deadEntryCount(), 0u);
 }
 
-TEST_F(StoreTest, FailedCompactionKeepsTheFileAndIsNotTriedAgain)
+TEST_F(StoreTest, FailedCompactionAfterAWriteLeavesTheWriteASuccessAndIsNotTriedAgain)
 {
     h.open();
     appendNamed(100);
-    for (int i = 0; i < 60; ++i)
-        h.store->saveRecord(h.store->recordAt(std::size_t(i)));
-    h.settle();
-    const auto before = h.fileBytes();
-
+    std::vector<std::exception_ptr> compactionFailures;
+    const auto collect = [&](std::exception_ptr e) { compactionFailures.push_back(e); };
+    h.store->setCompactionFailureHandler(collect);
     h.fs->inject(test::FaultyFileSystem::Fault::RenameFails);
+    std::vector<std::exception_ptr> results;
+    const auto done = [&](std::exception_ptr e) { results.push_back(e); };
+    for (int i = 0; i < 62; ++i)
+        h.store->saveRecord(h.store->recordAt(std::size_t(i)), done);
+    h.settle();
+    EXPECT_EQ(std::count(results.begin(), results.end(), nullptr), 62) << "every save reached the file";
+    ASSERT_EQ(compactionFailures.size(), 1u) << "the 61st save's compaction failed; no second attempt";
+    EXPECT_THROW(std::rethrow_exception(compactionFailures[0]), StoreIoError);
+    EXPECT_EQ(h.store->deadEntryCount(), 62u);
+    EXPECT_FALSE(std::filesystem::exists(h.compactionFile()));
+
+    // The next run compacts after its first write, here an add.
+    h.reopen();
+    h.store->setCompactionFailureHandler(collect);
+    const auto before = h.fileBytes();
+    h.fs->inject(test::FaultyFileSystem::Fault::RenameFails);
+    results.clear();
+    h.store->appendRecord(StoreHarness::item("added"), done);
+    h.settle();
+    ASSERT_EQ(results.size(), 1u);
+    EXPECT_FALSE(results[0]) << "the add reached the file, so it succeeded";
+    EXPECT_EQ(compactionFailures.size(), 2u);
+    EXPECT_EQ(h.fileBytes().size(), before.size() + 83 + 5 + 2) << "the write reached the file, which stays";
+    h.reopen();
+    EXPECT_THAT(names(*h.store), testing::Contains("added").Times(1));
+    EXPECT_EQ(h.store->recordCount(), 101u);
+}
+
+// A failure that is not a store error (here an allocation during the
+// compaction after a write) reaches the caller and every later write: the
+// log's state is unknown after it, and nobody may wait for ever.
+TEST_F(StoreTest, AnAllocationFailureInTheBackgroundReachesEveryLaterWrite)
+{
+    h.open();
+    appendNamed(61);
+    std::vector<std::exception_ptr> compactionFailures;
+    h.store->setCompactionFailureHandler([&](std::exception_ptr e) { compactionFailures.push_back(e); });
+    h.fs->inject(test::FaultyFileSystem::Fault::OutOfMemory);
+    while (h.store->recordCount() > 0)
+        h.store->deleteRecord(h.store->recordAt(0));
+    h.settle();
+    ASSERT_EQ(compactionFailures.size(), 1u);
+    EXPECT_THROW(std::rethrow_exception(compactionFailures[0]), std::bad_alloc);
+
+    std::vector<std::exception_ptr> results;
+    h.store->appendRecord(StoreHarness::item("later"), [&](std::exception_ptr e) { results.push_back(e); });
+    h.store->compact([&](std::exception_ptr e) { results.push_back(e); });
+    h.settle();
+    ASSERT_EQ(results.size(), 2u);
+    for (const auto &result : results)
+        EXPECT_THROW(std::rethrow_exception(result), std::bad_alloc);
+    EXPECT_EQ(h.store->recordCount(), 0u) << "the refused add is rolled back";
+}
+
+TEST_F(StoreTest, AWriteThatMakesNoProgressFailsInsteadOfSpinning)
+{
+    h.open();
+    appendNamed(1);
+    const auto before = h.fileBytes();
+    h.fs->inject(test::FaultyFileSystem::Fault::NoProgress);
     std::exception_ptr error;
-    h.store->saveRecord(h.at(60), [&](std::exception_ptr e) { error = e; });
+    h.store->appendRecord(StoreHarness::item("stuck"), [&](std::exception_ptr e) { error = e; });
     h.settle();
     ASSERT_TRUE(error);
     EXPECT_THROW(std::rethrow_exception(error), StoreIoError);
-    EXPECT_EQ(h.store->recordCount(), 100u) << "the write itself stays";
-    EXPECT_EQ(h.fileBytes().size(), before.size() + 83 + 3 + 2) << "the write reached the file, which stays";
-    EXPECT_FALSE(std::filesystem::exists(h.compactionFile()));
-
-    h.store->saveRecord(h.at(61));
-    h.settle();
-    EXPECT_EQ(h.store->deadEntryCount(), 62u) << "no second attempt in this run";
-    h.reopen();
-    EXPECT_EQ(h.store->recordCount(), 100u);
-    EXPECT_EQ(h.store->deadEntryCount(), 62u);
+    EXPECT_EQ(h.fileBytes(), before);
+    EXPECT_EQ(h.store->recordCount(), 1u);
 }
 
 // ---- Failed writes ----------------------------------------------------------
@@ -555,6 +663,27 @@ TEST_F(StoreTest, AFailedWriteUnderAKeyWithALaterWriteLeavesMemoryAsTheFile)
     EXPECT_EQ(h.store->deadEntryCount(), 0u);
     h.reopen();
     EXPECT_EQ(h.store->recordCount(), 0u);
+}
+
+// Records read back are decoded when first asked for; that must not show:
+// one object per record, bound to its key, and one that is replaced by a
+// write that fails comes back as it was.
+TEST_F(StoreTest, RecordsReadBackAreOneObjectEachAndComeBackAfterAFailedWrite)
+{
+    h.open();
+    appendNamed(3);
+    h.reopen();
+    EXPECT_EQ(h.store->recordAt(1), h.store->recordFor(std::uint32_t(1)));
+    EXPECT_EQ(h.store->recordAt(1)->key(), StoreKey(std::uint32_t(1)));
+
+    h.fs->inject(Fault::NoSpace);
+    std::exception_ptr error;
+    h.store->putRecord(
+        std::uint32_t(2), StoreHarness::item("replacement"), [&](std::exception_ptr e) { error = e; });
+    h.settle();
+    ASSERT_TRUE(error);
+    EXPECT_THAT(names(*h.store), ElementsAre("p0", "p1", "p2"));
+    EXPECT_EQ(h.at(2)->key(), StoreKey(std::uint32_t(2)));
 }
 
 // ---- Locking --------------------------------------------------------------
