@@ -297,7 +297,10 @@ int compact(const FolderArgument &folderArgument, const std::string &waitText)
     // Opening would create a store; a mistyped folder must not get one.
     const auto files = paletteFiles(folder);
     const auto fs = posixFileSystem();
-    if (!fs->exists(files.storeFile) && !fs->exists(files.compactionFile))
+    const auto missing = [&fs](const std::filesystem::path &path) {
+        return fs->entryAt(path) == FileSystem::Entry::Missing;
+    };
+    if (missing(files.storeFile) && missing(files.compactionFile))
         return reportNoStore(folder);
     std::size_t dead = 0;
     withOpenStore(folder, wait, [&](Store &store, WriteCallback done) {
