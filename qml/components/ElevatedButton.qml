@@ -23,29 +23,12 @@ Button {
     Keys.onReturnPressed: root.clicked()
     Keys.onEnterPressed: root.clicked()
 
-    contentItem: Item {
-        implicitWidth: content.implicitWidth
-        implicitHeight: content.implicitHeight
-        Row {
-            id: content
-            objectName: "buttonContent"
-            anchors.centerIn: parent
-            spacing: Metrics.itemGap
-            MaterialIcon {
-                visible: root.iconText !== ""
-                anchors.verticalCenter: parent.verticalCenter
-                text: root.iconText
-                size: 18
-                color: label.color
-            }
-            Text {
-                id: label
-                anchors.verticalCenter: parent.verticalCenter
-                text: root.text
-                font: root.font
-                color: root.enabled ? Theme.primary : Theme.onSurfaceVariant
-            }
-        }
+    contentItem: LabelWithIcon {
+        contentName: "buttonContent"
+        iconText: root.iconText
+        text: root.text
+        font: root.font
+        color: root.enabled ? Theme.primary : Theme.onSurfaceVariant
     }
 
     background: Item {

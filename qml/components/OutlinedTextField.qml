@@ -38,21 +38,21 @@ TextField {
             border.width: root.activeFocus ? root.focusedOutlineWidth : root.outlineWidth
             border.color: root.activeFocus ? root.focusedOutlineColor : root.outlineColor
         }
-        Rectangle {
-            visible: root.labelFloats && root.label !== ""
-            x: 12
-            y: -height / 2
-            width: floatingLabel.implicitWidth + 8
-            height: floatingLabel.implicitHeight
-            color: root.surfaceColor
-        }
         Text {
-            id: floatingLabel
             x: Metrics.fieldPadding
             y: root.labelFloats ? -height / 2 : (parent.height - height) / 2
             text: root.label
             font.pixelSize: root.labelFloats ? 12 : 16
             color: root.activeFocus ? root.focusedOutlineColor : Theme.onSurfaceVariant
+            // Cuts the outline where the floating label sits on it.
+            Rectangle {
+                visible: root.labelFloats && root.label !== ""
+                z: -1
+                anchors.centerIn: parent
+                width: parent.implicitWidth + 8
+                height: parent.implicitHeight
+                color: root.surfaceColor
+            }
             Behavior on y {
                 NumberAnimation {
                     duration: 120

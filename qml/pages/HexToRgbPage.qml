@@ -1,6 +1,5 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Controls
 import QtQuick.Layouts
 import Huelark
 import Huelark.Services
@@ -18,8 +17,9 @@ ScrollablePage {
     // One call per change of the field's value, however many of its parts
     // (text, cursor, selection) changed together.
     function hexChanged() {
+        // This qmllint takes Qt.callLater for a property that may not be a method.
         if (root.listening)
-            Qt.callLater(root.handOverHex);
+            Qt.callLater(root.handOverHex); // qmllint disable
     }
 
     function handOverHex() {

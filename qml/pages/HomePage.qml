@@ -118,9 +118,11 @@ Page {
         id: pageLoader
         objectName: "tabPage" + pageLoader.SwipeView.index
         readonly property T.SwipeView view: pageLoader.SwipeView.view
+        // The swipe view's content is a ListView; its contentX says what is in view.
+        readonly property real viewX: pageLoader.view ? (pageLoader.view.contentItem as ListView).contentX : 0
         readonly property bool inView: pageLoader.view !== null
-            && pageLoader.x + pageLoader.view.width > pageLoader.view.contentItem.contentX + 1
-            && pageLoader.x < pageLoader.view.contentItem.contentX + pageLoader.view.width - 1
+            && pageLoader.x + pageLoader.view.width > pageLoader.viewX + 1
+            && pageLoader.x < pageLoader.viewX + pageLoader.view.width - 1
         active: pageLoader.SwipeView.isCurrentItem || pageLoader.inView
     }
 

@@ -69,31 +69,18 @@ Column {
         objectName: "copyChip"
         visible: root.showCopy
         anchors.horizontalCenter: parent.horizontalCenter
-        implicitWidth: chipRow.implicitWidth + 24
+        implicitWidth: implicitContentWidth + 24
         implicitHeight: Metrics.chipHeight
         text: qsTrId("copyCode").arg(root.displayCode)
 
-        contentItem: Item {
-            implicitWidth: chipRow.implicitWidth
-            implicitHeight: chipRow.implicitHeight
-            Row {
-                id: chipRow
-                anchors.centerIn: parent
-                spacing: Metrics.itemGap
-                MaterialIcon {
-                    anchors.verticalCenter: parent.verticalCenter
-                    text: Icons.contentCopy
-                    size: 16
-                    color: root.color
-                }
-                Text {
-                    anchors.verticalCenter: parent.verticalCenter
-                    text: copyChip.text
-                    font.pixelSize: 14
-                    font.weight: Font.Medium
-                    color: Theme.onSurfaceVariant
-                }
-            }
+        contentItem: LabelWithIcon {
+            iconText: Icons.contentCopy
+            iconSize: 16
+            iconColor: root.color
+            text: copyChip.text
+            font.pixelSize: 14
+            font.weight: Font.Medium
+            color: Theme.onSurfaceVariant
         }
         background: Rectangle {
             radius: Metrics.chipRadius
