@@ -1,5 +1,6 @@
 #include "l10n/translation_switcher.h"
 #include "log/log_categories.h"
+#include "notices/store_notices.h"
 #include "platform/platform_services.h"
 #include "startup/app_services.h"
 #include "startup/startup.h"
@@ -73,6 +74,11 @@ int main(int argc, char *argv[])
     // 7. The holders and services, in a fixed order.
     huelark::AppServices services(*context.preferences, translations, huelark::PlatformServices::desktop());
     huelark::noticeDamagedPreferences(*context.preferences, services.notices());
+    huelark::noticeStoreDamage(*context.paletteItems, services.notices());
+    huelark::noticeCompactionFailures(*context.paletteItems, services.notices());
+    // The notices go with the services; the store outlives them.
+    const auto detachNotices
+        = qScopeGuard([&context] { context.paletteItems->setCompactionFailureHandler(nullptr); });
 
     // 8. The root application.
     return run(translations, QStringLiteral("Main.qml"), {}, 0);

@@ -147,6 +147,21 @@
         <source>The preferences could not be read and were reset.</source>
         <translation>The preferences could not be read and were reset.</translation>
     </message>
+    <message id="storeCompactionFailed">
+        <source>The palette store could not be compacted (%1). Your palettes are saved.</source>
+        <translation>The palette store could not be compacted (%1). Your palettes are saved.</translation>
+    </message>
+    <message id="storeDamaged" numerus="yes">
+        <source>%n saved palette(s) could not be read. A copy of the damaged data is kept in %1</source>
+        <translation>
+            <numerusform>%n saved palette could not be read. A copy of the damaged data is kept in %1</numerusform>
+            <numerusform>%n saved palettes could not be read. A copy of the damaged data is kept in %1</numerusform>
+        </translation>
+    </message>
+    <message id="storeDamagedUncounted">
+        <source>Part of the palette store could not be read. A copy of the damaged data is kept in %1</source>
+        <translation>Part of the palette store could not be read. A copy of the damaged data is kept in %1</translation>
+    </message>
     <message id="randomColorTitle">
         <source>Random Color Generator</source>
         <translation>Random Color Generator</translation>

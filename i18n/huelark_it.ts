@@ -147,6 +147,21 @@
         <source>The preferences could not be read and were reset.</source>
         <translation>Non è stato possibile leggere le preferenze, che sono state reimpostate.</translation>
     </message>
+    <message id="storeCompactionFailed">
+        <source>The palette store could not be compacted (%1). Your palettes are saved.</source>
+        <translation>Non è stato possibile compattare l'archivio delle palette (%1). Le tue palette sono salvate.</translation>
+    </message>
+    <message id="storeDamaged" numerus="yes">
+        <source>%n saved palette(s) could not be read. A copy of the damaged data is kept in %1</source>
+        <translation>
+            <numerusform>Non è stato possibile leggere %n palette salvata. Una copia dei dati danneggiati è conservata in %1</numerusform>
+            <numerusform>Non è stato possibile leggere %n palette salvate. Una copia dei dati danneggiati è conservata in %1</numerusform>
+        </translation>
+    </message>
+    <message id="storeDamagedUncounted">
+        <source>Part of the palette store could not be read. A copy of the damaged data is kept in %1</source>
+        <translation>Non è stato possibile leggere una parte dell'archivio delle palette. Una copia dei dati danneggiati è conservata in %1</translation>
+    </message>
     <message id="randomColorTitle">
         <source>Random Color Generator</source>
         <translation>Generatore Colori Casuali</translation>

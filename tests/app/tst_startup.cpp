@@ -1,10 +1,14 @@
 #include "environment_guard.h"
 #include "l10n/translation_switcher.h"
+#include "models/palette_item.h"
 #include "notices/notice_queue.h"
+#include "notices/store_notices.h"
 #include "startup/startup.h"
+#include "store/store.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -88,6 +92,69 @@ private slots:
         QVERIFY(notices.showing());
         QCOMPARE(notices.pendingCount(), 0);
         QVERIFY2(notices.text().endsWith(folder + "/" + left.front()), qPrintable(notices.text()));
+    }
+
+    void aDamagedStoreIsToldOnceWithItsCopy_data()
+    {
+        QTest::addColumn<QString>("damage");
+        QTest::addColumn<QString>("told");
+        QTest::newRow("sound") << "none"
+                               << "";
+        // A crash during a write leaves a torn last frame: nothing was lost.
+        QTest::newRow("torn last frame") << "torn"
+                                         << "";
+        QTest::newRow("flipped bit in the second of four") << "flip"
+                                                           << "3 saved palettes could not be read.";
+    }
+
+    void aDamagedStoreIsToldOnceWithItsCopy()
+    {
+        QFETCH(QString, damage);
+        QFETCH(QString, told);
+        std::vector<qint64> frameEnds;
+        QString storeFile;
+        {
+            const AppContext context = startUp();
+            storeFile = context.appSupportDirectory + "/palette_items.hls";
+            for (int i = 0; i < 4; ++i) {
+                bool written = false;
+                auto item = std::make_shared<PaletteItem>(
+                    "id" + std::to_string(i), DateTime {}, false, std::nullopt, "[]");
+                context.paletteItems->appendRecord(item, [&written](std::exception_ptr error) {
+                    QVERIFY(!error);
+                    written = true;
+                });
+                QTRY_VERIFY(written);
+                frameEnds.push_back(QFileInfo(storeFile).size());
+            }
+        }
+        QFile file(storeFile);
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        if (damage == "torn") {
+            QVERIFY(file.resize(frameEnds[3] - 3));
+        } else if (damage == "flip") {
+            const qint64 middle = (frameEnds[0] + frameEnds[1]) / 2;
+            QVERIFY(file.seek(middle));
+            char byte = 0;
+            QVERIFY(file.getChar(&byte));
+            QVERIFY(file.seek(middle));
+            QVERIFY(file.putChar(char(byte ^ 0x10)));
+        }
+        file.close();
+
+        const AppContext context = startUp();
+        huelark::NoticeQueue notices;
+        noticeStoreDamage(*context.paletteItems, notices);
+        QCOMPARE(notices.showing(), !told.isEmpty());
+        if (told.isEmpty())
+            return;
+        QCOMPARE(context.paletteItems->recordCount(), std::size_t(1));
+        const QStringList copies
+            = QDir(context.appSupportDirectory).entryList({ "palette_items.hls.damaged-*" });
+        QCOMPARE(copies.size(), 1);
+        QVERIFY2(notices.text().startsWith(told), qPrintable(notices.text()));
+        QVERIFY2(notices.text().endsWith(context.appSupportDirectory + "/" + copies.front()),
+            qPrintable(notices.text()));
     }
 
     void failuresNameWhatAndWhere()

@@ -1,0 +1,47 @@
+#include "notices/store_notices.h"
+
+#include "log/log_categories.h"
+#include "notices/notice_queue.h"
+#include "store/store.h"
+
+#include <QString>
+
+namespace huelark {
+namespace {
+// Long enough to read a path.
+constexpr int pathNoticeMilliseconds = 10000;
+} // namespace
+
+void noticeStoreDamage(const Store &store, NoticeQueue &notices)
+{
+    const auto &damage = store.damage();
+    if (!damage || damage->copy.empty())
+        return;
+    const QString copy = QString::fromStdString(damage->copy.string());
+    NoticeQueue::Notice notice;
+    notice.text = damage->framesLost > 0 ? qtTrId("storeDamaged", int(damage->framesLost)).arg(copy)
+                                         : qtTrId("storeDamagedUncounted").arg(copy);
+    notice.durationMs = pathNoticeMilliseconds;
+    notices.show(std::move(notice));
+}
+
+void noticeCompactionFailures(Store &store, NoticeQueue &notices)
+{
+    store.setCompactionFailureHandler([&notices](std::exception_ptr error) {
+        QString reason;
+        try {
+            std::rethrow_exception(error);
+        } catch (const std::exception &e) {
+            reason = QString::fromUtf8(e.what());
+        } catch (...) {
+            reason = QStringLiteral("unknown error");
+        }
+        // The store has logged it already; this is for the user.
+        NoticeQueue::Notice notice;
+        notice.text = qtTrId("storeCompactionFailed").arg(reason);
+        notice.durationMs = pathNoticeMilliseconds;
+        notices.show(std::move(notice));
+    });
+}
+
+} // namespace huelark

@@ -1,0 +1,17 @@
+#pragma once
+
+namespace huelark {
+
+class NoticeQueue;
+class Store;
+
+// Tells the user, once notices show, that opening the palette store cut off
+// damaged data, how many palettes it held and where its copy is. Nothing when
+// the store was sound or only a torn last write was cut (a crash leaves one).
+void noticeStoreDamage(const Store &store, NoticeQueue &notices);
+
+// From now on, a failed compaction after a save becomes a notice: the save
+// stands, but a full disk or a permission problem should not go unseen.
+void noticeCompactionFailures(Store &store, NoticeQueue &notices);
+
+} // namespace huelark
