@@ -47,7 +47,8 @@ public:
 // any of them fail. Every failure throws StoreIoError.
 class FileSystem {
 public:
-    // No mode follows a link at the file's own name: that fails.
+    // No mode follows a link at the file's own name, and only a plain file
+    // opens: anything else (a FIFO, a device) fails at once.
     enum class OpenMode {
         ReadOnly, // fails when missing; writes fail
         Existing, // fails when missing

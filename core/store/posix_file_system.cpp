@@ -144,7 +144,9 @@ class PosixFileSystem : public FileSystem {
 public:
     std::unique_ptr<File> openFile(const std::filesystem::path &path, OpenMode mode) override
     {
-        int flags = (mode == OpenMode::ReadOnly ? O_RDONLY : O_RDWR) | O_CLOEXEC | O_NOFOLLOW;
+        // Non-blocking so that a FIFO at the name cannot stall the open; the
+        // flag is dropped again once the name proves to be a plain file.
+        int flags = (mode == OpenMode::ReadOnly ? O_RDONLY : O_RDWR) | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK;
         if (mode == OpenMode::Create || mode == OpenMode::CreateNew)
             flags |= O_CREAT;
         if (mode == OpenMode::CreateNew)
@@ -152,7 +154,18 @@ public:
         const int fd = ::open(path.c_str(), flags, mode == OpenMode::CreateNew ? 0600 : 0644);
         if (fd < 0)
             fail("cannot open", path);
-        return std::make_unique<PosixFile>(fd, path);
+        auto file = std::make_unique<PosixFile>(fd, path);
+        // A device would take frames at offset 0 (its size reads as 0), a
+        // FIFO would swallow them: only a plain file can hold a store.
+        struct stat st { };
+        if (::fstat(fd, &st) != 0)
+            fail("cannot look at", path);
+        if (!S_ISREG(st.st_mode))
+            throw StoreIoError(path.string() + " is not a plain file", EINVAL);
+        const int status = ::fcntl(fd, F_GETFL);
+        if (status < 0 || ::fcntl(fd, F_SETFL, status & ~O_NONBLOCK) != 0)
+            fail("cannot set up", path);
+        return file;
     }
 
     Entry entryAt(const std::filesystem::path &path) override

@@ -128,10 +128,15 @@ std::shared_ptr<Store> Store::open(const StoreFiles &named, std::shared_ptr<File
     // A store kept elsewhere through a link stays there, and everything else
     // happens beside it.
     const auto realFile = fs->resolveLinks(named.storeFile);
-    if (realFile != named.storeFile && fs->entryAt(realFile) == FileSystem::Entry::Missing)
+    const auto entry = fs->entryAt(realFile);
+    if (realFile != named.storeFile && entry == FileSystem::Entry::Missing)
         throw StoreIoError(
             "the store file " + named.storeFile.string() + " is a link to the missing " + realFile.string(),
             ENOENT);
+    // Refused before anything is created beside it (a lock file next to a
+    // device, say).
+    if (entry == FileSystem::Entry::Other)
+        throw StoreIoError(realFile.string() + " is not a plain file", EINVAL);
     const StoreFiles files = named.besideFile(realFile);
     // The lock comes first: a second process must not touch a compaction
     // file that the first one is still writing.

@@ -9,6 +9,7 @@
 
 #include <cstdio>
 #include <fstream>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 namespace huelark {
@@ -243,6 +244,36 @@ TEST_F(StoreCli, CheckTellsAFileItCouldNotReadFromDamage)
     EXPECT_EQ(run.status, 3) << run.output;
     EXPECT_THAT(run.err, HasSubstr("could not read"));
     EXPECT_THAT(run.out, testing::Not(HasSubstr("damaged")));
+}
+
+// A FIFO at the store name would block a reader until some writer came, and
+// a link to a device would list as an empty store: neither is a store file.
+TEST_F(StoreCli, NothingButAPlainFileIsReadOrWritten)
+{
+    const auto fifoFolder = dir.path() / "fifo";
+    const auto deviceFolder = dir.path() / "device";
+    std::filesystem::create_directory(fifoFolder);
+    std::filesystem::create_directory(deviceFolder);
+    ASSERT_EQ(::mkfifo((fifoFolder / "palette_items.hls").c_str(), 0600), 0);
+    std::filesystem::create_symlink("/dev/null", deviceFolder / "palette_items.hls");
+    struct Case {
+        const char *command;
+        const char *options;
+        int status;
+    };
+    const Case cases[] = { { "list", "", 1 }, { "check", "", 3 }, { "compact", "", 1 },
+        { "add", " --name x --palette-json '[]'", 1 } };
+    for (const auto &folder : { fifoFolder, deviceFolder }) {
+        for (const Case &c : cases) {
+            // A hang is the fault looked for; the bound only turns it into a failure.
+            const auto run = shell("timeout 60 '" HUELARK_CLI "' store " + std::string(c.command) + " "
+                + quoted(folder) + c.options);
+            EXPECT_EQ(run.status, c.status) << c.command << " " << folder << ": " << run.output;
+            EXPECT_THAT(run.err, HasSubstr("is not a plain file")) << c.command << " " << folder;
+            EXPECT_EQ(run.out, "") << c.command << " " << folder;
+        }
+    }
+    EXPECT_FALSE(std::filesystem::exists(fifoFolder / "palette_items.lock"));
 }
 
 TEST_F(StoreCli, ListAndCheckTellOfADamagedTail)

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -125,6 +127,50 @@ TEST(StoreFiles, ADanglingLinkAtTheStoreNameIsNoStore)
     EXPECT_FALSE(fs::exists(target.parent_path()));
     EXPECT_FALSE(fs::exists(h.dir.path() / "palette_items.lock"));
 }
+
+struct NotAFileCase {
+    const char *what;
+    // Puts it at `name`; returns the path that a link leads to, if any.
+    std::function<fs::path(const fs::path &name, const fs::path &elsewhere)> make;
+};
+
+void PrintTo(const NotAFileCase &c, std::ostream *os)
+{
+    *os << c.what;
+}
+
+class NotAPlainFile : public testing::TestWithParam<NotAFileCase> { };
+
+// A device reads as empty and would take frames at offset 0; a FIFO would
+// swallow them. Neither is opened as a store, nothing is made beside it.
+TEST_P(NotAPlainFile, AtTheStoreNameFailsTheOpen)
+{
+    StoreHarness h;
+    test::TempDir elsewhere;
+    const fs::path target = GetParam().make(h.storeFile(), elsewhere.path());
+    EXPECT_THROW(h.open(), StoreOpenError);
+    EXPECT_FALSE(fs::exists(h.dir.path() / "palette_items.lock"));
+    EXPECT_FALSE(fs::exists(fs::path(target.string() + ".lock")));
+    EXPECT_FALSE(fs::exists(elsewhere.path() / "palette_items.lock"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, NotAPlainFile,
+    testing::Values(NotAFileCase { "FIFO",
+                        [](const fs::path &name, const fs::path &) {
+                            ::mkfifo(name.c_str(), 0600);
+                            return name;
+                        } },
+        NotAFileCase { "link to a FIFO",
+            [](const fs::path &name, const fs::path &elsewhere) {
+                const fs::path fifo = elsewhere / "palette_items.hls";
+                ::mkfifo(fifo.c_str(), 0600);
+                fs::create_symlink(fifo, name);
+                return fifo;
+            } },
+        NotAFileCase { "link to a device", [](const fs::path &name, const fs::path &) {
+                          fs::create_symlink("/dev/null", name);
+                          return fs::path("/dev/null");
+                      } }));
 
 TEST(StoreFiles, CreatedFoldersAndTheStoreFileAreMadeDurable)
 {
