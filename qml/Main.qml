@@ -26,6 +26,9 @@ AppWindow {
         id: stack
         objectName: "stack"
         anchors.fill: parent
+        // A fixed notice stays up for long (a path to read): it takes its
+        // room from the page, which scrolls, rather than hiding what is under it.
+        anchors.bottomMargin: notices.reservedHeight
         initialItem: SplashScreen {
             id: splash
             objectName: "splash"
@@ -39,5 +42,7 @@ AppWindow {
         value: !stack.currentItem || stack.currentItem === splash
     }
 
-    NoticeHost {}
+    NoticeHost {
+        id: notices
+    }
 }

@@ -17,6 +17,10 @@ Item {
     visible: NoticeQueue.showing
     z: 1000
 
+    // The room a fixed notice takes at the bottom of the window; a floating
+    // one is short and passes over the page.
+    readonly property real reservedHeight: NoticeQueue.showing && !NoticeQueue.floating ? root.height : 0
+
     Rectangle {
         id: bar
         anchors.horizontalCenter: parent.horizontalCenter
