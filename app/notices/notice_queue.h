@@ -31,6 +31,8 @@ class NoticeQueue : public QObject {
 
 public:
     static constexpr int defaultDuration = 4000;
+    // Long enough to read a path.
+    static constexpr int pathDuration = 10000;
 
     struct Notice {
         QString text;

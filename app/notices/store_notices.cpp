@@ -7,11 +7,6 @@
 #include <QString>
 
 namespace huelark {
-namespace {
-// Long enough to read a path.
-constexpr int pathNoticeMilliseconds = 10000;
-} // namespace
-
 void noticeStoreDamage(const Store &store, NoticeQueue &notices)
 {
     const auto &damage = store.damage();
@@ -21,7 +16,7 @@ void noticeStoreDamage(const Store &store, NoticeQueue &notices)
     NoticeQueue::Notice notice;
     notice.text = damage->framesLost > 0 ? qtTrId("storeDamaged", int(damage->framesLost)).arg(copy)
                                          : qtTrId("storeDamagedUncounted").arg(copy);
-    notice.durationMs = pathNoticeMilliseconds;
+    notice.durationMs = NoticeQueue::pathDuration;
     notices.show(std::move(notice));
 }
 
@@ -39,7 +34,7 @@ void noticeCompactionFailures(Store &store, NoticeQueue &notices)
         // The store has logged it already; this is for the user.
         NoticeQueue::Notice notice;
         notice.text = qtTrId("storeCompactionFailed").arg(reason);
-        notice.durationMs = pathNoticeMilliseconds;
+        notice.durationMs = NoticeQueue::pathDuration;
         notices.show(std::move(notice));
     });
 }

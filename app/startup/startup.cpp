@@ -88,8 +88,7 @@ void noticeDamagedPreferences(const PreferenceStore &preferences, NoticeQueue &n
     notice.text = damage->keptAside.empty()
         ? qtTrId("preferencesResetNotKept")
         : qtTrId("preferencesReset").arg(QString::fromStdString(damage->keptAside.string()));
-    // Long enough to read a path.
-    notice.durationMs = 10000;
+    notice.durationMs = NoticeQueue::pathDuration;
     notices.show(std::move(notice));
 }
 
