@@ -139,6 +139,10 @@
         <source>Palette saved successfully!</source>
         <translation>Palette saved successfully!</translation>
     </message>
+    <message id="pickFromScreen">
+        <source>Pick a color from the screen</source>
+        <translation>Pick a color from the screen</translation>
+    </message>
     <message id="preferencesReset">
         <source>The preferences could not be read and were reset. The damaged copy is kept in %1</source>
         <translation>The preferences could not be read and were reset. The damaged copy is kept in %1</translation>

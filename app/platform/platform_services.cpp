@@ -2,19 +2,23 @@
 
 #include "platform/fake_clipboard.h"
 #include "platform/fake_color_scheme.h"
+#include "platform/fake_screen_color_picker.h"
 #include "platform/portal_color_scheme.h"
+#include "platform/portal_screen_color_picker.h"
 #include "platform/system_clipboard.h"
 
 namespace huelark {
 
 PlatformServices PlatformServices::desktop()
 {
-    return { std::make_unique<SystemClipboard>(), std::make_unique<PortalColorScheme>() };
+    return { std::make_unique<SystemClipboard>(), std::make_unique<PortalColorScheme>(),
+        std::make_unique<PortalScreenColorPicker>() };
 }
 
 PlatformServices PlatformServices::fakes()
 {
-    return { std::make_unique<FakeClipboard>(), std::make_unique<FakeColorScheme>() };
+    return { std::make_unique<FakeClipboard>(), std::make_unique<FakeColorScheme>(),
+        std::make_unique<FakeScreenColorPicker>() };
 }
 
 } // namespace huelark

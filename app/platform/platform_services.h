@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/clipboard.h"
+#include "platform/screen_color_picker.h"
 #include "platform/system_color_scheme.h"
 
 #include <memory>
@@ -12,11 +13,13 @@ namespace huelark {
 struct PlatformServices {
     std::unique_ptr<Clipboard> clipboard;
     std::unique_ptr<SystemColorScheme> colorScheme;
+    std::unique_ptr<ScreenColorPicker> screenColorPicker;
 
     // The Linux desktop's: the application clipboard, the portal's color
-    // scheme over the session bus.
+    // scheme and color pick over the session bus.
     static PlatformServices desktop();
-    // In-memory fakes: a light desktop and a private clipboard.
+    // In-memory fakes: a light desktop, a private clipboard and a color pick
+    // that is available and answered by the test.
     static PlatformServices fakes();
 };
 
