@@ -6,6 +6,7 @@
 #include "private_session_bus.h"
 
 #include <QDBusPendingCallWatcher>
+#include <QProcess>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
@@ -145,8 +146,7 @@ private slots:
             << Outcome::Failed << QColor();
     }
 
-    // The portal answers before its call's reply, so this also shows that the
-    // picker listens on the request's path before it asks.
+    // The portal answers before its call's reply, as a quick one may.
     void answer()
     {
         QFETCH(uint, response);
@@ -188,6 +188,38 @@ private slots:
         QVERIFY(roundTrip(pickerConnection));
         QCOMPARE(picked.count() + cancelled.count() + failed.count(), 1);
         QVERIFY(!picker->busy());
+    }
+
+    // A portal in another process can answer before the call's reply reaches
+    // us, so the picker must listen on the request's path before it asks. A
+    // bus monitor sees the bus's own order of the two.
+    void listensBeforeItAsks()
+    {
+        QProcess monitor;
+        monitor.start(QStringLiteral("dbus-monitor"), { QStringLiteral("--address"), m_bus.address() });
+        if (!monitor.waitForStarted())
+            QSKIP("dbus-monitor is not installed");
+        QString seen;
+        const auto read = [&] {
+            seen += QString::fromUtf8(monitor.readAllStandardOutput());
+            return seen;
+        };
+        // A monitor gives up its own name once it is watching.
+        QTRY_VERIFY(read().contains(QLatin1String("member=NameLost")));
+
+        FakeScreenshotPortal portal(connect());
+        portal.setAnswer(1, {});
+        auto picker = readyPicker(connect());
+        QVERIFY(picker);
+        QSignalSpy cancelled(picker.get(), &ScreenColorPicker::cancelled);
+        picker->pick();
+        QTRY_COMPARE(cancelled.count(), 1);
+        const QString listen = QStringLiteral("path='%1'").arg(portal.lastRequestPath());
+        QTRY_VERIFY(read().contains(QLatin1String("member=PickColor")) && seen.contains(listen));
+        QVERIFY2(seen.indexOf(listen) < seen.indexOf(QLatin1String("member=PickColor")),
+            "the match rule for the request's Response came after the call");
+        monitor.terminate();
+        monitor.waitForFinished();
     }
 
     void eachPickHasItsOwnRequest()

@@ -32,6 +32,7 @@ public:
         return !m_address.isEmpty();
     }
 
+    QString address() const { return m_address; }
     // A new connection; each name may be used once.
     QDBusConnection connect(const QString &name) const
     {
