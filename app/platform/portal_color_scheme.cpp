@@ -39,15 +39,15 @@ PortalColorScheme::PortalColorScheme(QDBusConnection bus, QObject *parent)
         qCInfo(lcTheme) << "No session bus: the system theme follows the application palette";
         return;
     }
-    m_bus.connect(portalService, portalPath, settingsInterface, QStringLiteral("SettingChanged"), this,
-        SLOT(onSettingChanged(QDBusMessage)));
+    m_bus.connect(desktopPortalService, desktopPortalPath, settingsInterface,
+        QStringLiteral("SettingChanged"), this, SLOT(onSettingChanged(QDBusMessage)));
     readPortal();
 }
 
 void PortalColorScheme::readPortal()
 {
     QDBusMessage call = QDBusMessage::createMethodCall(
-        portalService, portalPath, settingsInterface, QStringLiteral("Read"));
+        desktopPortalService, desktopPortalPath, settingsInterface, QStringLiteral("Read"));
     call << QString::fromLatin1(appearanceGroup) << QString::fromLatin1(colorSchemeKey);
     auto *watcher = new QDBusPendingCallWatcher(m_bus.asyncCall(call), this);
     connect(watcher, &QDBusPendingCallWatcher::finished, this, [this](QDBusPendingCallWatcher *finished) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/desktop_portal.h"
 #include "platform/system_color_scheme.h"
 
 #include <QDBusConnection>
@@ -15,8 +16,6 @@ class PortalColorScheme final : public SystemColorScheme {
     Q_OBJECT
 
 public:
-    static constexpr const char *portalService = "org.freedesktop.portal.Desktop";
-    static constexpr const char *portalPath = "/org/freedesktop/portal/desktop";
     static constexpr const char *settingsInterface = "org.freedesktop.portal.Settings";
 
     explicit PortalColorScheme(

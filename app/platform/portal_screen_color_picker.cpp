@@ -51,7 +51,8 @@ QColor colorFromResults(const QVariantMap &results)
 PortalScreenColorPicker::PortalScreenColorPicker(QDBusConnection bus, QObject *parent)
     : ScreenColorPicker(false, parent)
     , m_bus(std::move(bus))
-    , m_portalWatcher(QString::fromLatin1(portalService), m_bus, QDBusServiceWatcher::WatchForOwnerChange)
+    , m_portalWatcher(
+          QString::fromLatin1(desktopPortalService), m_bus, QDBusServiceWatcher::WatchForOwnerChange)
 {
     if (!m_bus.isConnected()) {
         qCInfo(lcColor) << "No session bus: no screen color pick";
@@ -69,9 +70,9 @@ PortalScreenColorPicker::PortalScreenColorPicker(QDBusConnection bus, QObject *p
 
 void PortalScreenColorPicker::checkAvailability()
 {
-    QDBusMessage call
-        = QDBusMessage::createMethodCall(QString::fromLatin1(portalService), QString::fromLatin1(portalPath),
-            QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("Get"));
+    QDBusMessage call = QDBusMessage::createMethodCall(QString::fromLatin1(desktopPortalService),
+        QString::fromLatin1(desktopPortalPath), QStringLiteral("org.freedesktop.DBus.Properties"),
+        QStringLiteral("Get"));
     call << QString::fromLatin1(screenshotInterface) << QStringLiteral("version");
     auto *watcher = new QDBusPendingCallWatcher(m_bus.asyncCall(call), this);
     connect(watcher, &QDBusPendingCallWatcher::finished, this, [this](QDBusPendingCallWatcher *finished) {
@@ -100,7 +101,7 @@ QString PortalScreenColorPicker::expectedRequestPath(const QString &token) const
     if (sender.startsWith(QLatin1Char(':')))
         sender.remove(0, 1);
     sender.replace(QLatin1Char('.'), QLatin1Char('_'));
-    return QStringLiteral("%1/request/%2/%3").arg(QLatin1String(portalPath), sender, token);
+    return QStringLiteral("%1/request/%2/%3").arg(QLatin1String(desktopPortalPath), sender, token);
 }
 
 void PortalScreenColorPicker::startPick()
@@ -110,9 +111,9 @@ void PortalScreenColorPicker::startPick()
     // Listen before asking: the answer may come before the call's reply.
     followRequest(expectedRequestPath(token));
 
-    QDBusMessage call
-        = QDBusMessage::createMethodCall(QString::fromLatin1(portalService), QString::fromLatin1(portalPath),
-            QString::fromLatin1(screenshotInterface), QStringLiteral("PickColor"));
+    QDBusMessage call = QDBusMessage::createMethodCall(QString::fromLatin1(desktopPortalService),
+        QString::fromLatin1(desktopPortalPath), QString::fromLatin1(screenshotInterface),
+        QStringLiteral("PickColor"));
     call << QString() << QVariantMap { { QStringLiteral("handle_token"), token } };
     // The user may take as long as they like; the reply itself comes at once.
     auto *watcher = new QDBusPendingCallWatcher(m_bus.asyncCall(call), this);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/desktop_portal.h"
 #include "platform/screen_color_picker.h"
 
 #include <QDBusConnection>
@@ -17,8 +18,6 @@ class PortalScreenColorPicker final : public ScreenColorPicker {
     Q_OBJECT
 
 public:
-    static constexpr const char *portalService = "org.freedesktop.portal.Desktop";
-    static constexpr const char *portalPath = "/org/freedesktop/portal/desktop";
     static constexpr const char *screenshotInterface = "org.freedesktop.portal.Screenshot";
     static constexpr const char *requestInterface = "org.freedesktop.portal.Request";
     // PickColor came with version 2.
