@@ -1,6 +1,6 @@
 // Runs the tst_*.qml cases against the real module and services, with the
 // preferences in a private folder, English texts to start with, and fakes in
-// place of the desktop's clipboard, color scheme and screen color pick.
+// place of the desktop's clipboard and color scheme.
 #include "l10n/translation_switcher.h"
 #include "log/log_categories.h"
 #include "platform/platform_services.h"
