@@ -21,13 +21,13 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QGuiApplication>
+#include <QMouseEvent>
 #include <QQmlApplicationEngine>
 #include <QQmlEngineExtensionPlugin>
 #include <QQuickItem>
 #include <QQuickStyle>
 #include <QQuickWindow>
 #include <QTemporaryDir>
-#include <QTest>
 #include <QTextStream>
 #include <QTimer>
 
@@ -109,6 +109,17 @@ void settle(DelegateCensus &census)
     }
 }
 
+// Delivers a mouse event at once, as the window system would, without
+// running the event loop.
+void sendMouse(QQuickWindow *window, QEvent::Type type, QPointF at, Qt::MouseButtons buttons)
+{
+    static ulong timestamp = 0;
+    QMouseEvent event(type, at, at, window->mapToGlobal(at),
+        type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, buttons, Qt::NoModifier);
+    event.setTimestamp(timestamp += 16);
+    QCoreApplication::sendEvent(window, &event);
+}
+
 // Where step k of the drag is, as fractions 0..1 of the area: a Lissajous
 // path that crosses it again and again, a few pixels per step.
 QPointF dragPoint(int step)
@@ -188,20 +199,29 @@ int main(int argc, char *argv[])
     if (area) {
         const auto toWindow = [area](int k) {
             const QPointF at = dragPoint(k);
-            return area->mapToScene({ at.x() * area->width(), at.y() * area->height() }).toPoint();
+            return area->mapToScene({ at.x() * area->width(), at.y() * area->height() });
         };
-        QTest::mousePress(window, Qt::LeftButton, {}, toWindow(0));
-        step = [window, toWindow](int k) { QTest::mouseMove(window, toWindow(k + 1)); };
+        sendMouse(window, QEvent::MouseButtonPress, toWindow(0), Qt::LeftButton);
+        step = [window, toWindow](
+                   int k) { sendMouse(window, QEvent::MouseMove, toWindow(k + 1), Qt::LeftButton); };
     } else {
         step = [generator, seed](int k) {
             const QPointF at = dragPoint(k + 1);
             generator->setProperty("seedColor", QColor::fromHsvF(seed.hsvHueF(), at.x(), 1.0 - at.y()));
         };
     }
-    DragRun drag(window, census, step);
+    // What reached the generator: the steps that changed its seed.
+    int seedChanges = 0;
+    QColor lastSeed = seed;
+    DragRun drag(window, census, [&](int k) {
+        step(k);
+        const QColor now = generator->property("seedColor").value<QColor>();
+        seedChanges += now != lastSeed ? 1 : 0;
+        lastSeed = now;
+    });
     const DragRun::Result result = drag.run(seconds);
     if (area)
-        QTest::mouseRelease(window, Qt::LeftButton, {}, QPoint());
+        sendMouse(window, QEvent::MouseButtonRelease, area->mapToScene({}), Qt::NoButton);
 
     QTextStream out(stdout);
     out << "huelark_frame_probe: " << result.frameTimes.size() << " frames in "
@@ -209,9 +229,10 @@ int main(int argc, char *argv[])
         << (area ? "dragging across the picker's saturation/value area"
                  : "changing the generator's seed color")
         << ", over " << rows << " rows of contrast pairs; software scene graph on "
-        << QGuiApplication::platformName() << Qt::endl;
+        << QGuiApplication::platformName() << Qt::endl
+        << "  the seed changed at " << seedChanges << " of the steps" << Qt::endl;
     const auto line = [&out](const char *what, const std::vector<double> &samples) {
-        out << "  " << qSetFieldWidth(26) << Qt::left << what << qSetFieldWidth(0)
+        out << "  " << qSetFieldWidth(30) << Qt::left << what << qSetFieldWidth(0)
             << Distribution::of(samples, frameBudgetMs).text(frameBudgetMs) << Qt::endl;
     };
     line("frame time, ms", result.frameTimes);
