@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QObject>
+#include <QString>
 
 namespace huelark {
 
@@ -19,6 +20,13 @@ public:
     Q_INVOKABLE static QColor readableTextColor(const QColor &color);
     // The 32-bit ARGB value, for passing a color on as a number.
     Q_INVOKABLE static quint32 argbOf(const QColor &color);
+
+    // The color picker's "Hex" field: the text it keeps of what was typed, the
+    // color that text names (invalid when none), and its text of a color,
+    // "#RRGGBBAA".
+    Q_INVOKABLE static QString pickerHexFilter(const QString &text);
+    Q_INVOKABLE static QColor pickerHexColor(const QString &text);
+    Q_INVOKABLE static QString pickerHexText(const QColor &color);
 };
 
 } // namespace huelark
