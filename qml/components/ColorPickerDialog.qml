@@ -170,14 +170,18 @@ Dialog {
                 objectName: "swatch"
                 implicitWidth: 40
                 implicitHeight: 40
-                Checkerboard {
+                ColorStrip {
                     anchors.fill: parent
                     radius: width / 2
+                    checkered: true
+                    colors: [picker.current]
                 }
+                // Its edge, where a light color meets the dialog.
                 Rectangle {
                     anchors.fill: parent
                     radius: width / 2
-                    color: picker.current
+                    antialiasing: true
+                    color: "transparent"
                     border.width: 1
                     border.color: Theme.outlineVariant
                 }

@@ -135,20 +135,19 @@ ColumnLayout {
         }
     }
 
-    RowLayout {
+    // Four equal columns, each a number over its label.
+    Row {
         Layout.fillWidth: true
-        spacing: 0
         Repeater {
             model: root.channels.length
-            ColumnLayout {
+            Column {
                 id: cell
                 required property int index
-                Layout.fillWidth: true
-                Layout.preferredWidth: 1
-                spacing: 0
+                width: root.width / root.channels.length
                 Text {
                     objectName: "readoutValue" + cell.index
-                    Layout.alignment: Qt.AlignHCenter
+                    width: parent.width
+                    horizontalAlignment: Text.AlignHCenter
                     text: root.channels[cell.index][1]
                     font.pixelSize: 16
                     font.weight: Font.Medium
@@ -156,7 +155,8 @@ ColumnLayout {
                 }
                 Text {
                     objectName: "readoutLabel" + cell.index
-                    Layout.alignment: Qt.AlignHCenter
+                    width: parent.width
+                    horizontalAlignment: Text.AlignHCenter
                     text: root.channels[cell.index][0]
                     font.pixelSize: 12
                     color: Theme.onSurfaceVariant

@@ -14,39 +14,9 @@ PickerSlider {
     stepSize: 1
     thumbColor: root.hueColor(root.value)
 
-    trackContent: Rectangle {
+    trackContent: ColorStrip {
         anchors.fill: parent
         radius: root.trackRadius
-        gradient: Gradient {
-            orientation: Gradient.Horizontal
-            GradientStop {
-                position: 0
-                color: root.hueColor(0)
-            }
-            GradientStop {
-                position: 1 / 6
-                color: root.hueColor(60)
-            }
-            GradientStop {
-                position: 2 / 6
-                color: root.hueColor(120)
-            }
-            GradientStop {
-                position: 3 / 6
-                color: root.hueColor(180)
-            }
-            GradientStop {
-                position: 4 / 6
-                color: root.hueColor(240)
-            }
-            GradientStop {
-                position: 5 / 6
-                color: root.hueColor(300)
-            }
-            GradientStop {
-                position: 1
-                color: root.hueColor(360)
-            }
-        }
+        colors: [0, 60, 120, 180, 240, 300, 360].map(degrees => root.hueColor(degrees))
     }
 }

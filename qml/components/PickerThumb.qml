@@ -10,6 +10,7 @@ Rectangle {
     implicitWidth: 24
     implicitHeight: 24
     radius: width / 2
+    antialiasing: true
     color: "transparent"
     border.width: 1
     border.color: Qt.rgba(Theme.black.r, Theme.black.g, Theme.black.b, 0.45)
@@ -18,6 +19,7 @@ Rectangle {
         anchors.fill: parent
         anchors.margins: 1
         radius: width / 2
+        antialiasing: true
         color: root.fill
         border.width: 3
         border.color: Theme.white
