@@ -17,6 +17,7 @@ PickerSlider {
     trackContent: ColorStrip {
         anchors.fill: parent
         radius: root.trackRadius
-        colors: [0, 60, 120, 180, 240, 300, 360].map(degrees => root.hueColor(degrees))
+        colors: [root.hueColor(0), root.hueColor(60), root.hueColor(120), root.hueColor(180), root.hueColor(240),
+            root.hueColor(300), root.hueColor(360)]
     }
 }
