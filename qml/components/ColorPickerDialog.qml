@@ -74,9 +74,11 @@ Dialog {
         root.report(root.quantized(Qt.hsva(hue / 360 % 1, saturation, value, alpha)));
     }
 
-    function pickTyped(c: color) {
-        root.takeCoordinates(c);
-        root.report(c);
+    // A whole color the user chose at once, such as a typed code.
+    function pickColor(c: color) {
+        const picked = root.quantized(c);
+        root.takeCoordinates(picked);
+        root.report(picked);
     }
 
     Component.onCompleted: root.start(root.color)
@@ -114,9 +116,11 @@ Dialog {
         }
     }
 
+    // Kept visible so its actions keep their own visibility; without a title
+    // or a shown action it takes no room.
     header: Item {
-        visible: root.title !== "" || headerActions.visibleChildren.length > 0
-        implicitHeight: 64
+        implicitHeight: root.title !== "" || headerActions.implicitWidth > 0 ? 64 : 0
+        clip: true
         RowLayout {
             anchors.fill: parent
             anchors.leftMargin: 24
@@ -267,7 +271,7 @@ Dialog {
                 }
                 const typed = ColorTools.pickerHexColor(kept);
                 if (typed.valid)
-                    root.pickTyped(typed);
+                    root.pickColor(typed);
             }
         }
     }

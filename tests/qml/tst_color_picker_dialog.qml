@@ -134,8 +134,18 @@ TestCase {
         fuzzyCompare(thumb.y + thumb.height / 2, 150, 0.5);
     }
 
-    function test_greyAndBlackKeepHueAndSaturation() {
+    function test_greyAndBlackKeepHueAndSaturation_data() {
+        return [
+            { tag: "alone", feedBack: false },
+            // As a page whose start color follows what the picker reports.
+            { tag: "with each color fed back", feedBack: true }
+        ];
+    }
+
+    function test_greyAndBlackKeepHueAndSaturation(data) {
         open("#2196F3");
+        if (data.feedBack)
+            dialog.colorPicked.connect(c => dialog.color = c);
         const area = part("area");
         const hueSlider = part("hueSlider");
         const thumb = findChild(area, "thumb");
@@ -228,6 +238,15 @@ TestCase {
         compare(argb(dialog.currentColor), 0xFFF44336);
     }
 
+    function test_colorSetWhileOpenIsShownNotReported() {
+        open("#2196F3");
+        dialog.color = "#4CAF50";
+        compare(argb(dialog.currentColor), 0xFF4CAF50);
+        compare(part("hexField").text, "#4CAF50FF");
+        fuzzyCompare(part("hueSlider").value, 122.4, 0.5);
+        compare(pickedSpy.count, 0);
+    }
+
     function test_reopenStartsFromTheColor() {
         open("#F44336");
         mouseClick(part("area"), 10, 10);
@@ -297,13 +316,20 @@ TestCase {
     function test_title_data() {
         return [
             { tag: "with title", title: "Choose a color", shown: true },
-            { tag: "empty title", title: "", shown: false }
+            { tag: "empty title", title: "", shown: false },
+            { tag: "empty title with an action", title: "", action: true, shown: true },
+            { tag: "empty title with a hidden action", title: "", action: true, hidden: true, shown: false }
         ];
     }
 
     function test_title(data) {
         open("#2196F3", { title: data.title });
-        compare(dialog.header.visible, data.shown);
+        if (data.action) {
+            const action = Qt.createQmlObject("import QtQuick; Item { width: 40; height: 40 }", dialog.headerActions);
+            action.visible = !data.hidden;
+            waitForItemPolished(dialog.headerActions);
+        }
+        compare(dialog.header.height > 0, data.shown);
         if (data.shown)
             compare(findChild(dialog.header, "title").text, data.title);
         else
