@@ -109,6 +109,26 @@ TestCase {
         compare(field.text, "#2196F3FC");
     }
 
+    function test_partsMovedByTheUserFollowTheField() {
+        open("#2196F3");
+        const hueSlider = part("hueSlider");
+        const opacitySlider = part("opacitySlider");
+        hueSlider.forceActiveFocus();
+        keyClick(Qt.Key_Right);
+        opacitySlider.forceActiveFocus();
+        keyClick(Qt.Key_Left);
+        part("hexField").forceActiveFocus();
+        part("hexField").selectAll();
+        typeText("#4CAF5080");
+        // #4CAF50: max 175 (green), min 76: hue 120 + 60 × (80 − 76) / 99.
+        fuzzyCompare(hueSlider.value, 122.4, 0.1);
+        fuzzyCompare(opacitySlider.value, 128 / 255, 0.002);
+        const area = part("area");
+        const thumb = findChild(area, "thumb");
+        fuzzyCompare(thumb.x + thumb.width / 2, 300 * 99 / 175, 0.5);
+        fuzzyCompare(thumb.y + thumb.height / 2, 300 * (1 - 175 / 255), 0.5);
+    }
+
     function test_dragReportsEveryStepLive() {
         open("#FF0000"); // hue 0: red = value, green = blue = value × (1 − saturation)
         const area = part("area");
