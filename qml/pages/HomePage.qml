@@ -126,9 +126,13 @@ Page {
         active: pageLoader.SwipeView.isCurrentItem || pageLoader.inView
     }
 
-    // The generator screen arrives with the palette work; the tabs already
-    // hand over their color.
+    Component {
+        id: generatorPage
+        PaletteGeneratorPage {}
+    }
+
+    // The generator over the home page, seeded with the tab's working color.
     function openGenerator(seed) {
-        console.info("Palette generator requested for", seed);
+        root.StackView.view.push(generatorPage, { initialColor: seed });
     }
 }
