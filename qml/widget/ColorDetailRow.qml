@@ -15,15 +15,16 @@ Control {
 
     // Reached with Tab, so the keyboard can walk the palette.
     focusPolicy: Qt.TabFocus
-    topPadding: 8
-    bottomPadding: 8
-    leftPadding: 0
-    rightPadding: 0
     background: null
+    // 8 above and below the card, none at the sides.
+    implicitHeight: card.height + 2 * 8
+    implicitWidth: content.implicitWidth + 2 * Metrics.pageMargin
 
-    contentItem: Item {
-        implicitHeight: content.implicitHeight + 2 * 12
-        implicitWidth: content.implicitWidth + 2 * Metrics.pageMargin
+    Item {
+        id: card
+        y: 8
+        width: root.width
+        height: content.implicitHeight + 2 * 12
 
         ElevationShadow {
             elevation: 5

@@ -18,16 +18,17 @@ Control {
 
     // Reached with Tab, so the keyboard can walk the palette.
     focusPolicy: Qt.TabFocus
-    topPadding: 8
-    bottomPadding: 8
-    leftPadding: 0
-    rightPadding: 0
     background: null
+    // 8 above and below the card, none at the sides.
+    implicitHeight: card.height + 2 * 8
+    implicitWidth: content.implicitWidth + 2 * Metrics.pageMargin
 
-    contentItem: Rectangle {
+    Rectangle {
+        id: card
         objectName: "card"
-        implicitHeight: content.implicitHeight + 2 * Metrics.pageMargin
-        implicitWidth: content.implicitWidth + 2 * Metrics.pageMargin
+        y: 8
+        width: root.width
+        height: content.implicitHeight + 2 * Metrics.pageMargin
         radius: Metrics.cardRadius
         color: root.bgColor
 
@@ -75,10 +76,12 @@ Control {
                 PairColumn {
                     label: qsTrId("background")
                     shown: root.bgColor
+                    textColor: root.fgColor
                 }
                 PairColumn {
                     label: qsTrId("textLabel")
                     shown: root.fgColor
+                    textColor: root.fgColor
                 }
             }
             Item { Layout.preferredHeight: 16 }
@@ -113,17 +116,18 @@ Control {
         id: column
         required property string label
         required property color shown
+        required property color textColor
         Layout.fillWidth: true
         Layout.preferredWidth: 1
         Label {
             text: column.label
-            color: root.fgColor
+            color: column.textColor
             font.pixelSize: Metrics.bodyMediumSize
             font.bold: true
         }
         ColorCodeLines {
             color: column.shown
-            textColor: root.fgColor
+            textColor: column.textColor
         }
     }
 }
