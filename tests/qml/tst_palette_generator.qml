@@ -20,12 +20,10 @@ TestCase {
         PaletteGeneratorPage {}
     }
 
-    // The program's way in: the home page at the bottom of a stack.
+    // The program's way in: the window, its stack and the home page.
     Component {
-        id: stackComponent
-        StackView {
-            initialItem: HomePage {}
-        }
+        id: mainComponent
+        Main {}
     }
 
     SignalSpy {
@@ -94,10 +92,14 @@ TestCase {
 
     function test_fromATabItStartsWithTheWorkingColorAndLeavesIt() {
         ColorService.updateColorFromHex("1E88E5");
-        const stack = createTemporaryObject(stackComponent, testCase, { width: testCase.width, height: testCase.height });
-        tryVerify(() => findChild(stack.currentItem, "createPaletteButton") !== null);
-        mouseClick(findChild(stack.currentItem, "createPaletteButton"));
+        const window = createTemporaryObject(mainComponent, testCase);
+        const stack = findChild(window, "stack");
+        tryVerify(() => stack.currentItem.objectName === "homePage" && !stack.busy, 5000);
+        const create = findChild(stack.currentItem, "createPaletteButton");
+        verify(create !== null);
+        create.clicked();
         tryCompare(stack, "busy", false);
+        compare(stack.depth, 2);
         const page = stack.currentItem;
         compare(page.objectName, "paletteGeneratorPage");
         compare(findChild(findChild(page, "seedRow"), "swatch").color, Qt.color("#1E88E5"));
