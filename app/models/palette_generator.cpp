@@ -37,7 +37,7 @@ PaletteGenerator::PaletteGenerator(QObject *parent)
 
 void PaletteGenerator::setSeedColor(const QColor &color)
 {
-    if (color == m_seed)
+    if (!color.isValid() || color == m_seed)
         return;
     m_seed = color;
     regenerate();

@@ -42,6 +42,7 @@ public:
     explicit PaletteGenerator(QObject *parent = nullptr);
 
     QColor seedColor() const { return m_seed; }
+    // There is always a seed: an invalid color leaves it as it is.
     void setSeedColor(const QColor &color);
     QColor secondaryColor() const { return m_secondary; }
     // An invalid color makes the second color absent again.

@@ -68,7 +68,7 @@ DelegateChooser {
                 wrapMode: Text.Wrap
                 text: messageRow.text
                 color: Theme.onSurface
-                font.pixelSize: Metrics.bodyLargeSize
+                font.pixelSize: Metrics.bodyMediumSize
             }
         }
     }

@@ -81,6 +81,14 @@ private slots:
         // Translucent seeds show their alpha in the header codes.
         QCOMPARE(generator.entries()->data(generator.entries()->index(0), PaletteEntryModel::BgColorHexRole),
             QVariant(QStringLiteral("801E88E5")));
+
+        // An invalid seed is no seed; an invalid second color is none.
+        generator.setSeedColor(QColor());
+        QCOMPARE(generator.seedColor().rgba(), 0x801E88E5u);
+        generator.setSecondaryColor(QColor());
+        QCOMPARE(secondChanged.count(), 2);
+        QVERIFY(!generator.hasSecondaryColor());
+        QCOMPARE(generator.entryList(), generateContrastPairs(0x801E88E5, std::nullopt, "Scegline uno"));
     }
 
     void switchingKindsKeepsBothColorsAndLeavesTheWorkingColor()
