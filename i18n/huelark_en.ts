@@ -139,6 +139,10 @@
         <source>Palette saved successfully!</source>
         <translation>Palette saved successfully!</translation>
     </message>
+    <message id="paletteSaveFailed">
+        <source>The palette could not be saved: %1</source>
+        <translation>The palette could not be saved: %1</translation>
+    </message>
     <message id="preferencesReset">
         <source>The preferences could not be read and were reset. The damaged copy is kept in %1</source>
         <translation>The preferences could not be read and were reset. The damaged copy is kept in %1</translation>

@@ -139,6 +139,10 @@
         <source>Palette saved successfully!</source>
         <translation>Palette salvata con successo!</translation>
     </message>
+    <message id="paletteSaveFailed">
+        <source>The palette could not be saved: %1</source>
+        <translation>Impossibile salvare la palette: %1</translation>
+    </message>
     <message id="preferencesReset">
         <source>The preferences could not be read and were reset. The damaged copy is kept in %1</source>
         <translation>Non è stato possibile leggere le preferenze, che sono state reimpostate. La copia danneggiata è conservata in %1</translation>
