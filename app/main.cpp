@@ -72,7 +72,8 @@ int main(int argc, char *argv[])
     }
 
     // 7. The holders and services, in a fixed order.
-    huelark::AppServices services(*context.preferences, translations, huelark::PlatformServices::desktop());
+    huelark::AppServices services(
+        *context.preferences, translations, huelark::PlatformServices::desktop(), context.paletteItems);
     huelark::noticeDamagedPreferences(*context.preferences, services.notices());
     huelark::noticeStoreDamage(*context.paletteItems, services.notices());
     huelark::noticeCompactionFailures(*context.paletteItems, services.notices());

@@ -139,6 +139,10 @@
         <source>Palette saved successfully!</source>
         <translation>Palette saved successfully!</translation>
     </message>
+    <message id="paletteSaveFailed">
+        <source>The palette could not be saved: %1</source>
+        <translation>The palette could not be saved: %1</translation>
+    </message>
     <message id="pickFromScreen">
         <source>Pick a color from the screen</source>
         <translation>Pick a color from the screen</translation>

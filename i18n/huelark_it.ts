@@ -139,6 +139,10 @@
         <source>Palette saved successfully!</source>
         <translation>Palette salvata con successo!</translation>
     </message>
+    <message id="paletteSaveFailed">
+        <source>The palette could not be saved: %1</source>
+        <translation>Impossibile salvare la palette: %1</translation>
+    </message>
     <message id="pickFromScreen">
         <source>Pick a color from the screen</source>
         <translation>Preleva un colore dallo schermo</translation>

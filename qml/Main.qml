@@ -35,6 +35,20 @@ AppWindow {
         }
     }
 
+    // The home page asks for the generator; it goes on top of the stack.
+    Connections {
+        target: stack.currentItem
+        ignoreUnknownSignals: true
+        function onGeneratorRequested(seed) {
+            stack.push(generatorPage, { initialColor: seed });
+        }
+    }
+
+    Component {
+        id: generatorPage
+        PaletteGeneratorPage {}
+    }
+
     // Notices raised during start-up wait until the home page is up.
     Binding {
         target: NoticeQueue

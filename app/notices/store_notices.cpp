@@ -7,6 +7,21 @@
 #include <QString>
 
 namespace huelark {
+
+QString storeFailureReason(const Store &store, const std::exception_ptr &error)
+{
+    QString message;
+    try {
+        std::rethrow_exception(error);
+    } catch (const std::exception &e) {
+        message = QString::fromUtf8(e.what());
+    } catch (...) {
+        message = QStringLiteral("unknown error");
+    }
+    const QString file = QString::fromStdString(store.files().storeFile.string());
+    return message.contains(file) ? message : file + QStringLiteral(": ") + message;
+}
+
 void noticeStoreDamage(const Store &store, NoticeQueue &notices)
 {
     const auto &damage = store.damage();
@@ -22,18 +37,10 @@ void noticeStoreDamage(const Store &store, NoticeQueue &notices)
 
 void noticeCompactionFailures(Store &store, NoticeQueue &notices)
 {
-    store.setCompactionFailureHandler([&notices](std::exception_ptr error) {
-        QString reason;
-        try {
-            std::rethrow_exception(error);
-        } catch (const std::exception &e) {
-            reason = QString::fromUtf8(e.what());
-        } catch (...) {
-            reason = QStringLiteral("unknown error");
-        }
+    store.setCompactionFailureHandler([&notices, &store](std::exception_ptr error) {
         // The store has logged it already; this is for the user.
         NoticeQueue::Notice notice;
-        notice.text = qtTrId("storeCompactionFailed").arg(reason);
+        notice.text = qtTrId("storeCompactionFailed").arg(storeFailureReason(store, error));
         notice.durationMs = NoticeQueue::pathDuration;
         notices.show(std::move(notice));
     });

@@ -1,9 +1,18 @@
 #pragma once
 
+#include <QString>
+
+#include <exception>
+
 namespace huelark {
 
 class NoticeQueue;
 class Store;
+
+// A failure of the store's file work in words for a notice: the error's
+// message, led by the store file's path when the message does not name it,
+// so the user learns which file and which system error.
+QString storeFailureReason(const Store &store, const std::exception_ptr &error);
 
 // Tells the user, once notices show, that opening the palette store cut off
 // damaged data, how many palettes it held and where its copy is. Nothing when

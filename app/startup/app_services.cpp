@@ -1,15 +1,17 @@
 #include "startup/app_services.h"
 
 #include "l10n/translation_switcher.h"
+#include "store/store.h"
 
 namespace huelark {
 namespace {
 AppServices *s_current = nullptr;
 }
 
-AppServices::AppServices(
-    PreferenceStore &preferences, TranslationSwitcher &translations, PlatformServices platform)
+AppServices::AppServices(PreferenceStore &preferences, TranslationSwitcher &translations,
+    PlatformServices platform, std::shared_ptr<Store> paletteItems)
     : m_platform(std::move(platform))
+    , m_paletteItems(std::move(paletteItems))
     , m_themeProvider(preferences)
     , m_localeProvider(preferences)
     , m_theme(m_themeProvider, *m_platform.colorScheme)

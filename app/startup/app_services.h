@@ -9,9 +9,12 @@
 #include "utils/color_service.h"
 #include "utils/color_tools.h"
 
+#include <memory>
+
 namespace huelark {
 
 class PreferenceStore;
+class Store;
 class TranslationSwitcher;
 
 // The long-lived objects behind the screens, one each per process. They are
@@ -23,8 +26,10 @@ class TranslationSwitcher;
 class AppServices {
 public:
     // The LocaleProvider drives the translations. Both references must outlive
-    // this object; only one AppServices may live at a time.
-    AppServices(PreferenceStore &preferences, TranslationSwitcher &translations, PlatformServices platform);
+    // this object; only one AppServices may live at a time. The palette store
+    // is absent only where start-up failed (nothing can be saved there).
+    AppServices(PreferenceStore &preferences, TranslationSwitcher &translations, PlatformServices platform,
+        std::shared_ptr<Store> paletteItems = nullptr);
     ~AppServices();
     AppServices(const AppServices &) = delete;
     AppServices &operator=(const AppServices &) = delete;
@@ -42,9 +47,12 @@ public:
     AppMetrics &metrics() { return m_metrics; }
     NoticeQueue &notices() { return m_notices; }
     ColorTools &colorTools() { return m_colorTools; }
+    // Null when start-up could not open it.
+    Store *paletteItems() const { return m_paletteItems.get(); }
 
 private:
     PlatformServices m_platform;
+    std::shared_ptr<Store> m_paletteItems;
     ThemeProvider m_themeProvider;
     LocaleProvider m_localeProvider;
     ColorService m_colorService;

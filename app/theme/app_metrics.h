@@ -30,6 +30,13 @@ class AppMetrics : public QObject {
     Q_PROPERTY(int iconButtonSize MEMBER m_iconButtonSize CONSTANT)
     Q_PROPERTY(int titleBarHeight MEMBER m_titleBarHeight CONSTANT)
     Q_PROPERTY(int tabHeight MEMBER m_tabHeight CONSTANT)
+    Q_PROPERTY(int cardRadius MEMBER m_cardRadius CONSTANT)
+
+    // The Material type scale's sizes the palette screens use.
+    Q_PROPERTY(int titleLargeSize MEMBER m_titleLargeSize CONSTANT)
+    Q_PROPERTY(int titleMediumSize MEMBER m_titleMediumSize CONSTANT)
+    Q_PROPERTY(int bodyLargeSize MEMBER m_bodyLargeSize CONSTANT)
+    Q_PROPERTY(int bodyMediumSize MEMBER m_bodyMediumSize CONSTANT)
 
     // The keyboard focus ring: its stroke, and its distance outside the control.
     Q_PROPERTY(int focusRingWidth MEMBER m_focusRingWidth CONSTANT)
@@ -65,6 +72,12 @@ private:
     const int m_iconButtonSize = 40;
     const int m_titleBarHeight = 64;
     const int m_tabHeight = 72;
+    const int m_cardRadius = 12;
+
+    const int m_titleLargeSize = 22;
+    const int m_titleMediumSize = 16;
+    const int m_bodyLargeSize = 16;
+    const int m_bodyMediumSize = 14;
 
     const int m_focusRingWidth = 3;
     const int m_focusRingOffset = 2;

@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QObject>
+#include <QString>
 
 namespace huelark {
 
@@ -19,6 +20,22 @@ public:
     Q_INVOKABLE static QColor readableTextColor(const QColor &color);
     // The 32-bit ARGB value, for passing a color on as a number.
     Q_INVOKABLE static quint32 argbOf(const QColor &color);
+
+    // Text on a palette card: black only above luminance 0.5, else white.
+    Q_INVOKABLE static QColor cardTextColor(const QColor &color);
+    // "#2196F3": upper case, alpha dropped.
+    Q_INVOKABLE static QString upperHex(const QColor &color);
+    // Green from 7.0, amber from 4.5, else red, by the unrounded ratio.
+    Q_INVOKABLE static QColor contrastLevelColor(double ratio);
+    // Exactly two decimals: "7.25", "4.50" for 4.499, "21.00".
+    Q_INVOKABLE static QString ratioText(double ratio);
+
+    // The color picker's "Hex" field: the text it keeps of what was typed, the
+    // color that text names (invalid when none), and its text of a color,
+    // "#RRGGBBAA".
+    Q_INVOKABLE static QString pickerHexFilter(const QString &text);
+    Q_INVOKABLE static QColor pickerHexColor(const QString &text);
+    Q_INVOKABLE static QString pickerHexText(const QColor &color);
 };
 
 } // namespace huelark

@@ -16,4 +16,13 @@ double contrastRatio(Argb a, Argb b)
     return contrastRatioOfLuminances(relativeLuminance(a), relativeLuminance(b));
 }
 
+Argb contrastLevelColor(double ratio)
+{
+    if (ratio >= 7.0)
+        return contrastLevelGood;
+    if (ratio >= 4.5)
+        return contrastLevelFair;
+    return contrastLevelPoor;
+}
+
 } // namespace huelark

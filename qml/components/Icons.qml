@@ -11,4 +11,5 @@ QtObject {
     readonly property string palette: "\ue40a"
     readonly property string contentCopy: "\ue14d"
     readonly property string errorOutline: "\ue001"
+    readonly property string save: "\ue161"
 }

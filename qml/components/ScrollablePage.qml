@@ -13,6 +13,8 @@ Flickable {
 
     readonly property Item focusedItem: root.Window.activeFocusItem
 
+    // What it takes to show everything without scrolling, for a popup that sizes to it.
+    implicitHeight: column.implicitHeight + 2 * Metrics.pageMargin
     contentWidth: root.width
     contentHeight: Math.max(root.height, column.implicitHeight + 2 * Metrics.pageMargin)
     clip: true

@@ -10,6 +10,9 @@ import Huelark.Services
 Page {
     id: root
 
+    // Asks for the palette generator; seed undefined for none.
+    signal generatorRequested(var seed)
+
     // One controller drives the strip, the swipeable body and the title.
     property alias currentIndex: tabBar.currentIndex
 
@@ -126,9 +129,9 @@ Page {
         active: pageLoader.SwipeView.isCurrentItem || pageLoader.inView
     }
 
-    // The generator screen arrives with the palette work; the tabs already
-    // hand over their color.
+    // The generator over the home page, seeded with the tab's working color;
+    // the window's screen stack opens it.
     function openGenerator(seed) {
-        console.info("Palette generator requested for", seed);
+        root.generatorRequested(seed);
     }
 }

@@ -30,5 +30,23 @@ TEST(Contrast, ExtremesSymmetryAndAlpha)
     EXPECT_EQ(relativeLuminance(0xFF00FF00), 0.7152);
 }
 
+TEST(Contrast, LevelColorGradesTheUnroundedRatio)
+{
+    const struct {
+        double ratio;
+        Argb level;
+    } cases[] = {
+        { 21.0, contrastLevelGood },
+        { 7.0, contrastLevelGood },
+        { 6.999, contrastLevelFair },
+        { 4.5, contrastLevelFair },
+        { 4.499, contrastLevelPoor }, // written 4.50
+        { 4.49, contrastLevelPoor },
+        { 1.0, contrastLevelPoor },
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(contrastLevelColor(c.ratio), c.level) << c.ratio;
+}
+
 } // namespace
 } // namespace huelark

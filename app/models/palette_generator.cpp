@@ -1,0 +1,139 @@
+#include "models/palette_generator.h"
+
+#include "log/log_categories.h"
+#include "models/palette_item.h"
+#include "models/uuid_v4.h"
+#include "notices/notice_queue.h"
+#include "notices/store_notices.h"
+#include "palette/contrast_pairs.h"
+#include "palette/high_fidelity_palette.h"
+#include "palette/standard_palette.h"
+#include "palette/stored_entries.h"
+#include "startup/app_services.h"
+#include "store/store.h"
+
+#include <QDateTime>
+#include <QPointer>
+
+namespace huelark {
+namespace {
+
+void noticeSaveFailed(NoticeQueue &notices, const QString &reason)
+{
+    qCWarning(lcPalette).noquote() << "The palette could not be saved:" << reason;
+    NoticeQueue::Notice notice;
+    notice.text = qtTrId("paletteSaveFailed").arg(reason);
+    notice.durationMs = NoticeQueue::pathDuration;
+    notices.show(std::move(notice));
+}
+
+} // namespace
+
+PaletteGenerator::PaletteGenerator(QObject *parent)
+    : QObject(parent)
+{
+    regenerate();
+}
+
+void PaletteGenerator::setSeedColor(const QColor &color)
+{
+    if (!color.isValid() || color == m_seed)
+        return;
+    m_seed = color;
+    regenerate();
+    emit seedColorChanged();
+}
+
+void PaletteGenerator::setSecondaryColor(const QColor &color)
+{
+    if (color == m_secondary || (!color.isValid() && !m_secondary.isValid()))
+        return;
+    m_secondary = color;
+    regenerate();
+    emit secondaryColorChanged();
+}
+
+QColor PaletteGenerator::secondaryDisplayColor() const
+{
+    return hasSecondaryColor() ? m_secondary : QColor::fromRgba(absentColor);
+}
+
+void PaletteGenerator::setGenerationType(GenerationType type)
+{
+    if (type == m_type)
+        return;
+    m_type = type;
+    regenerate();
+    emit generationTypeChanged();
+}
+
+void PaletteGenerator::setChooseSecondColorMessage(const QString &message)
+{
+    if (message == m_chooseSecondColorMessage)
+        return;
+    m_chooseSecondColorMessage = message;
+    regenerate();
+    emit chooseSecondColorMessageChanged();
+}
+
+void PaletteGenerator::regenerate()
+{
+    const Argb seed = m_seed.rgba();
+    switch (m_type) {
+    case HighFidelity:
+        m_entries = generateHighFidelityPalette(seed);
+        break;
+    case Standard:
+        m_entries = generateStandardPalette(seed);
+        break;
+    case ContrastPairs:
+        m_entries = generateContrastPairs(seed,
+            hasSecondaryColor() ? std::optional<Argb>(m_secondary.rgba()) : std::nullopt,
+            m_chooseSecondColorMessage.toStdString());
+        break;
+    }
+    m_model.setEntries(m_entries);
+}
+
+void PaletteGenerator::save(const QString &name)
+{
+    AppServices &services = AppServices::current();
+    Store *store = services.paletteItems();
+    if (!store) {
+        fail(QStringLiteral("the palette store is not open"));
+        return;
+    }
+    std::shared_ptr<PaletteItem> item;
+    try {
+        item = std::make_shared<PaletteItem>(generateUuidV4(),
+            DateTime { QDateTime::currentMSecsSinceEpoch() * 1000, false }, false, name.toStdString(),
+            storedTextFromEntries(m_entries));
+        // The notice waits for the write; it outlives this screen if need be.
+        store->appendRecord(item,
+            [self = QPointer(this), notices = QPointer(&services.notices()), item, store](
+                std::exception_ptr error) {
+                if (error) {
+                    const QString reason = storeFailureReason(*store, error);
+                    if (notices)
+                        noticeSaveFailed(*notices, reason);
+                    if (self)
+                        emit self->saveFailed(reason);
+                    return;
+                }
+                if (notices)
+                    notices->show(qtTrId("paletteSaved"));
+                if (self)
+                    emit self->saved(int(std::get<std::uint32_t>(*item->key())));
+            });
+    } catch (...) {
+        fail(storeFailureReason(*store, std::current_exception()));
+    }
+}
+
+void PaletteGenerator::fail(const QString &reason)
+{
+    noticeSaveFailed(AppServices::current().notices(), reason);
+    emit saveFailed(reason);
+}
+
+} // namespace huelark

@@ -1,0 +1,224 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Huelark
+import Huelark.Services
+
+// Derives a palette from a starting color: the seed, a second color for
+// contrast pairs, the kind of palette, the entries as they follow every
+// change, and saving them. Opened from a tab with its working color, or from
+// the drawer without one; the working color itself is never changed here.
+Page {
+    id: root
+    objectName: "paletteGeneratorPage"
+
+    // The starting color; undefined when opened from the drawer.
+    property var initialColor
+
+    readonly property bool contrastPairs: generator.generationType === PaletteGenerator.ContrastPairs
+
+    PaletteGenerator {
+        id: generator
+        objectName: "generator"
+        chooseSecondColorMessage: qsTrId("chooseSecondColorMessage")
+    }
+
+    Component.onCompleted: {
+        if (root.initialColor !== undefined)
+            generator.seedColor = root.initialColor;
+    }
+
+    // The picker dialog is wired in with the picker itself.
+    function pickColor(isSecondary) {
+        console.info("picker requested", isSecondary ? "for the second color" : "for the seed");
+    }
+
+    background: Rectangle {
+        color: Theme.surface
+    }
+
+    header: TitleBar {
+        title: qsTrId("generatePalette")
+        leadingIcon: Icons.arrowBack
+        onLeadingClicked: root.StackView.view.pop()
+    }
+
+    ColumnLayout {
+        anchors.fill: parent
+        anchors.margins: Metrics.pageMargin
+        spacing: 0
+
+        ColorChoiceRow {
+            objectName: "seedRow"
+            swatch: generator.seedColor
+            title: qsTrId("startingColor")
+            subtitle: qsTrId("tapToChange")
+            onClicked: root.pickColor(false)
+        }
+
+        ColorChoiceRow {
+            objectName: "secondColorRow"
+            visible: root.contrastPairs
+            swatch: generator.secondaryDisplayColor
+            title: qsTrId("textContrastColor")
+            subtitle: generator.hasSecondaryColor ? qsTrId("tapToChange") : qsTrId("tapToChoose")
+            onClicked: root.pickColor(true)
+        }
+
+        ComboBox {
+            id: kindBox
+            objectName: "kindBox"
+            Layout.fillWidth: true
+            leftPadding: 0
+            font.pixelSize: Metrics.bodyLargeSize
+            // The chosen label after the same inset as in the list below.
+            contentItem: Label {
+                leftPadding: Metrics.pageMargin
+                verticalAlignment: Text.AlignVCenter
+                elide: Text.ElideRight
+                text: kindBox.displayText
+                color: Theme.onSurface
+                font: kindBox.font
+            }
+            // In the order of PaletteGenerator.GenerationType.
+            model: [qsTrId("highFidelityLabel"), qsTrId("standardLabel"), qsTrId("contrastPairsLabel")]
+            currentIndex: generator.generationType
+            onActivated: index => generator.generationType = index
+            Keys.onReturnPressed: kindBox.popup.open()
+            Keys.onEnterPressed: kindBox.popup.open()
+            delegate: ItemDelegate {
+                id: kindItem
+                required property int index
+                required property string modelData
+                width: ListView.view ? ListView.view.width : implicitWidth
+                leftPadding: Metrics.pageMargin
+                font: kindBox.font
+                text: kindItem.modelData
+                highlighted: kindBox.highlightedIndex === kindItem.index
+            }
+            // An underlined drop-down, drawn without layer effects so every
+            // scene-graph backend shows its bounds.
+            background: Item {
+                implicitHeight: 48
+                Rectangle {
+                    anchors.fill: parent
+                    radius: 4
+                    color: Theme.onSurface
+                    opacity: kindBox.pressed ? 0.12 : kindBox.visualFocus ? 0.10 : kindBox.hovered ? 0.08 : 0
+                }
+                Rectangle {
+                    anchors.bottom: parent.bottom
+                    width: parent.width
+                    height: 1
+                    color: Theme.onSurfaceVariant
+                }
+                FocusRing {
+                    control: kindBox
+                    controlRadius: 4
+                }
+            }
+        }
+
+        // A divider with room above and below it.
+        Item {
+            Layout.fillWidth: true
+            Layout.preferredHeight: 40
+            Rectangle {
+                anchors.verticalCenter: parent.verticalCenter
+                width: parent.width
+                height: 1
+                color: Theme.divider
+            }
+        }
+
+        Label {
+            objectName: "generatedHeading"
+            text: qsTrId("generatedPalette")
+            color: Theme.onSurface
+            font.pixelSize: Metrics.titleLargeSize
+        }
+        Item { Layout.preferredHeight: Metrics.pageMargin }
+
+        ListView {
+            id: entryList
+            objectName: "entryList"
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            clip: true
+            boundsBehavior: Flickable.StopAtBounds
+            model: generator.entries
+            delegate: PaletteEntryDelegates {}
+            ScrollBar.vertical: ScrollBar {}
+        }
+
+        Item { Layout.preferredHeight: Metrics.itemGap }
+
+        ElevatedButton {
+            objectName: "saveButton"
+            Layout.fillWidth: true
+            iconText: Icons.save
+            text: qsTrId("savePalette")
+            onClicked: generator.save(qsTrId("newPaletteName"))
+        }
+    }
+
+    // A list row led by a round swatch, with a title and a hint; the whole
+    // row is the button.
+    component ColorChoiceRow: AbstractButton {
+        id: row
+        property color swatch
+        property string title
+        property string subtitle
+
+        Layout.fillWidth: true
+        implicitHeight: 72
+        padding: 0
+        Keys.onReturnPressed: row.clicked()
+        Keys.onEnterPressed: row.clicked()
+
+        contentItem: RowLayout {
+            spacing: Metrics.pageMargin
+            Rectangle {
+                objectName: "swatch"
+                Layout.preferredWidth: 40
+                Layout.preferredHeight: 40
+                radius: 20
+                color: row.swatch
+                border.width: 1
+                border.color: Theme.divider
+            }
+            Column {
+                Layout.fillWidth: true
+                Label {
+                    objectName: "title"
+                    width: parent.width
+                    elide: Text.ElideRight
+                    text: row.title
+                    color: Theme.onSurface
+                    font.pixelSize: Metrics.bodyLargeSize
+                }
+                Label {
+                    objectName: "subtitle"
+                    width: parent.width
+                    elide: Text.ElideRight
+                    text: row.subtitle
+                    color: Theme.onSurfaceVariant
+                    font.pixelSize: Metrics.bodyMediumSize
+                }
+            }
+        }
+        // Our own state layer: the style's ripple needs layer effects.
+        background: Item {
+            StateLayer {
+                control: row
+                radius: 4
+                color: Theme.onSurface
+            }
+            FocusRing {
+                control: row
+                controlRadius: 4
+            }
+        }
+    }
+}

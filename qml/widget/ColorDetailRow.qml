@@ -1,0 +1,71 @@
+import QtQuick
+import QtQuick.Controls
+import Huelark
+import Huelark.Services
+
+// A color entry: a raised card of the color with its name, HEX and RGB codes
+// in black or white, whichever reads on it. A translucent color shows a
+// translucent card; the codes still name only the color's channels.
+Control {
+    id: root
+    required property string name
+    required property color color
+
+    readonly property color textColor: ColorTools.cardTextColor(root.color)
+
+    // Reached with Tab, so the keyboard can walk the palette.
+    focusPolicy: Qt.TabFocus
+    background: null
+    // 8 above and below the card, none at the sides.
+    implicitHeight: card.height + 2 * 8
+    implicitWidth: content.implicitWidth + 2 * Metrics.pageMargin
+
+    Item {
+        id: card
+        y: 8
+        width: root.width
+        height: content.implicitHeight + 2 * 12
+
+        ElevationShadow {
+            elevation: 5
+            radius: Metrics.cardRadius
+            // A translucent card casts a fainter shadow, and shows the page
+            // rather than the shadow through it.
+            opacity: root.color.a
+        }
+        Rectangle {
+            objectName: "card"
+            anchors.fill: parent
+            radius: Metrics.cardRadius
+            color: root.color
+        }
+        Column {
+            id: content
+            x: Metrics.pageMargin
+            y: 12
+            width: parent.width - 2 * Metrics.pageMargin
+            Label {
+                objectName: "name"
+                width: parent.width
+                elide: Text.ElideRight
+                text: root.name
+                color: root.textColor
+                font.pixelSize: Metrics.titleMediumSize
+                font.weight: Font.Medium
+            }
+            Item {
+                width: 1
+                height: 4
+            }
+            ColorCodeLines {
+                color: root.color
+                textColor: root.textColor
+            }
+        }
+        FocusRing {
+            control: root
+            controlRadius: Metrics.cardRadius
+            inside: true
+        }
+    }
+}

@@ -1,0 +1,133 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Huelark
+import Huelark.Services
+
+// A background/text pair as a card of the background with every text in the
+// text color, so the card shows the pair itself: a sample sentence, both
+// colors' codes, and a chip grading the contrast ratio.
+Control {
+    id: root
+    required property string name
+    required property color bgColor
+    required property color fgColor
+    required property real ratio
+
+    readonly property color levelColor: ColorTools.contrastLevelColor(root.ratio)
+
+    // Reached with Tab, so the keyboard can walk the palette.
+    focusPolicy: Qt.TabFocus
+    background: null
+    // 8 above and below the card, none at the sides.
+    implicitHeight: card.height + 2 * 8
+    implicitWidth: content.implicitWidth + 2 * Metrics.pageMargin
+
+    Rectangle {
+        id: card
+        objectName: "card"
+        y: 8
+        width: root.width
+        height: content.implicitHeight + 2 * Metrics.pageMargin
+        radius: Metrics.cardRadius
+        color: root.bgColor
+
+        ColumnLayout {
+            id: content
+            x: Metrics.pageMargin
+            y: Metrics.pageMargin
+            width: parent.width - 2 * Metrics.pageMargin
+            spacing: 0
+
+            Label {
+                objectName: "name"
+                Layout.fillWidth: true
+                elide: Text.ElideRight
+                text: root.name
+                color: root.fgColor
+                font.pixelSize: Metrics.titleLargeSize
+            }
+            Item { Layout.preferredHeight: 8 }
+            Label {
+                objectName: "sample"
+                Layout.fillWidth: true
+                wrapMode: Text.Wrap
+                text: qsTrId("sampleText")
+                color: root.fgColor
+                font.pixelSize: Metrics.bodyMediumSize
+            }
+            // A divider's own room, its line across the middle.
+            Item {
+                Layout.fillWidth: true
+                Layout.preferredHeight: 16
+                Rectangle {
+                    objectName: "divider"
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: parent.width
+                    height: 1
+                    color: root.fgColor
+                    opacity: 0.5
+                }
+            }
+            Item { Layout.preferredHeight: 12 }
+            RowLayout {
+                Layout.fillWidth: true
+                spacing: Metrics.pageMargin
+                PairColumn {
+                    label: qsTrId("background")
+                    shown: root.bgColor
+                    textColor: root.fgColor
+                }
+                PairColumn {
+                    label: qsTrId("textLabel")
+                    shown: root.fgColor
+                    textColor: root.fgColor
+                }
+            }
+            Item { Layout.preferredHeight: 16 }
+            Rectangle {
+                objectName: "chip"
+                Layout.alignment: Qt.AlignRight
+                implicitWidth: chipLabel.implicitWidth + 2 * 12
+                implicitHeight: Metrics.chipHeight
+                radius: Metrics.chipRadius
+                color: "transparent"
+                border.width: 1
+                border.color: root.levelColor
+                Label {
+                    id: chipLabel
+                    objectName: "chipLabel"
+                    anchors.centerIn: parent
+                    text: qsTrId("contrastLabel") + ": " + ColorTools.ratioText(root.ratio) + " : 1"
+                    color: root.levelColor
+                    font.pixelSize: Metrics.bodyMediumSize
+                    font.bold: true
+                }
+            }
+        }
+        FocusRing {
+            control: root
+            controlRadius: Metrics.cardRadius
+            inside: true
+        }
+    }
+
+    component PairColumn: Column {
+        id: column
+        required property string label
+        required property color shown
+        required property color textColor
+        Layout.fillWidth: true
+        Layout.preferredWidth: 1
+        Label {
+            text: column.label
+            color: column.textColor
+            font.pixelSize: Metrics.bodyMediumSize
+            font.bold: true
+        }
+        ColorCodeLines {
+            color: column.shown
+            textColor: column.textColor
+        }
+    }
+}

@@ -1,0 +1,89 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import Qt.labs.qmlmodels
+import Huelark
+import Huelark.Services
+
+// The rows of a palette list, one per entry, chosen by its kind: pairs and
+// colors as cards, a header as a bold line naming the two colors of the
+// pairs below it, a spacer as a gap, a message as centred text. Each row
+// fills the width of its list.
+DelegateChooser {
+    id: root
+    role: "kind"
+
+    DelegateChoice {
+        roleValue: "pair"
+        ContrastPairRow {
+            id: pairRow
+            required property int index
+            required property color bg
+            required property color fg
+            width: ListView.view.width
+            bgColor: pairRow.bg
+            fgColor: pairRow.fg
+            onActiveFocusChanged: root.revealWhenFocused(pairRow, pairRow.index)
+        }
+    }
+    DelegateChoice {
+        roleValue: "header"
+        Label {
+            id: headerRow
+            required property string bgColorHex
+            required property string fgColorHex
+            width: ListView.view.width
+            // A one-line list row.
+            height: 56
+            leftPadding: Metrics.pageMargin
+            rightPadding: Metrics.pageMargin
+            verticalAlignment: Text.AlignVCenter
+            elide: Text.ElideRight
+            text: qsTrId("headerLine").arg(headerRow.bgColorHex).arg(headerRow.fgColorHex)
+            color: Theme.primary
+            font.pixelSize: Metrics.bodyLargeSize
+            font.bold: true
+        }
+    }
+    DelegateChoice {
+        roleValue: "spacer"
+        Item {
+            width: ListView.view.width
+            height: 24
+        }
+    }
+    DelegateChoice {
+        roleValue: "message"
+        Item {
+            id: messageRow
+            required property string text
+            width: ListView.view.width
+            implicitHeight: message.implicitHeight + 2 * 32
+            Label {
+                id: message
+                objectName: "message"
+                anchors.fill: parent
+                anchors.margins: 32
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.Wrap
+                text: messageRow.text
+                color: Theme.onSurface
+                font.pixelSize: Metrics.bodyMediumSize
+            }
+        }
+    }
+    DelegateChoice {
+        ColorDetailRow {
+            id: colorRow
+            required property int index
+            width: ListView.view.width
+            onActiveFocusChanged: root.revealWhenFocused(colorRow, colorRow.index)
+        }
+    }
+
+    // A row the keyboard reaches scrolls into view.
+    function revealWhenFocused(row, index) {
+        if (row.activeFocus)
+            row.ListView.view.positionViewAtIndex(index, ListView.Contain);
+    }
+}

@@ -1,0 +1,256 @@
+import QtQuick
+import QtQuick.Controls
+import QtTest
+import Huelark
+import Huelark.Services
+import HuelarkTest
+
+// The generator screen: where it starts, contrast pairs before a second
+// color, saving (and a save that fails), both languages, and the keyboard.
+TestCase {
+    id: testCase
+    name: "PaletteGenerator"
+    width: 440
+    height: 860
+    visible: true
+    when: windowShown
+
+    Component {
+        id: pageComponent
+        PaletteGeneratorPage {}
+    }
+
+    // The program's way in: the window, its stack and the home page.
+    Component {
+        id: mainComponent
+        Main {}
+    }
+
+    SignalSpy {
+        id: localeSpy
+        target: LocaleProvider
+        signalName: "localeChanged"
+    }
+
+    // Every notice text shown, in order.
+    property var noticesShown: []
+    Connections {
+        target: NoticeQueue
+        function onCurrentChanged() {
+            if (NoticeQueue.showing)
+                testCase.noticesShown.push(NoticeQueue.text);
+        }
+    }
+
+    function useLanguage(code) {
+        if (LocaleProvider.currentLocaleString() === code)
+            return;
+        localeSpy.clear();
+        LocaleProvider.setLocale(code);
+        localeSpy.wait();
+    }
+
+    function init() {
+        useLanguage("en");
+        while (NoticeQueue.showing)
+            NoticeQueue.dismiss();
+        noticesShown = [];
+    }
+
+    function cleanupTestCase() {
+        useLanguage("system");
+    }
+
+    function openPage(properties) {
+        return createTemporaryObject(pageComponent, testCase,
+            Object.assign({ width: testCase.width, height: testCase.height }, properties || {}));
+    }
+
+    function rowAt(page, index) {
+        const list = findChild(page, "entryList");
+        // Rows the model replaced are built at the next layout.
+        list.forceLayout();
+        tryVerify(() => list.itemAtIndex(index) !== null, 1000, "row " + index);
+        return list.itemAtIndex(index);
+    }
+
+    function chooseKind(page, kind) {
+        findChild(page, "generator").generationType = kind;
+    }
+
+    function test_fromTheDrawerItStartsBlueWithTheHighFidelityPalette() {
+        const page = openPage();
+        compare(findChild(findChild(page, "seedRow"), "swatch").color, Qt.color("#2196F3"));
+        verify(!findChild(page, "secondColorRow").visible);
+        compare(findChild(page, "kindBox").currentText, "High Fidelity Palette (for colors)");
+        compare(findChild(page, "entryList").count, 8);
+        const first = rowAt(page, 0);
+        compare(findChild(first, "name").text, "Primary");
+        compare(findChild(first, "hexLine").text, "HEX: #2196F3");
+        compare(findChild(rowAt(page, 7), "name").text, "Error");
+    }
+
+    function test_fromATabItStartsWithTheWorkingColorAndLeavesIt() {
+        ColorService.updateColorFromHex("1E88E5");
+        const window = createTemporaryObject(mainComponent, testCase);
+        const stack = findChild(window, "stack");
+        tryVerify(() => stack.currentItem.objectName === "homePage" && !stack.busy, 5000);
+        const create = findChild(stack.currentItem, "createPaletteButton");
+        verify(create !== null);
+        create.clicked();
+        tryCompare(stack, "busy", false);
+        compare(stack.depth, 2);
+        const page = stack.currentItem;
+        compare(page.objectName, "paletteGeneratorPage");
+        compare(findChild(findChild(page, "seedRow"), "swatch").color, Qt.color("#1E88E5"));
+        compare(findChild(rowAt(page, 0), "hexLine").text, "HEX: #1E88E5");
+
+        findChild(page, "generator").seedColor = "#F44336";
+        compare(findChild(rowAt(page, 0), "hexLine").text, "HEX: #F44336");
+        compare(ColorService.color, Qt.color("#1E88E5"));
+
+        // The back arrow returns to the tabs.
+        mouseClick(findChild(page.header, "leadingButton"));
+        tryCompare(stack, "depth", 1);
+    }
+
+    function test_contrastPairsBeforeASecondColorShowOnlyTheMessage() {
+        const page = openPage();
+        chooseKind(page, PaletteGenerator.ContrastPairs);
+        const secondRow = findChild(page, "secondColorRow");
+        verify(secondRow.visible);
+        compare(findChild(secondRow, "swatch").color, Qt.color("#9E9E9E"));
+        compare(findChild(secondRow, "subtitle").text, "Tap to choose");
+        compare(findChild(secondRow, "title").text, "Color for Text/Contrast");
+        compare(findChild(page, "entryList").count, 1);
+        const message = findChild(rowAt(page, 0), "message");
+        compare(message.text, "Choose a second color to generate the contrast pairs.");
+        compare(message.horizontalAlignment, Text.AlignHCenter);
+
+        const before = TestStore.palettes().length;
+        mouseClick(findChild(page, "saveButton"));
+        tryVerify(() => TestStore.palettes().length === before + 1);
+        const saved = TestStore.palettes()[before];
+        compare(saved.jsonData, '[{"type":"message","text":"Choose a second color to generate the contrast pairs."}]');
+        compare(saved.name, "New Palette");
+        compare(saved.flagged, false);
+    }
+
+    function test_aSecondColorGivesThePairsAndSwitchingKindsKeepsIt() {
+        const page = openPage();
+        const generator = findChild(page, "generator");
+        chooseKind(page, PaletteGenerator.ContrastPairs);
+        generator.secondaryColor = "#F44336";
+        compare(findChild(findChild(page, "secondColorRow"), "subtitle").text, "Tap to change");
+        compare(findChild(page, "entryList").count, 9);
+        compare(rowAt(page, 0).text, "Background FF2196F3 / Text FFF44336");
+        compare(findChild(rowAt(page, 1), "name").text, "Primary");
+        chooseKind(page, PaletteGenerator.Standard);
+        verify(!findChild(page, "secondColorRow").visible);
+        compare(findChild(page, "entryList").count, 8);
+        chooseKind(page, PaletteGenerator.ContrastPairs);
+        compare(findChild(findChild(page, "secondColorRow"), "swatch").color, Qt.color("#F44336"));
+        compare(rowAt(page, 5).text, "Background FFF44336 / Text FF2196F3");
+    }
+
+    function test_savedOnlyOnceWrittenTwiceGivesTwoPalettes() {
+        const page = openPage();
+        const before = TestStore.palettes().length;
+        const save = findChild(page, "saveButton");
+        mouseClick(save);
+        // Not claimed before the store has written it.
+        compare(testCase.noticesShown, []);
+        tryVerify(() => testCase.noticesShown.length === 1);
+        compare(testCase.noticesShown[0], "Palette saved successfully!");
+        mouseClick(save);
+        tryVerify(() => TestStore.palettes().length === before + 2);
+        const palettes = TestStore.palettes();
+        verify(palettes[before].id !== palettes[before + 1].id);
+        compare(palettes[before].jsonData, palettes[before + 1].jsonData);
+        verify(palettes[before].jsonData.startsWith('[{"name":"Primary","color":4280391411}'));
+    }
+
+    function test_aFailedSaveIsReportedAndNotCelebrated() {
+        const page = openPage();
+        const before = TestStore.palettes().length;
+        TestStore.failNextWrite();
+        mouseClick(findChild(page, "saveButton"));
+        tryVerify(() => testCase.noticesShown.length === 1);
+        const notice = testCase.noticesShown[0];
+        verify(notice.startsWith("The palette could not be saved: "), notice);
+        verify(notice.includes("palette_items"), notice);
+        verify(notice.includes("No space left on device"), notice);
+        compare(TestStore.palettes().length, before);
+        // Nothing else waits: the failed write is not reported as a success too.
+        compare(NoticeQueue.pendingCount, 0);
+    }
+
+    function test_italianNamesAndMessages() {
+        useLanguage("it");
+        const page = openPage();
+        compare(page.header.title, "Genera Palette");
+        compare(findChild(findChild(page, "seedRow"), "title").text, "Colore di Partenza");
+        compare(findChild(findChild(page, "seedRow"), "subtitle").text, "Tocca per cambiare");
+        compare(findChild(page, "kindBox").currentText, "Palette Fedele (per colori)");
+        compare(findChild(page, "generatedHeading").text, "Palette Generata");
+        // Role names stay English.
+        compare(findChild(rowAt(page, 0), "name").text, "Primary");
+        chooseKind(page, PaletteGenerator.ContrastPairs);
+        compare(findChild(findChild(page, "secondColorRow"), "subtitle").text, "Tocca per scegliere");
+        compare(findChild(rowAt(page, 0), "message").text,
+                "Scegli un secondo colore per generare le coppie a contrasto.");
+
+        const before = TestStore.palettes().length;
+        mouseClick(findChild(page, "saveButton"));
+        tryVerify(() => TestStore.palettes().length === before + 1);
+        const saved = TestStore.palettes()[before];
+        compare(saved.name, "Nuova Palette");
+        compare(saved.jsonData, '[{"type":"message","text":"Scegli un secondo colore per generare le coppie a contrasto."}]');
+        tryVerify(() => testCase.noticesShown.length === 1);
+        compare(testCase.noticesShown[0], "Palette salvata con successo!");
+
+        // The open screen follows a change of language.
+        useLanguage("en");
+        compare(findChild(rowAt(page, 0), "message").text, "Choose a second color to generate the contrast pairs.");
+    }
+
+    function test_theKeyboardReachesEveryControl() {
+        const page = openPage();
+        const seedRow = findChild(page, "seedRow");
+        const kindBox = findChild(page, "kindBox");
+        const save = findChild(page, "saveButton");
+        seedRow.forceActiveFocus(Qt.TabFocusReason);
+        verify(seedRow.visualFocus);
+        const seedClicks = createTemporaryObject(spyComponent, testCase, { target: seedRow, signalName: "clicked" });
+        keyClick(Qt.Key_Return);
+        keyClick(Qt.Key_Space);
+        compare(seedClicks.count, 2);
+
+        keyClick(Qt.Key_Tab);
+        verify(kindBox.activeFocus);
+        keyClick(Qt.Key_Space);
+        tryVerify(() => kindBox.popup.opened);
+        keyClick(Qt.Key_Down);
+        keyClick(Qt.Key_Return);
+        tryVerify(() => !kindBox.popup.visible);
+        compare(findChild(page, "generator").generationType, PaletteGenerator.Standard);
+
+        // Then the rows, one by one, each scrolled into view, then the button.
+        const list = findChild(page, "entryList");
+        for (let row = 0; row < list.count; ++row) {
+            keyClick(Qt.Key_Tab);
+            verify(list.itemAtIndex(row).activeFocus, "row " + row);
+        }
+        verify(list.contentY > 0);
+        keyClick(Qt.Key_Tab);
+        verify(save.activeFocus);
+        const before = TestStore.palettes().length;
+        keyClick(Qt.Key_Return);
+        tryVerify(() => TestStore.palettes().length === before + 1);
+    }
+
+    Component {
+        id: spyComponent
+        SignalSpy {}
+    }
+}
