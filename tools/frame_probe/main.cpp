@@ -23,6 +23,7 @@
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QQmlApplicationEngine>
+#include <QQmlComponent>
 #include <QQmlEngineExtensionPlugin>
 #include <QQuickItem>
 #include <QQuickStyle>
@@ -33,6 +34,7 @@
 
 #include <cmath>
 #include <functional>
+#include <memory>
 #include <numbers>
 
 Q_IMPORT_QML_PLUGIN(HuelarkPlugin)
@@ -120,6 +122,32 @@ void sendMouse(QQuickWindow *window, QEvent::Type type, QPointF at, Qt::MouseBut
     QCoreApplication::sendEvent(window, &event);
 }
 
+// A picker dialog over the page that sets the generator's seed, as the page's
+// own does, for a page that does not open one yet.
+std::unique_ptr<QObject> openOwnPicker(QQmlEngine &engine, QQuickWindow *window, QObject *generator)
+{
+    QQmlComponent component(&engine);
+    component.setData(R"(
+import QtQuick
+import Huelark
+
+ColorPickerDialog {
+    required property QtObject generator
+    anchors.centerIn: parent
+    onColorPicked: c => generator.seedColor = c
+}
+)",
+        QUrl());
+    std::unique_ptr<QObject> picker(component.createWithInitialProperties(
+        { { QStringLiteral("generator"), QVariant::fromValue(generator) },
+            { QStringLiteral("parent"), QVariant::fromValue(window->contentItem()) },
+            { QStringLiteral("color"), generator->property("seedColor") } }));
+    if (!picker)
+        fail(QStringLiteral("no color picker: ") + component.errorString());
+    QMetaObject::invokeMethod(picker.get(), "open");
+    return picker;
+}
+
 // Where step k of the drag is, as fractions 0..1 of the area: a Lissajous
 // path that crosses it again and again, a few pixels per step.
 QPointF dragPoint(int step)
@@ -184,13 +212,22 @@ int main(int argc, char *argv[])
 
     std::function<void(int)> step;
     QQuickItem *area = nullptr;
+    QString pickerSource;
+    std::unique_ptr<QObject> ownPicker;
+    const auto pickerArea = [&] {
+        area = findItem(window->contentItem(), QStringLiteral("area"));
+        return area && area->isVisible() && area->width() > 0;
+    };
     if (!parser.isSet(seedOnlyOption)) {
         QMetaObject::invokeMethod(page, "pickColor", Q_ARG(QVariant, false));
-        if (!waitUntil([&] {
-                area = findItem(window->contentItem(), QStringLiteral("area"));
-                return area && area->isVisible() && area->width() > 0;
-            }))
-            fail(QStringLiteral("the seed's picker did not open (try --seed-only)"));
+        if (waitUntil(pickerArea, 1500)) {
+            pickerSource = QStringLiteral("the page's picker");
+        } else {
+            ownPicker = openOwnPicker(engine, window, generator);
+            if (!waitUntil(pickerArea))
+                fail(QStringLiteral("the color picker did not open (try --seed-only)"));
+            pickerSource = QStringLiteral("a picker wired to the page's seed by the probe");
+        }
     }
     settle(census); // the dialog's opening transition runs meanwhile
     census.startCounting();
@@ -226,7 +263,7 @@ int main(int argc, char *argv[])
     QTextStream out(stdout);
     out << "huelark_frame_probe: " << result.frameTimes.size() << " frames in "
         << QString::number(result.seconds, 'f', 1) << " s, "
-        << (area ? "dragging across the picker's saturation/value area"
+        << (area ? "dragging across the saturation/value area of " + pickerSource
                  : "changing the generator's seed color")
         << ", over " << rows << " rows of contrast pairs; software scene graph on "
         << QGuiApplication::platformName() << Qt::endl
