@@ -156,6 +156,31 @@ QPointF dragPoint(int step)
     return { 0.5 + 0.45 * std::sin(t / 97.0), 0.5 + 0.45 * std::sin(t / 61.0 + 0.7) };
 }
 
+struct RunDescription {
+    QString driving;
+    int rows;
+    int seedChanges;
+};
+
+void printReport(const DragRun::Result &result, const DelegateCensus &census, const RunDescription &run)
+{
+    QTextStream out(stdout);
+    out << "huelark_frame_probe: " << result.frameTimes.size() << " frames in "
+        << QString::number(result.seconds, 'f', 1) << " s, " << run.driving << ", over a list of " << run.rows
+        << " contrast-pair entries; software scene graph on " << QGuiApplication::platformName() << Qt::endl
+        << "  the seed changed at " << run.seedChanges << " of the steps" << Qt::endl;
+    const auto line = [&out](const char *what, const std::vector<double> &samples) {
+        out << "  " << qSetFieldWidth(30) << Qt::left << what << qSetFieldWidth(0)
+            << Distribution::of(samples, frameBudgetMs).text(frameBudgetMs) << Qt::endl;
+    };
+    line("frame time, ms", result.frameTimes);
+    line("UI-thread CPU per frame, ms", result.cpuTimes);
+    line("render alone, ms", result.renderTimes);
+    line("frame interval, ms", result.intervals);
+    out << "  list rows during the drag: " << census.created() << " created, " << census.destroyed()
+        << " destroyed (" << census.live() << " alive)" << Qt::endl;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -260,24 +285,10 @@ int main(int argc, char *argv[])
     if (area)
         sendMouse(window, QEvent::MouseButtonRelease, area->mapToScene({}), Qt::NoButton);
 
-    QTextStream out(stdout);
-    out << "huelark_frame_probe: " << result.frameTimes.size() << " frames in "
-        << QString::number(result.seconds, 'f', 1) << " s, "
-        << (area ? "dragging across the saturation/value area of " + pickerSource
-                 : "changing the generator's seed color")
-        << ", over " << rows << " rows of contrast pairs; software scene graph on "
-        << QGuiApplication::platformName() << Qt::endl
-        << "  the seed changed at " << seedChanges << " of the steps" << Qt::endl;
-    const auto line = [&out](const char *what, const std::vector<double> &samples) {
-        out << "  " << qSetFieldWidth(30) << Qt::left << what << qSetFieldWidth(0)
-            << Distribution::of(samples, frameBudgetMs).text(frameBudgetMs) << Qt::endl;
-    };
-    line("frame time, ms", result.frameTimes);
-    line("UI-thread CPU per frame, ms", result.cpuTimes);
-    line("render alone, ms", result.renderTimes);
-    line("frame interval, ms", result.intervals);
-    out << "  list rows during the drag: " << census.created() << " created, " << census.destroyed()
-        << " destroyed (" << census.live() << " alive)" << Qt::endl;
+    printReport(result, census,
+        RunDescription { area ? QStringLiteral("dragging across the saturation/value area of ") + pickerSource
+                              : QStringLiteral("changing the generator's seed color"),
+            rows, seedChanges });
     translations.setEngine(nullptr);
     return 0;
 }
