@@ -58,6 +58,11 @@ QColor PaletteGenerator::secondaryDisplayColor() const
     return hasSecondaryColor() ? m_secondary : QColor::fromRgba(absentColor);
 }
 
+QColor PaletteGenerator::secondaryStartColor() const
+{
+    return hasSecondaryColor() ? m_secondary : QColor::fromRgba(secondaryPickerStart);
+}
+
 void PaletteGenerator::setGenerationType(GenerationType type)
 {
     if (type == m_type)
