@@ -15,6 +15,8 @@
 #include <QDateTime>
 #include <QPointer>
 
+#include <memory>
+
 namespace huelark {
 namespace {
 
@@ -56,6 +58,11 @@ void PaletteGenerator::setSecondaryColor(const QColor &color)
 QColor PaletteGenerator::secondaryDisplayColor() const
 {
     return hasSecondaryColor() ? m_secondary : QColor::fromRgba(absentColor);
+}
+
+QColor PaletteGenerator::secondaryStartColor() const
+{
+    return hasSecondaryColor() ? m_secondary : QColor::fromRgba(secondaryPickerStart);
 }
 
 void PaletteGenerator::setGenerationType(GenerationType type)
@@ -109,8 +116,10 @@ void PaletteGenerator::save(const QString &name)
             DateTime { QDateTime::currentMSecsSinceEpoch() * 1000, false }, false, name.toStdString(),
             storedTextFromEntries(m_entries));
         // The notice waits for the write; it outlives this screen if need be.
-        store->appendRecord(item,
-            [self = QPointer(this), notices = QPointer(&services.notices()), item, store](
+        // The key is kept apart: the record may be deleted before the write ends.
+        const auto key = std::make_shared<std::uint32_t>();
+        *key = store->appendRecord(item,
+            [self = QPointer(this), notices = QPointer(&services.notices()), key, store](
                 std::exception_ptr error) {
                 if (error) {
                     const QString reason = storeFailureReason(*store, error);
@@ -123,7 +132,7 @@ void PaletteGenerator::save(const QString &name)
                 if (notices)
                     notices->show(qtTrId("paletteSaved"));
                 if (self)
-                    emit self->saved(int(std::get<std::uint32_t>(*item->key())));
+                    emit self->saved(int(*key));
             });
     } catch (...) {
         fail(storeFailureReason(*store, std::current_exception()));

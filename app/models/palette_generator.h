@@ -24,6 +24,9 @@ class PaletteGenerator : public QObject {
     Q_PROPERTY(bool hasSecondaryColor READ hasSecondaryColor NOTIFY secondaryColorChanged)
     // What the second-color circle shows: the second color, grey while absent.
     Q_PROPERTY(QColor secondaryDisplayColor READ secondaryDisplayColor NOTIFY secondaryColorChanged)
+    // Where the picker starts for the second color: the second color, red
+    // while absent.
+    Q_PROPERTY(QColor secondaryStartColor READ secondaryStartColor NOTIFY secondaryColorChanged)
     Q_PROPERTY(GenerationType generationType READ generationType WRITE setGenerationType NOTIFY
             generationTypeChanged)
     // The contrast pairs' text while no second color is chosen; the screen
@@ -38,6 +41,7 @@ public:
 
     static constexpr QRgb defaultSeed = 0xFF2196F3;
     static constexpr QRgb absentColor = 0xFF9E9E9E;
+    static constexpr QRgb secondaryPickerStart = 0xFFF44336;
 
     explicit PaletteGenerator(QObject *parent = nullptr);
 
@@ -49,6 +53,7 @@ public:
     void setSecondaryColor(const QColor &color);
     bool hasSecondaryColor() const { return m_secondary.isValid(); }
     QColor secondaryDisplayColor() const;
+    QColor secondaryStartColor() const;
     GenerationType generationType() const { return m_type; }
     void setGenerationType(GenerationType type);
     QString chooseSecondColorMessage() const { return m_chooseSecondColorMessage; }

@@ -29,9 +29,27 @@ Page {
             generator.seedColor = root.initialColor;
     }
 
-    // The picker dialog is wired in with the picker itself.
-    function pickColor(isSecondary) {
-        console.info("picker requested", isSecondary ? "for the second color" : "for the seed");
+    // Opens the picker on the seed, or on the second color (red while there
+    // is none yet); every color it reports is applied at once, so the palette
+    // follows the picker live. Untouched, nothing changes.
+    function pickColor(isSecondary: bool) {
+        picker.forSecondColor = isSecondary;
+        picker.title = isSecondary ? "" : qsTrId("chooseColor");
+        picker.color = isSecondary ? generator.secondaryStartColor : generator.seedColor;
+        picker.open();
+    }
+
+    ColorPickerDialog {
+        id: picker
+        objectName: "picker"
+        property bool forSecondColor
+        parent: Overlay.overlay
+        onColorPicked: picked => {
+            if (picker.forSecondColor)
+                generator.secondaryColor = picked;
+            else
+                generator.seedColor = picked;
+        }
     }
 
     background: Rectangle {

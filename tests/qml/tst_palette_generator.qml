@@ -153,6 +153,53 @@ TestCase {
         compare(rowAt(page, 5).text, "Background FFF44336 / Text FF2196F3");
     }
 
+    function test_theSecondColorPickerLeftUntouchedChangesNothing() {
+        const page = openPage();
+        const generator = findChild(page, "generator");
+        chooseKind(page, PaletteGenerator.ContrastPairs);
+        mouseClick(findChild(page, "secondColorRow"));
+        const picker = findChild(page, "picker");
+        tryCompare(picker, "opened", true);
+        compare(picker.title, "");
+        compare(picker.currentColor, Qt.color("#F44336"));
+        mouseClick(findChild(picker, "doneButton"));
+        tryCompare(picker, "visible", false);
+        verify(!generator.hasSecondaryColor);
+        compare(findChild(findChild(page, "secondColorRow"), "subtitle").text, "Tap to choose");
+        compare(findChild(page, "entryList").count, 1);
+    }
+
+    function test_theSeedFollowsThePickerLiveAndLowerOpacityShows() {
+        const page = openPage();
+        const generator = findChild(page, "generator");
+        mouseClick(findChild(page, "seedRow"));
+        const picker = findChild(page, "picker");
+        tryCompare(picker, "opened", true);
+        compare(picker.title, "Choose a color");
+        compare(picker.currentColor, Qt.color("#2196F3"));
+
+        // Each step of the slider reaches the palette at once.
+        const opacity = findChild(picker, "opacitySlider");
+        opacity.forceActiveFocus(Qt.TabFocusReason);
+        for (let step = 1; step <= 10; ++step) {
+            keyClick(Qt.Key_Left);
+            compare(Math.round(generator.seedColor.a * 255), Math.round(255 * (1 - step / 100)));
+        }
+        const alpha = Math.round(generator.seedColor.a * 255);
+        verify(alpha < 255);
+        const primary = rowAt(page, 0);
+        compare(findChild(primary, "card").color.a, generator.seedColor.a);
+        compare(findChild(primary, "hexLine").text, "HEX: #2196F3");
+        keyClick(Qt.Key_Escape);
+        tryCompare(picker, "visible", false);
+
+        chooseKind(page, PaletteGenerator.ContrastPairs);
+        generator.secondaryColor = "#F44336";
+        const code = alpha.toString(16).toUpperCase() + "2196F3";
+        compare(rowAt(page, 0).text, "Background " + code + " / Text FFF44336");
+        compare(rowAt(page, 5).text, "Background FFF44336 / Text " + code);
+    }
+
     function test_savedOnlyOnceWrittenTwiceGivesTwoPalettes() {
         const page = openPage();
         const before = TestStore.palettes().length;
@@ -221,10 +268,15 @@ TestCase {
         const save = findChild(page, "saveButton");
         seedRow.forceActiveFocus(Qt.TabFocusReason);
         verify(seedRow.visualFocus);
-        const seedClicks = createTemporaryObject(spyComponent, testCase, { target: seedRow, signalName: "clicked" });
-        keyClick(Qt.Key_Return);
-        keyClick(Qt.Key_Space);
-        compare(seedClicks.count, 2);
+        // Return and Space open the picker; Escape closes it again.
+        const picker = findChild(page, "picker");
+        for (const key of [Qt.Key_Return, Qt.Key_Space]) {
+            keyClick(key);
+            tryCompare(picker, "opened", true);
+            keyClick(Qt.Key_Escape);
+            tryCompare(picker, "visible", false);
+            seedRow.forceActiveFocus(Qt.TabFocusReason);
+        }
 
         keyClick(Qt.Key_Tab);
         verify(kindBox.activeFocus);
@@ -247,10 +299,5 @@ TestCase {
         const before = TestStore.palettes().length;
         keyClick(Qt.Key_Return);
         tryVerify(() => TestStore.palettes().length === before + 1);
-    }
-
-    Component {
-        id: spyComponent
-        SignalSpy {}
     }
 }
