@@ -23,7 +23,6 @@
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QQmlApplicationEngine>
-#include <QQmlComponent>
 #include <QQmlEngineExtensionPlugin>
 #include <QQuickItem>
 #include <QQuickStyle>
@@ -34,7 +33,6 @@
 
 #include <cmath>
 #include <functional>
-#include <memory>
 #include <numbers>
 
 Q_IMPORT_QML_PLUGIN(HuelarkPlugin)
@@ -120,32 +118,6 @@ void sendMouse(QQuickWindow *window, QEvent::Type type, QPointF at, Qt::MouseBut
         type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, buttons, Qt::NoModifier);
     event.setTimestamp(timestamp += 16);
     QCoreApplication::sendEvent(window, &event);
-}
-
-// A picker dialog over the page that sets the generator's seed, as the page's
-// own does, for a page that does not open one yet.
-std::unique_ptr<QObject> openOwnPicker(QQmlEngine &engine, QQuickWindow *window, QObject *generator)
-{
-    QQmlComponent component(&engine);
-    component.setData(R"(
-import QtQuick
-import Huelark
-
-ColorPickerDialog {
-    required property QtObject generator
-    anchors.centerIn: parent
-    onColorPicked: c => generator.seedColor = c
-}
-)",
-        QUrl());
-    std::unique_ptr<QObject> picker(component.createWithInitialProperties(
-        { { QStringLiteral("generator"), QVariant::fromValue(generator) },
-            { QStringLiteral("parent"), QVariant::fromValue(window->contentItem()) },
-            { QStringLiteral("color"), generator->property("seedColor") } }));
-    if (!picker)
-        fail(QStringLiteral("no color picker: ") + component.errorString());
-    QMetaObject::invokeMethod(picker.get(), "open");
-    return picker;
 }
 
 // Where step k of the drag is, as fractions 0..1 of the area: a Lissajous
@@ -237,22 +209,13 @@ int main(int argc, char *argv[])
 
     std::function<void(int)> step;
     QQuickItem *area = nullptr;
-    QString pickerSource;
-    std::unique_ptr<QObject> ownPicker;
-    const auto pickerArea = [&] {
-        area = findItem(window->contentItem(), QStringLiteral("area"));
-        return area && area->isVisible() && area->width() > 0;
-    };
     if (!parser.isSet(seedOnlyOption)) {
-        QMetaObject::invokeMethod(page, "pickColor", Q_ARG(QVariant, false));
-        if (waitUntil(pickerArea, 1500)) {
-            pickerSource = QStringLiteral("the page's picker");
-        } else {
-            ownPicker = openOwnPicker(engine, window, generator);
-            if (!waitUntil(pickerArea))
-                fail(QStringLiteral("the color picker did not open (try --seed-only)"));
-            pickerSource = QStringLiteral("a picker wired to the page's seed by the probe");
-        }
+        QMetaObject::invokeMethod(page, "pickColor", Q_ARG(bool, false));
+        if (!waitUntil([&] {
+                area = findItem(window->contentItem(), QStringLiteral("area"));
+                return area && area->isVisible() && area->width() > 0;
+            }))
+            fail(QStringLiteral("the seed's color picker did not open (try --seed-only)"));
     }
     settle(census); // the dialog's opening transition runs meanwhile
     census.startCounting();
@@ -286,7 +249,7 @@ int main(int argc, char *argv[])
         sendMouse(window, QEvent::MouseButtonRelease, area->mapToScene({}), Qt::NoButton);
 
     printReport(result, census,
-        RunDescription { area ? QStringLiteral("dragging across the saturation/value area of ") + pickerSource
+        RunDescription { area ? QStringLiteral("dragging across the seed picker's saturation/value area")
                               : QStringLiteral("changing the generator's seed color"),
             rows, seedChanges });
     translations.setEngine(nullptr);
