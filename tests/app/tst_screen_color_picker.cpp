@@ -105,6 +105,16 @@ private slots:
             QCOMPARE(portal->pickCalls(), 0);
     }
 
+    void withoutABusNothingIsOffered()
+    {
+        PortalScreenColorPicker picker(QDBusConnection(QStringLiteral("never connected")));
+        QSignalSpy failed(&picker, &ScreenColorPicker::failed);
+        picker.pick();
+        QVERIFY(!picker.available());
+        QVERIFY(!picker.busy());
+        QCOMPARE(failed.count(), 1);
+    }
+
     void aPortalStartedLaterBecomesAvailable()
     {
         auto picker = readyPicker(connect());
