@@ -27,6 +27,7 @@
 #include <QQuickItem>
 #include <QQuickStyle>
 #include <QQuickWindow>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTextStream>
 #include <QTimer>
@@ -58,10 +59,14 @@ ApplicationWindow {
 }
 )";
 
-void fail(const QString &message)
+// What stops the probe, with the reason.
+struct ProbeError {
+    QString message;
+};
+
+[[noreturn]] void fail(const QString &message)
 {
-    QTextStream(stderr) << "huelark_frame_probe: " << message << Qt::endl;
-    std::exit(1);
+    throw ProbeError { message };
 }
 
 QQuickItem *findItem(QQuickItem *root, const QString &name)
@@ -153,26 +158,9 @@ void printReport(const DragRun::Result &result, const DelegateCensus &census, co
         << " destroyed (" << census.live() << " alive)" << Qt::endl;
 }
 
-} // namespace
-
-int main(int argc, char *argv[])
+// Sets up the page, runs the drag and prints the report.
+void probe(double seconds, bool seedOnly)
 {
-    QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
-    QGuiApplication application(argc, argv);
-    QCommandLineParser parser;
-    parser.setApplicationDescription(
-        QStringLiteral("Frame times of a color-picker drag over the palette generator."));
-    parser.addHelpOption();
-    const QCommandLineOption secondsOption(QStringLiteral("seconds"),
-        QStringLiteral("How long the drag lasts."), QStringLiteral("N"), QStringLiteral("6"));
-    const QCommandLineOption seedOnlyOption(QStringLiteral("seed-only"),
-        QStringLiteral("Change the generator's seed color each frame instead of dragging in the picker."));
-    parser.addOptions({ secondsOption, seedOnlyOption });
-    parser.process(application);
-    const double seconds = parser.value(secondsOption).toDouble();
-    if (!(seconds > 0))
-        fail(QStringLiteral("--seconds wants a positive number"));
-
     QQuickStyle::setStyle(QStringLiteral("Material"));
     huelark::connectCoreLogToQt();
     huelark::loadBundledFonts();
@@ -186,6 +174,7 @@ int main(int argc, char *argv[])
     QQmlApplicationEngine engine;
     engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
     translations.setEngine(&engine);
+    const auto detach = qScopeGuard([&translations] { translations.setEngine(nullptr); });
     engine.loadData(windowQml);
     auto *window = engine.rootObjects().isEmpty()
         ? nullptr
@@ -200,7 +189,7 @@ int main(int argc, char *argv[])
     if (!waitUntil([window] { return window->isExposed(); }))
         fail(QStringLiteral("the window was never shown"));
 
-    // Contrast pairs with a second color: the longest list, every row a card.
+    // Contrast pairs with a second color: a header line and pair cards.
     generator->setProperty("secondaryColor", QColor(0xFF, 0xF8, 0xE1));
     generator->setProperty("generationType", 2);
     DelegateCensus census(list->property("contentItem").value<QQuickItem *>());
@@ -209,7 +198,7 @@ int main(int argc, char *argv[])
 
     std::function<void(int)> step;
     QQuickItem *area = nullptr;
-    if (!parser.isSet(seedOnlyOption)) {
+    if (!seedOnly) {
         QMetaObject::invokeMethod(page, "pickColor", Q_ARG(bool, false));
         if (!waitUntil([&] {
                 area = findItem(window->contentItem(), QStringLiteral("area"));
@@ -252,6 +241,32 @@ int main(int argc, char *argv[])
         RunDescription { area ? QStringLiteral("dragging across the seed picker's saturation/value area")
                               : QStringLiteral("changing the generator's seed color"),
             rows, seedChanges });
-    translations.setEngine(nullptr);
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+    QGuiApplication application(argc, argv);
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        QStringLiteral("Frame times of a color-picker drag over the palette generator."));
+    parser.addHelpOption();
+    const QCommandLineOption secondsOption(QStringLiteral("seconds"),
+        QStringLiteral("How long the drag lasts."), QStringLiteral("N"), QStringLiteral("6"));
+    const QCommandLineOption seedOnlyOption(QStringLiteral("seed-only"),
+        QStringLiteral("Change the generator's seed color each frame instead of dragging in the picker."));
+    parser.addOptions({ secondsOption, seedOnlyOption });
+    parser.process(application);
+    const double seconds = parser.value(secondsOption).toDouble();
+    try {
+        if (!(seconds > 0))
+            fail(QStringLiteral("--seconds wants a positive number"));
+        probe(seconds, parser.isSet(seedOnlyOption));
+    } catch (const ProbeError &error) {
+        QTextStream(stderr) << "huelark_frame_probe: " << error.message << Qt::endl;
+        return 1;
+    }
     return 0;
 }
