@@ -22,6 +22,26 @@ Dialog {
 
     signal colorPicked(color color)
 
+    // A screen pick this dialog asked for and still wants: its answer counts
+    // only while the dialog is open.
+    property bool awaitingScreenPick: false
+    onClosed: root.awaitingScreenPick = false
+
+    Connections {
+        target: ScreenColorPicker
+        function onPicked(picked: color) {
+            if (root.awaitingScreenPick && root.opened)
+                root.pickColor(picked);
+            root.awaitingScreenPick = false;
+        }
+        function onCancelled() {
+            root.awaitingScreenPick = false;
+        }
+        function onFailed() {
+            root.awaitingScreenPick = false;
+        }
+    }
+
     // The picker's own coordinates: hue in degrees, the rest from 0 to 1.
     // Kept apart from the color, so a grey keeps its hue and black its
     // saturation, and the thumbs stay where the user put them.
@@ -138,6 +158,21 @@ Dialog {
             Row {
                 id: headerActions
                 objectName: "headerActions"
+                IconButton {
+                    id: eyedropper
+                    objectName: "eyedropper"
+                    // Only where the desktop offers a pick; one at a time.
+                    visible: ScreenColorPicker.available
+                    enabled: !ScreenColorPicker.busy
+                    iconText: Icons.colorize
+                    tip: qsTrId("pickFromScreen")
+                    onClicked: {
+                        root.awaitingScreenPick = true;
+                        ScreenColorPicker.pick();
+                    }
+                    KeyNavigation.tab: area
+                    KeyNavigation.backtab: doneButton
+                }
             }
         }
     }
@@ -161,7 +196,7 @@ Dialog {
             value: picker.value
             onMoved: (saturation, value) => root.pick(picker.hue, saturation, value, picker.alpha)
             KeyNavigation.tab: hueSlider
-            KeyNavigation.backtab: doneButton
+            KeyNavigation.backtab: eyedropper.visible ? eyedropper : doneButton
         }
 
         RowLayout {
@@ -288,7 +323,7 @@ Dialog {
             rightPadding: 24
             text: qsTrId("done")
             onClicked: root.close()
-            KeyNavigation.tab: area
+            KeyNavigation.tab: eyedropper.visible && eyedropper.enabled ? eyedropper : area
             KeyNavigation.backtab: hexField
         }
     }

@@ -28,33 +28,15 @@ ToolBar {
             Layout.fillWidth: true
             Layout.preferredHeight: Metrics.titleBarHeight
 
-            ToolButton {
+            IconButton {
                 id: leadingButton
                 objectName: "leadingButton"
                 visible: root.leadingIcon !== ""
                 anchors.left: parent.left
                 anchors.leftMargin: 4
                 anchors.verticalCenter: parent.verticalCenter
-                contentItem: MaterialIcon {
-                    text: root.leadingIcon
-                    color: Theme.titleBarForeground
-                }
-                // Our own state layer: the style's ripple needs layer effects.
-                background: Item {
-                    implicitWidth: Metrics.iconButtonSize
-                    implicitHeight: Metrics.iconButtonSize
-                    StateLayer {
-                        control: leadingButton
-                        radius: width / 2
-                        color: Theme.titleBarForeground
-                    }
-                    FocusRing {
-                        control: leadingButton
-                        controlRadius: width / 2
-                    }
-                }
-                Keys.onReturnPressed: leadingButton.clicked()
-                Keys.onEnterPressed: leadingButton.clicked()
+                iconText: root.leadingIcon
+                iconColor: Theme.titleBarForeground
                 onClicked: root.leadingClicked()
             }
 

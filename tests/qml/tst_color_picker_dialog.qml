@@ -48,6 +48,15 @@ TestCase {
         return (value >>> 0).toString(16).toUpperCase();
     }
 
+    // The eyedropper is offered only in its own cases.
+    function init() {
+        ScreenColorPicker.setAvailable(false);
+    }
+
+    function cleanupTestCase() {
+        ScreenColorPicker.setAvailable(true);
+    }
+
     function open(start, properties) {
         dialog = createTemporaryObject(dialogComponent, testCase, Object.assign({ color: start }, properties || {}));
         pickedSpy.target = dialog;
@@ -379,5 +388,90 @@ TestCase {
         verify(field.activeFocus);
         const top = field.mapToItem(body, 0, 0).y;
         verify(top >= 0 && top + field.height <= body.height, "the field is in view");
+    }
+
+    SignalSpy {
+        id: pickRequestSpy
+        target: ScreenColorPicker
+        signalName: "pickRequestsChanged"
+    }
+
+    function startScreenPick() {
+        ScreenColorPicker.setAvailable(true);
+        open("#2196F3");
+        const eyedropper = findChild(dialog.header, "eyedropper");
+        verify(eyedropper.visible);
+        compare(eyedropper.ToolTip.text, "Pick a color from the screen");
+        pickRequestSpy.clear();
+        mouseClick(eyedropper);
+        compare(pickRequestSpy.count, 1);
+        verify(ScreenColorPicker.busy);
+        verify(!eyedropper.enabled, "one pick at a time");
+        return eyedropper;
+    }
+
+    function test_eyedropperHiddenWithoutTheDesktopsPick() {
+        open("#2196F3", { title: "" });
+        verify(!findChild(dialog.header, "eyedropper").visible);
+        compare(dialog.header.height, 0);
+        // Offered as soon as the desktop has it.
+        ScreenColorPicker.setAvailable(true);
+        verify(findChild(dialog.header, "eyedropper").visible);
+        tryVerify(() => dialog.header.height > 0);
+    }
+
+    function test_eyedropperAnswerIsAppliedLikeAnyChange() {
+        const eyedropper = startScreenPick();
+        ScreenColorPicker.answer("#1E88E5");
+        verify(eyedropper.enabled);
+        compare(pickedSpy.count, 1);
+        compare(hex(lastPicked()), "FF1E88E5");
+        compare(part("hexField").text, "#1E88E5FF");
+        verify(dialog.opened, "the dialog stays open for more changes");
+    }
+
+    function test_eyedropperCancelledOrFailedChangesNothing_data() {
+        return [{ tag: "cancelled", end: () => ScreenColorPicker.cancel() },
+            { tag: "failed", end: () => ScreenColorPicker.fail("no screenshot") }];
+    }
+
+    function test_eyedropperCancelledOrFailedChangesNothing(data) {
+        const eyedropper = startScreenPick();
+        data.end();
+        verify(eyedropper.enabled);
+        compare(pickedSpy.count, 0);
+        compare(dialog.currentColor, Qt.color("#2196F3"));
+    }
+
+    function test_aPickThatNeverAnswersDoesNotHoldTheDialog() {
+        startScreenPick();
+        mouseClick(part("doneButton"));
+        tryCompare(dialog, "visible", false);
+        // A late answer after closing changes nothing.
+        ScreenColorPicker.answer("#000000");
+        compare(pickedSpy.count, 0);
+        // Nor does it reach the next opening, which asked for nothing.
+        dialog.open();
+        tryCompare(dialog, "opened", true);
+        ScreenColorPicker.setAvailable(true);
+        compare(pickedSpy.count, 0);
+    }
+
+    function test_eyedropperInTheTabChain() {
+        ScreenColorPicker.setAvailable(true);
+        open("#2196F3");
+        part("doneButton").forceActiveFocus(Qt.TabFocusReason);
+        keyClick(Qt.Key_Tab);
+        const eyedropper = findChild(dialog.header, "eyedropper");
+        verify(eyedropper.activeFocus);
+        verify(findChild(eyedropper, "focusRing").visible);
+        keyClick(Qt.Key_Tab);
+        verify(part("area").activeFocus);
+        keyClick(Qt.Key_Backtab, Qt.ShiftModifier);
+        verify(eyedropper.activeFocus);
+        pickRequestSpy.clear();
+        keyClick(Qt.Key_Return);
+        compare(pickRequestSpy.count, 1);
+        ScreenColorPicker.cancel();
     }
 }
