@@ -12,4 +12,5 @@ QtObject {
     readonly property string contentCopy: "\ue14d"
     readonly property string errorOutline: "\ue001"
     readonly property string save: "\ue161"
+    readonly property string deleteBin: "\ue872"
 }
