@@ -63,7 +63,13 @@ Page {
         keyNavigationEnabled: true
         model: history
         delegate: HistoryRow {}
-        ScrollBar.vertical: ScrollBar {}
+        // Beside the rows, not over them: a press at a row's end edge starts
+        // a swipe. Hidden while every row fits.
+        readonly property real rowWidth: list.width - (bar.visible ? bar.width : 0)
+        ScrollBar.vertical: ScrollBar {
+            id: bar
+            visible: bar.size < 1
+        }
     }
 
     // One saved palette: its preview circle, name and creation date.
@@ -76,7 +82,7 @@ Page {
         required property color previewColor
         required property string createdOn
 
-        width: ListView.view.width
+        width: list.rowWidth
         implicitHeight: 72
         leftPadding: Metrics.pageMargin
         rightPadding: Metrics.pageMargin
@@ -106,10 +112,9 @@ Page {
                 MaterialIcon {
                     objectName: "bin"
                     anchors.verticalCenter: parent.verticalCenter
-                    anchors.right: row.mirrored ? undefined : parent.right
-                    anchors.left: row.mirrored ? parent.left : undefined
+                    // On the end side; anchors follow a mirrored layout.
+                    anchors.right: parent.right
                     anchors.rightMargin: 20
-                    anchors.leftMargin: 20
                     text: Icons.deleteBin
                     color: Theme.onDeleteSwipe
                 }

@@ -101,14 +101,15 @@ TestCase {
         return TestStore.palettes().map(palette => palette.name);
     }
 
-    // Drags across the row; stops short of letting go when `release` is false.
-    function swipe(row, endToStart, release) {
+    // Drags across the row (a fraction of the way, whole by default); stops
+    // short of letting go when `release` is false.
+    function swipe(row, endToStart, release, fraction) {
         const y = row.height / 2;
         const from = endToStart ? row.width - 8 : 8;
-        const to = endToStart ? 8 : row.width - 8;
+        const to = from + (endToStart ? -1 : 1) * (row.width - 16) * (fraction === undefined ? 1 : fraction);
         mousePress(row, from, y);
         for (let step = 1; step <= 12; ++step)
-            mouseMove(row, from + (to - from) * step / 12, y);
+            mouseMove(row, from + (to - from) * step / 12, y, -1, Qt.LeftButton);
         if (release !== false)
             mouseRelease(row, to, y);
     }
@@ -132,7 +133,7 @@ TestCase {
         compare(titles(page), ["A", "B", "C"]);
         const first = rowAt(page, 0);
         compare(findChild(first, "subtitle").text, "Created on: " + Qt.formatDate(new Date(), "dd/MM/yyyy"));
-        compare(findChild(first, "avatar").color, Qt.color("#1E88E5"));
+        compare(findChild(first, "avatar").color, Qt.color("#2196F3"));
         compare(first.key, TestStore.palettes()[0].key);
     }
 
@@ -182,8 +183,8 @@ TestCase {
         save(["A"]);
         const page = openPage();
         const row = rowAt(page, 0);
-        swipe(row, true, false);
-        verify(row.swipe.position < 0);
+        swipe(row, true, false, 0.4);
+        verify(row.swipe.position < -0.3, row.swipe.position);
         const area = findChild(row, "binArea");
         verify(area !== null);
         compare(area.color, Qt.color("#D32F2F"));
@@ -192,9 +193,31 @@ TestCase {
         compare(bin.text, Icons.deleteBin);
         compare(area.width - (bin.x + bin.width), 20);
         compare(bin.y + bin.height / 2, area.height / 2);
-        mouseRelease(row, row.width / 2 + 40, row.height / 2);
-        tryCompare(row.swipe, "position", 0);
+        // Brought back before letting go: nothing is deleted.
+        for (let x = row.width * 0.6; x <= row.width - 8; x += 20)
+            mouseMove(row, x, row.height / 2, -1, Qt.LeftButton);
+        mouseRelease(row, row.width - 8, row.height / 2);
+        tryVerify(() => row.swipe.position === 0);
         verify(!NoticeQueue.showing);
+        compare(storedNames(), ["A"]);
+    }
+
+    function test_rightToLeftTheSwipeRunsFromTheLeftEdge() {
+        save(["A", "B"]);
+        const page = openPage();
+        page.LayoutMirroring.enabled = true;
+        page.LayoutMirroring.childrenInherit = true;
+        const row = rowAt(page, 0);
+        verify(row.mirrored);
+        swipe(row, true);
+        compare(row.swipe.position, 0);
+        swipe(row, false, false, 0.4);
+        const bin = findChild(findChild(row, "binArea"), "bin");
+        compare(bin.x, 20);
+        mouseRelease(row, row.width - 8, row.height / 2);
+        tryVerify(() => NoticeQueue.showing);
+        compare(NoticeQueue.text, "A deleted");
+        compare(storedNames(), ["B"]);
     }
 
     function test_anUnnamedPaletteAndItsNotice() {
@@ -217,7 +240,7 @@ TestCase {
 
     function test_previewCircles_data() {
         return [
-            { tag: "first color", jsonData: testCase.blues, color: "#1E88E5" },
+            { tag: "first color", jsonData: testCase.blues, color: "#2196F3" },
             { tag: "first pair's background", jsonData: testCase.pairs, color: "#F44336" },
             { tag: "message only", jsonData: testCase.messageOnly, color: "#9E9E9E" },
         ];
@@ -272,6 +295,7 @@ TestCase {
         save(["A", "B", "C"]);
         const page = openPage();
         swipe(rowAt(page, 1), true);
+        tryVerify(() => NoticeQueue.showing);
         tryVerify(() => TestStore.settled());
         TestStore.failNextWrite();
         NoticeQueue.pressAction();
@@ -300,6 +324,7 @@ TestCase {
         compare(NoticeQueue.actionLabel, "Annulla");
         NoticeQueue.dismiss();
         swipe(rowAt(page, 0), true);
+        tryVerify(() => NoticeQueue.showing);
         compare(NoticeQueue.text, "Palette eliminata");
     }
 }
