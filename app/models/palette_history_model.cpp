@@ -29,11 +29,12 @@ QString localDate(const DateTime &date)
 // rolls the change back itself.
 WriteCallback failureNotice(std::weak_ptr<Store> weakStore, QPointer<NoticeQueue> notices, const char *textId)
 {
-    return [weakStore = std::move(weakStore), notices = std::move(notices), textId](std::exception_ptr error) {
-        const auto store = weakStore.lock();
-        if (error && store && notices)
-            noticeWriteFailed(*notices, textId, storeFailureReason(*store, error));
-    };
+    return
+        [weakStore = std::move(weakStore), notices = std::move(notices), textId](std::exception_ptr error) {
+            const auto store = weakStore.lock();
+            if (error && store && notices)
+                noticeWriteFailed(*notices, textId, storeFailureReason(*store, error));
+        };
 }
 
 void restore(const std::weak_ptr<Store> &weakStore, const StoreKey &key,
@@ -178,8 +179,8 @@ void PaletteHistoryModel::deleteAt(int row)
     const StoreKey key = m_rows[std::size_t(row)].key;
     const auto record = store->recordFor(key);
     const auto item = std::dynamic_pointer_cast<PaletteItem>(record);
-    const QString shownName = item && item->name() ? QString::fromStdString(*item->name())
-                                                   : QStringLiteral("Palette");
+    const QString shownName
+        = item && item->name() ? QString::fromStdString(*item->name()) : QStringLiteral("Palette");
 
     const QPointer<NoticeQueue> notices(&AppServices::current().notices());
     const WriteCallback failed = failureNotice(m_store, notices, "paletteDeleteFailed");

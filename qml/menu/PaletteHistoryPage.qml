@@ -160,6 +160,8 @@ Page {
             StateLayer {
                 control: row
                 color: Theme.onSurface
+                // A row on the move is being swiped, not pressed.
+                visible: row.swipe.position === 0
             }
             FocusRing {
                 control: row

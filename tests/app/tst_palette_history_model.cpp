@@ -20,7 +20,8 @@ namespace {
 
 // 2025-03-04 12:00 UTC: already the 5th where the tests' clock is (UTC+13).
 constexpr qint64 noonUtcMs = 1741089600000;
-const QString blueList = QStringLiteral(R"([{"name":"Primary","color":4280391411},{"name":"Secondary","color":4294198070}])");
+const QString blueList
+    = QStringLiteral(R"([{"name":"Primary","color":4280391411},{"name":"Secondary","color":4294198070}])");
 
 } // namespace
 
@@ -141,8 +142,8 @@ private slots:
         const QColor grey = QColor::fromRgba(0xFF9E9E9E);
         QTest::newRow("colors, local time") << QVariant("My Blues") << blueList << false
                                             << QColor::fromRgba(4280391411) << "My Blues deleted";
-        QTest::newRow("kept in UTC") << QVariant("My Blues") << blueList << true << QColor::fromRgba(4280391411)
-                                     << "My Blues deleted";
+        QTest::newRow("kept in UTC") << QVariant("My Blues") << blueList << true
+                                     << QColor::fromRgba(4280391411) << "My Blues deleted";
         QTest::newRow("pairs after a header")
             << QVariant("Pairs")
             << R"([{"type":"header","text":"Pairs"},{"type":"pair","bg":4294198070,"fg":4278190080,"ratio":7.1},{"type":"pair","bg":4280391411,"fg":4294967295,"ratio":7.5}])"
@@ -160,8 +161,8 @@ private slots:
         QFETCH(bool, utc);
         QFETCH(QColor, preview);
         QFETCH(QString, notice);
-        save(name.isNull() ? std::nullopt : std::optional<std::string>(name.toString().toStdString()), jsonData,
-            DateTime { noonUtcMs * 1000 + 123, utc });
+        save(name.isNull() ? std::nullopt : std::optional<std::string>(name.toString().toStdString()),
+            jsonData, DateTime { noonUtcMs * 1000 + 123, utc });
         QVERIFY(settle());
 
         QLoggingCategory::setFilterRules(QStringLiteral("huelark.palette.debug=true"));
@@ -171,7 +172,8 @@ private slots:
         QCOMPARE(model.data(row, PaletteHistoryModel::NameRole).toString(), name.toString());
         QCOMPARE(model.data(row, PaletteHistoryModel::HasNameRole).toBool(), !name.isNull());
         QCOMPARE(model.data(row, PaletteHistoryModel::PreviewColorRole).value<QColor>(), preview);
-        QCOMPARE(model.data(row, PaletteHistoryModel::CreatedOnRole).toString(), QStringLiteral("05/03/2025"));
+        QCOMPARE(
+            model.data(row, PaletteHistoryModel::CreatedOnRole).toString(), QStringLiteral("05/03/2025"));
         QLoggingCategory::setFilterRules(QString());
         // The row's entries, once for the row, not once per value read.
         QCOMPARE(log.lines().filter(jsonData).filter(QStringLiteral("palette 0")).size(), 1);
@@ -242,8 +244,8 @@ private slots:
         QTest::addColumn<bool>("restoreFails"); // else the deletion fails
         QTest::addColumn<QString>("error");
         QTest::addColumn<QStringList>("after");
-        QTest::newRow("delete") << false << "The palette could not be deleted: "
-                                << QStringList { "A", "B", "C" };
+        QTest::newRow("delete") << false
+                                << "The palette could not be deleted: " << QStringList { "A", "B", "C" };
         QTest::newRow("restore") << true << "The palette could not be restored: " << QStringList { "A", "C" };
     }
 

@@ -40,8 +40,8 @@ public:
             palettes.append(QVariantMap { { "key", int(std::get<std::uint32_t>(*item->key())) },
                 { "id", QString::fromStdString(item->id()) },
                 { "name", QString::fromStdString(item->name().value_or("")) },
-                { "hasName", item->name().has_value() }, { "jsonData", QString::fromStdString(item->jsonData()) },
-                { "flagged", item->flagged() } });
+                { "hasName", item->name().has_value() },
+                { "jsonData", QString::fromStdString(item->jsonData()) }, { "flagged", item->flagged() } });
         }
         return palettes;
     }

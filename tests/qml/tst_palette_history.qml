@@ -137,6 +137,25 @@ TestCase {
         compare(first.key, TestStore.palettes()[0].key);
     }
 
+    function test_aLongListScrollsToTheFocusedRowBesideItsScrollBar() {
+        const names = [];
+        for (let i = 0; i < 15; ++i)
+            names.push("P" + i);
+        save(names);
+        const page = openPage();
+        const list = findChild(page, "paletteList");
+        const bar = list.ScrollBar.vertical;
+        verify(bar.visible);
+        compare(rowAt(page, 0).width, list.width - bar.width);
+        rowAt(page, 0).forceActiveFocus(Qt.TabFocusReason);
+        for (let i = 1; i < 15; ++i)
+            keyClick(Qt.Key_Tab);
+        const last = list.itemAtIndex(14);
+        verify(last.activeFocus);
+        verify(list.contentY > 0);
+        verify(last.y + last.height <= list.contentY + list.height);
+    }
+
     function test_swipingARowAwayDeletesItAndCancelBringsItBack() {
         save(["A", "B", "C"]);
         const before = TestStore.palettes()[1];
@@ -267,6 +286,9 @@ TestCase {
             keyClick(k);
         compare(spy.count, 3);
         compare(spy.signalArguments[2][0], TestStore.palettes()[0].key);
+        // Tab goes on to the next row.
+        keyClick(Qt.Key_Tab);
+        verify(rowAt(page, 1).activeFocus);
     }
 
     Component {
