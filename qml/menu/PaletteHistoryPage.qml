@@ -1,7 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Layouts
 import Huelark
 import Huelark.Services
 
@@ -121,36 +120,10 @@ Page {
             }
         }
 
-        contentItem: RowLayout {
-            spacing: Metrics.pageMargin
-            Rectangle {
-                objectName: "avatar"
-                Layout.preferredWidth: 40
-                Layout.preferredHeight: 40
-                radius: 20
-                color: row.previewColor
-                border.width: 1
-                border.color: Theme.divider
-            }
-            Column {
-                Layout.fillWidth: true
-                Label {
-                    objectName: "title"
-                    width: parent.width
-                    elide: Text.ElideRight
-                    text: row.hasName ? row.name : qsTrId("unnamedPalette")
-                    color: Theme.onSurface
-                    font.pixelSize: Metrics.bodyLargeSize
-                }
-                Label {
-                    objectName: "subtitle"
-                    width: parent.width
-                    elide: Text.ElideRight
-                    text: qsTrId("createdOnDate").arg(row.createdOn)
-                    color: Theme.onSurfaceVariant
-                    font.pixelSize: Metrics.bodyMediumSize
-                }
-            }
+        contentItem: SwatchRowContent {
+            swatch: row.previewColor
+            title: row.hasName ? row.name : qsTrId("unnamedPalette")
+            subtitle: qsTrId("createdOnDate").arg(row.createdOn)
         }
 
         // Opaque, so the red shows only where the row has moved away; our own

@@ -133,7 +133,7 @@ TestCase {
         compare(titles(page), ["A", "B", "C"]);
         const first = rowAt(page, 0);
         compare(findChild(first, "subtitle").text, "Created on: " + Qt.formatDate(new Date(), "dd/MM/yyyy"));
-        compare(findChild(first, "avatar").color, Qt.color("#2196F3"));
+        compare(findChild(first, "swatch").color, Qt.color("#2196F3"));
         compare(first.key, TestStore.palettes()[0].key);
     }
 
@@ -269,7 +269,7 @@ TestCase {
         TestStore.add("P", data.jsonData);
         tryVerify(() => TestStore.settled());
         const page = openPage();
-        compare(findChild(rowAt(page, 0), "avatar").color, Qt.color(data.color));
+        compare(findChild(rowAt(page, 0), "swatch").color, Qt.color(data.color));
     }
 
     function test_aRowOpensItsPalette() {
