@@ -59,6 +59,10 @@
         <source>Created on:</source>
         <translation>Created on:</translation>
     </message>
+    <message id="createdOnDate">
+        <source>Created on: %1</source>
+        <translation>Created on: %1</translation>
+    </message>
     <message id="creatingPdf">
         <source>Creating PDF...</source>
         <translation>Creating PDF...</translation>
@@ -127,13 +131,25 @@
         <source>You haven't saved any palettes yet.</source>
         <translation>You haven't saved any palettes yet.</translation>
     </message>
+    <message id="paletteDeleteFailed">
+        <source>The palette could not be deleted: %1</source>
+        <translation>The palette could not be deleted: %1</translation>
+    </message>
     <message id="paletteDeleted">
         <source>deleted</source>
         <translation>deleted</translation>
     </message>
+    <message id="paletteDeletedNotice">
+        <source>%1 deleted</source>
+        <translation>%1 deleted</translation>
+    </message>
     <message id="paletteDetail">
         <source>Palette Detail</source>
         <translation>Palette Detail</translation>
+    </message>
+    <message id="paletteRestoreFailed">
+        <source>The palette could not be restored: %1</source>
+        <translation>The palette could not be restored: %1</translation>
     </message>
     <message id="paletteSaved">
         <source>Palette saved successfully!</source>

@@ -59,6 +59,10 @@
         <source>Created on:</source>
         <translation>Creata il:</translation>
     </message>
+    <message id="createdOnDate">
+        <source>Created on: %1</source>
+        <translation>Creata il: %1</translation>
+    </message>
     <message id="creatingPdf">
         <source>Creating PDF...</source>
         <translation>Creazione del PDF...</translation>
@@ -127,13 +131,25 @@
         <source>You haven't saved any palettes yet.</source>
         <translation>Non hai ancora salvato nessuna palette.</translation>
     </message>
+    <message id="paletteDeleteFailed">
+        <source>The palette could not be deleted: %1</source>
+        <translation>Impossibile eliminare la palette: %1</translation>
+    </message>
     <message id="paletteDeleted">
         <source>deleted</source>
         <translation>eliminata</translation>
     </message>
+    <message id="paletteDeletedNotice">
+        <source>%1 deleted</source>
+        <translation>%1 eliminata</translation>
+    </message>
     <message id="paletteDetail">
         <source>Palette Detail</source>
         <translation>Dettaglio Palette</translation>
+    </message>
+    <message id="paletteRestoreFailed">
+        <source>The palette could not be restored: %1</source>
+        <translation>Impossibile ripristinare la palette: %1</translation>
     </message>
     <message id="paletteSaved">
         <source>Palette saved successfully!</source>

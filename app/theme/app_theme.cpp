@@ -56,6 +56,9 @@ QHash<QString, QColor> AppTheme::colorsOf(bool dark)
     colors.insert("channelRed", qColor(0xFFF44336));
     colors.insert("channelGreen", qColor(0xFF4CAF50));
     colors.insert("channelBlue", qColor(0xFF2196F3));
+    // What a row swiped away to delete uncovers.
+    colors.insert("deleteSwipeBackground", qColor(0xFFD32F2F));
+    colors.insert("onDeleteSwipe", qColor(0xFFFFFFFF));
     colors.insert("black", qColor(0xFF000000));
     colors.insert("white", qColor(0xFFFFFFFF));
     return colors;

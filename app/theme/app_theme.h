@@ -73,6 +73,8 @@
     X(channelRed)                                                                                            \
     X(channelGreen)                                                                                          \
     X(channelBlue)                                                                                           \
+    X(deleteSwipeBackground)                                                                                 \
+    X(onDeleteSwipe)                                                                                         \
     X(black)                                                                                                 \
     X(white)
 

@@ -13,4 +13,5 @@ QtObject {
     readonly property string errorOutline: "\ue001"
     readonly property string save: "\ue161"
     readonly property string colorize: "\ue3b8"
+    readonly property string deleteBin: "\ue872"
 }

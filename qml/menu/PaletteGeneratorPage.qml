@@ -195,36 +195,10 @@ Page {
         Keys.onReturnPressed: row.clicked()
         Keys.onEnterPressed: row.clicked()
 
-        contentItem: RowLayout {
-            spacing: Metrics.pageMargin
-            Rectangle {
-                objectName: "swatch"
-                Layout.preferredWidth: 40
-                Layout.preferredHeight: 40
-                radius: 20
-                color: row.swatch
-                border.width: 1
-                border.color: Theme.divider
-            }
-            Column {
-                Layout.fillWidth: true
-                Label {
-                    objectName: "title"
-                    width: parent.width
-                    elide: Text.ElideRight
-                    text: row.title
-                    color: Theme.onSurface
-                    font.pixelSize: Metrics.bodyLargeSize
-                }
-                Label {
-                    objectName: "subtitle"
-                    width: parent.width
-                    elide: Text.ElideRight
-                    text: row.subtitle
-                    color: Theme.onSurfaceVariant
-                    font.pixelSize: Metrics.bodyMediumSize
-                }
-            }
+        contentItem: SwatchRowContent {
+            swatch: row.swatch
+            title: row.title
+            subtitle: row.subtitle
         }
         // Our own state layer: the style's ripple needs layer effects.
         background: Item {

@@ -1,19 +1,14 @@
 // The generator screen's state without its screen: what it computes on each
 // change, and saving into a real palette store whose writes can fail.
-#include "l10n/translation_switcher.h"
 #include "models/palette_generator.h"
 #include "palette/contrast_pairs.h"
 #include "palette/high_fidelity_palette.h"
 #include "palette/standard_palette.h"
 #include "palette/stored_entries.h"
-#include "platform/platform_services.h"
-#include "prefs/preference_store.h"
-#include "startup/app_services.h"
-#include "test_palette_store.h"
+#include "test_app_services.h"
 
 #include <QDateTime>
 #include <QSignalSpy>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
@@ -23,32 +18,19 @@ using namespace huelark;
 class TestPaletteGenerator : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<QTemporaryDir> m_folder;
-    PreferenceStore m_preferences = PreferenceStore::unsaved();
-    std::unique_ptr<TranslationSwitcher> m_translations;
-    std::unique_ptr<test::TestPaletteStore> m_store;
-    std::unique_ptr<AppServices> m_services;
+    std::unique_ptr<test::TestAppServices> m_app;
+    test::TestPaletteStore *m_store = nullptr;
 
-    NoticeQueue &notices() { return m_services->notices(); }
+    NoticeQueue &notices() { return m_app->notices(); }
 
 private slots:
     void init()
     {
-        m_translations = std::make_unique<TranslationSwitcher>(nullptr);
-        m_translations->apply(QStringLiteral("en"));
-        m_folder = std::make_unique<QTemporaryDir>();
-        m_store = std::make_unique<test::TestPaletteStore>(m_folder->path());
-        m_services = std::make_unique<AppServices>(
-            m_preferences, *m_translations, PlatformServices::fakes(), m_store->store());
+        m_app = std::make_unique<test::TestAppServices>();
+        m_store = &m_app->paletteStore();
     }
 
-    void cleanup()
-    {
-        m_services.reset();
-        m_store.reset();
-        m_translations.reset();
-        m_folder.reset();
-    }
+    void cleanup() { m_app.reset(); }
 
     void regeneratesOnEveryChange()
     {
@@ -93,7 +75,7 @@ private slots:
 
     void switchingKindsKeepsBothColorsAndLeavesTheWorkingColor()
     {
-        const QColor working = m_services->colorService().color();
+        const QColor working = m_app->services().colorService().color();
         PaletteGenerator generator;
         QVERIFY(!generator.hasSecondaryColor());
         QCOMPARE(generator.secondaryDisplayColor().rgba(), 0xFF9E9E9Eu);
@@ -106,7 +88,7 @@ private slots:
         QCOMPARE(generator.secondaryColor().rgba(), 0xFF3F51B5u);
         QCOMPARE(generator.secondaryDisplayColor().rgba(), 0xFF3F51B5u);
         QCOMPARE(generator.entryList(), generateContrastPairs(0xFF4CAF50, 0xFF3F51B5, ""));
-        QCOMPARE(m_services->colorService().color(), working);
+        QCOMPARE(m_app->services().colorService().color(), working);
     }
 
     void savingTwiceStoresTwoPalettesOnceWritten()

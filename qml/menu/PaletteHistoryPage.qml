@@ -1,0 +1,145 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import Huelark
+import Huelark.Services
+
+// The saved palettes, oldest first, kept current while the store changes.
+// A row opens its palette; swiped away from the end edge (or Delete on the
+// keyboard) it deletes it, with a notice that can bring it back.
+Page {
+    id: root
+    objectName: "paletteHistoryPage"
+
+    // A row was chosen; openDetail() also pushes the detail screen.
+    signal detailRequested(int key)
+
+    PaletteHistoryModel {
+        id: history
+        objectName: "history"
+    }
+
+    function openDetail(key: int) {
+        root.detailRequested(key);
+        const detail = Qt.createComponent(Qt.resolvedUrl("PaletteDetailPage.qml"));
+        if (detail.status !== Component.Ready) {
+            console.warn("No detail screen to open for palette", key, detail.errorString());
+            return;
+        }
+        root.StackView.view.push(detail, { paletteKey: key });
+    }
+
+    background: Rectangle {
+        color: Theme.surface
+    }
+
+    header: TitleBar {
+        title: qsTrId("myPalettes")
+        leadingIcon: Icons.arrowBack
+        onLeadingClicked: root.StackView.view.pop()
+    }
+
+    Label {
+        objectName: "emptyText"
+        visible: history.count === 0
+        anchors.centerIn: parent
+        width: parent.width - 2 * Metrics.pageMargin
+        horizontalAlignment: Text.AlignHCenter
+        wrapMode: Text.Wrap
+        text: qsTrId("noPalettesYet")
+        color: Theme.onSurfaceVariant
+        font.pixelSize: Metrics.bodyLargeSize
+    }
+
+    ListView {
+        id: list
+        objectName: "paletteList"
+        visible: history.count > 0
+        anchors.fill: parent
+        anchors.topMargin: 8
+        clip: true
+        boundsBehavior: Flickable.StopAtBounds
+        keyNavigationEnabled: true
+        model: history
+        delegate: HistoryRow {}
+        // Beside the rows, not over them: a press at a row's end edge starts
+        // a swipe. Hidden while every row fits.
+        readonly property real rowWidth: list.width - (bar.visible ? bar.width : 0)
+        ScrollBar.vertical: ScrollBar {
+            id: bar
+            visible: bar.size < 1
+        }
+    }
+
+    // One saved palette: its preview circle, name and creation date.
+    component HistoryRow: SwipeDelegate {
+        id: row
+        required property int index
+        required property int key
+        required property string name
+        required property bool hasName
+        required property color previewColor
+        required property string createdOn
+
+        width: list.rowWidth
+        implicitHeight: 72
+        leftPadding: Metrics.pageMargin
+        rightPadding: Metrics.pageMargin
+        focusPolicy: Qt.StrongFocus
+
+        // Only from the end edge towards the start: the bin is on the end side.
+        swipe.right: row.mirrored ? null : binArea
+        swipe.left: row.mirrored ? binArea : null
+        swipe.onCompleted: history.deleteAt(row.index)
+
+        onClicked: root.openDetail(row.key)
+        Keys.onReturnPressed: row.clicked()
+        Keys.onEnterPressed: row.clicked()
+        Keys.onDeletePressed: history.deleteAt(row.index)
+        onActiveFocusChanged: {
+            if (row.activeFocus)
+                row.ListView.view.positionViewAtIndex(row.index, ListView.Contain);
+        }
+
+        Component {
+            id: binArea
+            Rectangle {
+                objectName: "binArea"
+                width: row.width
+                height: row.height
+                color: Theme.deleteSwipeBackground
+                MaterialIcon {
+                    objectName: "bin"
+                    anchors.verticalCenter: parent.verticalCenter
+                    // On the end side; anchors follow a mirrored layout.
+                    anchors.right: parent.right
+                    anchors.rightMargin: 20
+                    text: Icons.deleteBin
+                    color: Theme.onDeleteSwipe
+                }
+            }
+        }
+
+        contentItem: SwatchRowContent {
+            swatch: row.previewColor
+            title: row.hasName ? row.name : qsTrId("unnamedPalette")
+            subtitle: qsTrId("createdOnDate").arg(row.createdOn)
+        }
+
+        // Opaque, so the red shows only where the row has moved away; our own
+        // state layer, as the style's ripple needs layer effects.
+        background: Rectangle {
+            color: Theme.surface
+            StateLayer {
+                control: row
+                color: Theme.onSurface
+                // A row on the move is being swiped, not pressed.
+                visible: row.swipe.position === 0
+            }
+            FocusRing {
+                control: row
+                inside: true
+            }
+        }
+    }
+}

@@ -1,0 +1,352 @@
+import QtQuick
+import QtQuick.Controls
+import QtTest
+import Huelark
+import Huelark.Services
+import HuelarkTest
+
+// The saved palettes screen over the real store: the empty text, the rows in
+// save order, swiping one away and getting it back, a swipe the wrong way,
+// a palette without a name, preview circles, failed writes and Italian.
+TestCase {
+    id: testCase
+    name: "PaletteHistory"
+    width: 440
+    height: 700
+    visible: true
+    when: windowShown
+
+    readonly property string blues: '[{"name":"Primary","color":4280391411},{"name":"Secondary","color":4294198070}]'
+    readonly property string pairs: '[{"type":"header","text":"Pairs"},{"type":"pair","bg":4294198070,"fg":4278190080,"ratio":7.1}]'
+    readonly property string messageOnly: '[{"type":"message","text":"Choose a second color."}]'
+
+    Component {
+        id: stackComponent
+        StackView {
+            width: testCase.width
+            height: testCase.height
+        }
+    }
+
+    Component {
+        id: pageComponent
+        PaletteHistoryPage {}
+    }
+
+    SignalSpy {
+        id: localeSpy
+        target: LocaleProvider
+        signalName: "localeChanged"
+    }
+
+    // Every notice text shown, in order.
+    property var noticesShown: []
+    Connections {
+        target: NoticeQueue
+        function onCurrentChanged() {
+            if (NoticeQueue.showing)
+                testCase.noticesShown.push(NoticeQueue.text);
+        }
+    }
+
+    function useLanguage(code) {
+        if (LocaleProvider.currentLocaleString() === code)
+            return;
+        localeSpy.clear();
+        LocaleProvider.setLocale(code);
+        localeSpy.wait();
+    }
+
+    function init() {
+        useLanguage("en");
+        while (NoticeQueue.showing)
+            NoticeQueue.dismiss();
+        TestStore.clear();
+        tryVerify(() => TestStore.settled());
+        noticesShown = [];
+    }
+
+    function cleanupTestCase() {
+        useLanguage("system");
+    }
+
+    function save(names) {
+        for (const name of names)
+            TestStore.add(name, testCase.blues);
+        tryVerify(() => TestStore.settled());
+    }
+
+    function openPage() {
+        const stack = createTemporaryObject(stackComponent, testCase);
+        stack.push(pageComponent, {}, StackView.Immediate);
+        return stack.currentItem;
+    }
+
+    function rowAt(page, index) {
+        const list = findChild(page, "paletteList");
+        list.forceLayout();
+        tryVerify(() => list.itemAtIndex(index) !== null, 1000, "row " + index);
+        return list.itemAtIndex(index);
+    }
+
+    function titles(page) {
+        const list = findChild(page, "paletteList");
+        const result = [];
+        for (let i = 0; i < list.count; ++i)
+            result.push(findChild(rowAt(page, i), "title").text);
+        return result;
+    }
+
+    function storedNames() {
+        return TestStore.palettes().map(palette => palette.name);
+    }
+
+    // Drags across the row (a fraction of the way, whole by default); stops
+    // short of letting go when `release` is false.
+    function swipe(row, endToStart, release, fraction) {
+        const y = row.height / 2;
+        const from = endToStart ? row.width - 8 : 8;
+        const to = from + (endToStart ? -1 : 1) * (row.width - 16) * (fraction === undefined ? 1 : fraction);
+        mousePress(row, from, y);
+        for (let step = 1; step <= 12; ++step)
+            mouseMove(row, from + (to - from) * step / 12, y, -1, Qt.LeftButton);
+        if (release !== false)
+            mouseRelease(row, to, y);
+    }
+
+    function test_anEmptyStoreShowsOnlyTheText() {
+        const page = openPage();
+        compare(page.header.title, "My Palettes");
+        const empty = findChild(page, "emptyText");
+        verify(empty.visible);
+        compare(empty.text, "You haven't saved any palettes yet.");
+        verify(!findChild(page, "paletteList").visible);
+        // A palette saved meanwhile appears.
+        save(["A"]);
+        tryVerify(() => !empty.visible);
+        compare(titles(page), ["A"]);
+    }
+
+    function test_palettesAreListedInTheOrderSaved() {
+        save(["A", "B", "C"]);
+        const page = openPage();
+        compare(titles(page), ["A", "B", "C"]);
+        const first = rowAt(page, 0);
+        compare(findChild(first, "subtitle").text, "Created on: " + Qt.formatDate(new Date(), "dd/MM/yyyy"));
+        compare(findChild(first, "swatch").color, Qt.color("#2196F3"));
+        compare(first.key, TestStore.palettes()[0].key);
+    }
+
+    function test_aLongListScrollsToTheFocusedRowBesideItsScrollBar() {
+        const names = [];
+        for (let i = 0; i < 15; ++i)
+            names.push("P" + i);
+        save(names);
+        const page = openPage();
+        const list = findChild(page, "paletteList");
+        const bar = list.ScrollBar.vertical;
+        verify(bar.visible);
+        compare(rowAt(page, 0).width, list.width - bar.width);
+        rowAt(page, 0).forceActiveFocus(Qt.TabFocusReason);
+        for (let i = 1; i < 15; ++i)
+            keyClick(Qt.Key_Tab);
+        const last = list.itemAtIndex(14);
+        verify(last.activeFocus);
+        verify(list.contentY > 0);
+        verify(last.y + last.height <= list.contentY + list.height);
+    }
+
+    function test_swipingARowAwayDeletesItAndCancelBringsItBack() {
+        save(["A", "B", "C"]);
+        const before = TestStore.palettes()[1];
+        const page = openPage();
+        swipe(rowAt(page, 1), true);
+        tryVerify(() => titles(page).length === 2);
+        compare(titles(page), ["A", "C"]);
+        compare(storedNames(), ["A", "C"]);
+        compare(NoticeQueue.text, "B deleted");
+        compare(NoticeQueue.actionLabel, "Cancel");
+
+        NoticeQueue.pressAction();
+        tryVerify(() => titles(page).length === 3);
+        compare(titles(page), ["A", "B", "C"]);
+        tryVerify(() => TestStore.settled());
+        compare(TestStore.palettes()[1], before);
+    }
+
+    function test_whenTheNoticeEndsTheDeletionStands() {
+        save(["A", "B", "C"]);
+        const page = openPage();
+        swipe(rowAt(page, 1), true);
+        tryVerify(() => NoticeQueue.showing);
+        // The notice's own five seconds.
+        tryVerify(() => !NoticeQueue.showing, 10000);
+        tryVerify(() => TestStore.settled());
+        compare(titles(page), ["A", "C"]);
+        compare(storedNames(), ["A", "C"]);
+    }
+
+    function test_aSwipeTheOtherWayDoesNothing() {
+        save(["A", "B", "C"]);
+        const page = openPage();
+        const row = rowAt(page, 1);
+        swipe(row, false);
+        compare(row.swipe.position, 0);
+        wait(0); // a deletion's change would arrive here
+        compare(titles(page), ["A", "B", "C"]);
+        verify(!NoticeQueue.showing);
+        compare(storedNames(), ["A", "B", "C"]);
+    }
+
+    function test_midSwipeTheBinShowsOnRed() {
+        save(["A"]);
+        const page = openPage();
+        const row = rowAt(page, 0);
+        swipe(row, true, false, 0.4);
+        verify(row.swipe.position < -0.3, row.swipe.position);
+        const area = findChild(row, "binArea");
+        verify(area !== null);
+        compare(area.color, Qt.color("#D32F2F"));
+        const bin = findChild(area, "bin");
+        compare(bin.color, Qt.color("#FFFFFF"));
+        compare(bin.text, Icons.deleteBin);
+        compare(area.width - (bin.x + bin.width), 20);
+        compare(bin.y + bin.height / 2, area.height / 2);
+        // Brought back before letting go: nothing is deleted.
+        for (let x = row.width * 0.6; x <= row.width - 8; x += 20)
+            mouseMove(row, x, row.height / 2, -1, Qt.LeftButton);
+        mouseRelease(row, row.width - 8, row.height / 2);
+        tryVerify(() => row.swipe.position === 0);
+        verify(!NoticeQueue.showing);
+        compare(storedNames(), ["A"]);
+    }
+
+    function test_rightToLeftTheSwipeRunsFromTheLeftEdge() {
+        save(["A", "B"]);
+        const page = openPage();
+        page.LayoutMirroring.enabled = true;
+        page.LayoutMirroring.childrenInherit = true;
+        const row = rowAt(page, 0);
+        verify(row.mirrored);
+        swipe(row, true);
+        compare(row.swipe.position, 0);
+        swipe(row, false, false, 0.4);
+        const bin = findChild(findChild(row, "binArea"), "bin");
+        compare(bin.x, 20);
+        mouseRelease(row, row.width - 8, row.height / 2);
+        tryVerify(() => NoticeQueue.showing);
+        compare(NoticeQueue.text, "A deleted");
+        compare(storedNames(), ["B"]);
+    }
+
+    function test_anUnnamedPaletteAndItsNotice() {
+        TestStore.add(null, testCase.blues);
+        tryVerify(() => TestStore.settled());
+        const page = openPage();
+        const row = rowAt(page, 0);
+        compare(findChild(row, "title").text, "Unnamed Palette");
+        // The keyboard's way to delete.
+        row.forceActiveFocus(Qt.TabFocusReason);
+        verify(row.visualFocus);
+        verify(findChild(row, "focusRing").visible);
+        keyClick(Qt.Key_Delete);
+        tryVerify(() => findChild(page, "emptyText").visible);
+        compare(NoticeQueue.text, "Palette deleted");
+        NoticeQueue.pressAction();
+        tryVerify(() => titles(page).length === 1);
+        verify(!TestStore.palettes()[0].hasName);
+    }
+
+    function test_previewCircles_data() {
+        return [
+            { tag: "first color", jsonData: testCase.blues, color: "#2196F3" },
+            { tag: "first pair's background", jsonData: testCase.pairs, color: "#F44336" },
+            { tag: "message only", jsonData: testCase.messageOnly, color: "#9E9E9E" },
+        ];
+    }
+
+    function test_previewCircles(data) {
+        TestStore.add("P", data.jsonData);
+        tryVerify(() => TestStore.settled());
+        const page = openPage();
+        compare(findChild(rowAt(page, 0), "swatch").color, Qt.color(data.color));
+    }
+
+    function test_aRowOpensItsPalette() {
+        save(["A", "B"]);
+        const page = openPage();
+        const spy = createTemporaryObject(signalSpyComponent, testCase, { target: page, signalName: "detailRequested" });
+        const key = TestStore.palettes()[1].key;
+        mouseClick(rowAt(page, 1));
+        compare(spy.count, 1);
+        compare(spy.signalArguments[0][0], key);
+        const row = rowAt(page, 0);
+        row.forceActiveFocus(Qt.TabFocusReason);
+        for (const k of [Qt.Key_Return, Qt.Key_Space])
+            keyClick(k);
+        compare(spy.count, 3);
+        compare(spy.signalArguments[2][0], TestStore.palettes()[0].key);
+        // Tab goes on to the next row.
+        keyClick(Qt.Key_Tab);
+        verify(rowAt(page, 1).activeFocus);
+    }
+
+    Component {
+        id: signalSpyComponent
+        SignalSpy {}
+    }
+
+    function test_aFailedDeleteIsShownAndTheRowComesBack() {
+        save(["A", "B", "C"]);
+        const page = openPage();
+        TestStore.failNextWrite();
+        swipe(rowAt(page, 1), true);
+        tryVerify(() => testCase.noticesShown.length === 1);
+        compare(testCase.noticesShown[0], "B deleted");
+        // The store rolls back and the list with it.
+        tryVerify(() => titles(page).length === 3);
+        compare(titles(page), ["A", "B", "C"]);
+        compare(storedNames(), ["A", "B", "C"]);
+        NoticeQueue.dismiss();
+        const error = testCase.noticesShown[1];
+        verify(error.startsWith("The palette could not be deleted: "), error);
+        verify(error.includes("No space left on device"), error);
+    }
+
+    function test_aFailedRestoreIsShownAndTheRowStaysAway() {
+        save(["A", "B", "C"]);
+        const page = openPage();
+        swipe(rowAt(page, 1), true);
+        tryVerify(() => NoticeQueue.showing);
+        tryVerify(() => TestStore.settled());
+        TestStore.failNextWrite();
+        NoticeQueue.pressAction();
+        tryVerify(() => testCase.noticesShown.length === 2);
+        const error = testCase.noticesShown[1];
+        verify(error.startsWith("The palette could not be restored: "), error);
+        tryVerify(() => TestStore.settled());
+        tryCompare(findChild(page, "paletteList"), "count", 2);
+        compare(titles(page), ["A", "C"]);
+        compare(storedNames(), ["A", "C"]);
+    }
+
+    function test_italianTexts() {
+        useLanguage("it");
+        const page = openPage();
+        compare(page.header.title, "Le mie Palette");
+        compare(findChild(page, "emptyText").text, "Non hai ancora salvato nessuna palette.");
+        TestStore.add(null, testCase.blues);
+        save(["B"]);
+        const row = rowAt(page, 0);
+        compare(findChild(row, "title").text, "Palette senza nome");
+        compare(findChild(row, "subtitle").text, "Creata il: " + Qt.formatDate(new Date(), "dd/MM/yyyy"));
+        swipe(rowAt(page, 1), true);
+        tryVerify(() => NoticeQueue.showing);
+        compare(NoticeQueue.text, "B eliminata");
+        compare(NoticeQueue.actionLabel, "Annulla");
+        NoticeQueue.dismiss();
+        swipe(rowAt(page, 0), true);
+        tryVerify(() => NoticeQueue.showing);
+        compare(NoticeQueue.text, "Palette eliminata");
+    }
+}
