@@ -3,7 +3,9 @@
 # (default: screenshots/):
 #   - each home tab, light and dark, English and Italian, at the first size;
 #   - each tab at the smallest window size, scrolled to the bottom;
-#   - keyboard focus moving with Tab through the Random tab's controls.
+#   - keyboard focus moving with Tab through the Random tab's controls;
+#   - the palette generator in each kind, and its color picker with each
+#     read-out, light and dark, English and Italian.
 #   tools/screenshots.sh [OUT_DIR] [BINARY]
 # Set QT_QUICK_BACKEND=software to check the software renderer.
 set -euo pipefail
@@ -61,6 +63,45 @@ focus() { # window prefix
   done
 }
 
+shot() { # window file
+  xdotool mousemove 1270 890 # no hover highlight in the shot
+  sleep 1
+  import -window "$1" "$2"
+}
+
+# From the HEX tab with 1E88E5 typed, at the first size (440 x 860).
+generator() { # window prefix
+  xdotool windowfocus --sync "$1"
+  xdotool mousemove --window "$1" 220 212 click 1
+  xdotool key ctrl+a
+  xdotool type --delay 50 "1E88E5"
+  xdotool mousemove --window "$1" 220 818 click 1 # Create a Palette from this Color
+  shot "$1" "$2-high-fidelity.png"
+  xdotool mousemove --window "$1" 220 117 click 1 # the seed: the picker opens
+  shot "$1" "$2-picker-rgb.png"
+  xdotool mousemove --window "$1" 220 556 click 1
+  shot "$1" "$2-picker-hsv.png"
+  xdotool mousemove --window "$1" 320 556 click 1
+  shot "$1" "$2-picker-hsl.png"
+  xdotool key Escape
+  # The kind drop-down is the third stop from the top of the page.
+  xdotool key Tab Tab Tab space
+  sleep 0.5
+  xdotool key Down Return
+  shot "$1" "$2-standard.png"
+  xdotool key space
+  sleep 0.5
+  xdotool key Down Return
+  shot "$1" "$2-contrast-pairs-message.png"
+  # The second color: a drag across the picker's area, then Done.
+  xdotool mousemove --window "$1" 220 187 click 1
+  sleep 1
+  xdotool mousemove --window "$1" 120 330 mousedown 1 mousemove --window "$1" 200 250 mousemove --window "$1" 330 220 mouseup 1
+  shot "$1" "$2-picker-second-color.png"
+  xdotool key Escape
+  shot "$1" "$2-contrast-pairs.png"
+}
+
 if [[ ${1:-} == --drive ]]; then
   driver=$2 binary=$3 prefix=$4
   "$binary" & app=$!
@@ -86,4 +127,8 @@ run 2 it tabs dark-it
 run 1 en smallest smallest-light-en
 run 2 it smallest smallest-dark-it
 run 1 en focus focus-light-en
+run 1 en generator generator-light-en
+run 2 en generator generator-dark-en
+run 1 it generator generator-light-it
+run 2 it generator generator-dark-it
 echo "screenshots in $out"
