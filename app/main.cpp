@@ -12,6 +12,9 @@
 #include <QQuickStyle>
 #include <QScopeGuard>
 
+#include <cstdio>
+#include <string_view>
+
 Q_IMPORT_QML_PLUGIN(HuelarkPlugin)
 Q_IMPORT_QML_PLUGIN(Huelark_ServicesPlugin)
 
@@ -41,6 +44,12 @@ int run(huelark::TranslationSwitcher &translations, const QString &file, const Q
 
 int main(int argc, char *argv[])
 {
+    // Answered before any window system is needed: packagers and scripts ask.
+    if (argc == 2 && std::string_view(argv[1]) == "--version") {
+        std::puts(HUELARK_VERSION);
+        return 0;
+    }
+
     // 1. Connect to the platform.
     QGuiApplication application(argc, argv);
     QGuiApplication::setApplicationName(QStringLiteral("Huelark"));

@@ -48,6 +48,7 @@ int main(int argc, char **argv)
     using namespace huelark::cli;
     CLI::App app("Huelark color tools: palettes, schemes and HCT for scripts", "huelark-cli");
     app.require_subcommand(1);
+    app.set_version_flag("--version", HUELARK_VERSION);
     int exitStatus = 0;
     addColorCommands(app, exitStatus);
     addPaletteCommands(app, exitStatus);

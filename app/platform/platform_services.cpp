@@ -1,8 +1,10 @@
 #include "platform/platform_services.h"
 
+#include "platform/application_version_info.h"
 #include "platform/fake_clipboard.h"
 #include "platform/fake_color_scheme.h"
 #include "platform/fake_screen_color_picker.h"
+#include "platform/fake_version_info.h"
 #include "platform/portal_color_scheme.h"
 #include "platform/portal_screen_color_picker.h"
 #include "platform/system_clipboard.h"
@@ -12,13 +14,13 @@ namespace huelark {
 PlatformServices PlatformServices::desktop()
 {
     return { std::make_unique<SystemClipboard>(), std::make_unique<PortalColorScheme>(),
-        std::make_unique<PortalScreenColorPicker>() };
+        std::make_unique<PortalScreenColorPicker>(), std::make_unique<ApplicationVersionInfo>() };
 }
 
 PlatformServices PlatformServices::fakes()
 {
     return { std::make_unique<FakeClipboard>(), std::make_unique<FakeColorScheme>(),
-        std::make_unique<FakeScreenColorPicker>() };
+        std::make_unique<FakeScreenColorPicker>(), std::make_unique<FakeVersionInfo>() };
 }
 
 } // namespace huelark

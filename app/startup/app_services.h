@@ -40,6 +40,7 @@ public:
     Clipboard &clipboard() { return *m_platform.clipboard; }
     SystemColorScheme &systemColorScheme() { return *m_platform.colorScheme; }
     ScreenColorPicker &screenColorPicker() { return *m_platform.screenColorPicker; }
+    VersionInfo &versionInfo() { return *m_platform.versionInfo; }
     ThemeProvider &themeProvider() { return m_themeProvider; }
     LocaleProvider &localeProvider() { return m_localeProvider; }
     ColorService &colorService() { return m_colorService; }

@@ -35,6 +35,7 @@ HUELARK_QML_SERVICE(NoticeQueue, huelark::NoticeQueue, notices)
 HUELARK_QML_SERVICE(SystemColorScheme, huelark::SystemColorScheme, systemColorScheme)
 HUELARK_QML_SERVICE(Clipboard, huelark::Clipboard, clipboard)
 HUELARK_QML_SERVICE(ScreenColorPicker, huelark::ScreenColorPicker, screenColorPicker)
+HUELARK_QML_SERVICE(VersionInfo, huelark::VersionInfo, versionInfo)
 HUELARK_QML_SERVICE(ColorTools, huelark::ColorTools, colorTools)
 
 } // namespace huelark::qml

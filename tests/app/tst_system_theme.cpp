@@ -4,6 +4,7 @@
 #include "l10n/translation_switcher.h"
 #include "platform/fake_clipboard.h"
 #include "platform/fake_screen_color_picker.h"
+#include "platform/fake_version_info.h"
 #include "platform/portal_color_scheme.h"
 #include "prefs/preference_store.h"
 #include "private_session_bus.h"
@@ -87,7 +88,7 @@ private slots:
         TranslationSwitcher translations(nullptr);
         PlatformServices platform { std::make_unique<FakeClipboard>(),
             std::make_unique<PortalColorScheme>(connect("app-3")),
-            std::make_unique<FakeScreenColorPicker>() };
+            std::make_unique<FakeScreenColorPicker>(), std::make_unique<FakeVersionInfo>() };
         AppServices services(preferences, translations, std::move(platform));
 
         QQmlApplicationEngine engine;

@@ -175,6 +175,14 @@ TEST(Cli, MessagesShowInputSafely)
     }
 }
 
+TEST(Cli, VersionIsTheProductVersion)
+{
+    const CliResult r = run("--version");
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, std::string(HUELARK_VERSION) + "\n");
+    EXPECT_NE(r.out.find('+'), std::string::npos) << "no build number in " << r.out;
+}
+
 TEST(Cli, EveryCommandHasHelp)
 {
     for (const char *command : { "", "palette", "scheme", "hct", "tone", "store", "store list", "store check",
