@@ -7,9 +7,8 @@ namespace huelark {
 
 void ApplicationVersionInfo::ask()
 {
-    QTimer::singleShot(0, this, [this] {
-        answer(QCoreApplication::applicationName(), QCoreApplication::applicationVersion());
-    });
+    QTimer::singleShot(0, this,
+        [this] { answer(QCoreApplication::applicationName(), QCoreApplication::applicationVersion()); });
 }
 
 } // namespace huelark

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "about/license_catalog.h"
 #include "notices/notice_queue.h"
 #include "platform/platform_services.h"
 #include "providers/locale_provider.h"
@@ -48,6 +49,7 @@ public:
     AppMetrics &metrics() { return m_metrics; }
     NoticeQueue &notices() { return m_notices; }
     ColorTools &colorTools() { return m_colorTools; }
+    LicenseCatalog &licenses() { return m_licenses; }
     // Null when start-up could not open it.
     Store *paletteItems() const { return m_paletteItems.get(); }
 
@@ -61,6 +63,7 @@ private:
     AppMetrics m_metrics;
     NoticeQueue m_notices;
     ColorTools m_colorTools;
+    LicenseCatalog m_licenses;
 };
 
 } // namespace huelark

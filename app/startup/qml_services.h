@@ -37,5 +37,6 @@ HUELARK_QML_SERVICE(Clipboard, huelark::Clipboard, clipboard)
 HUELARK_QML_SERVICE(ScreenColorPicker, huelark::ScreenColorPicker, screenColorPicker)
 HUELARK_QML_SERVICE(VersionInfo, huelark::VersionInfo, versionInfo)
 HUELARK_QML_SERVICE(ColorTools, huelark::ColorTools, colorTools)
+HUELARK_QML_SERVICE(Licenses, huelark::LicenseCatalog, licenses)
 
 } // namespace huelark::qml

@@ -16,12 +16,24 @@ private slots:
         QTest::addColumn<QString>("productVersion");
         QTest::addColumn<QString>("version");
         QTest::addColumn<QString>("buildNumber");
-        QTest::newRow("version and build") << "1.2.0+7" << "1.2.0" << "7";
-        QTest::newRow("no plus sign") << "1.2.0" << "1.2.0" << "";
-        QTest::newRow("empty build") << "1.2.0+" << "1.2.0" << "";
-        QTest::newRow("only a build") << "+7" << "" << "7";
-        QTest::newRow("third piece dropped") << "1.2.0+7+abc" << "1.2.0" << "7";
-        QTest::newRow("nothing") << "" << "" << "";
+        QTest::newRow("version and build") << "1.2.0+7"
+                                           << "1.2.0"
+                                           << "7";
+        QTest::newRow("no plus sign") << "1.2.0"
+                                      << "1.2.0"
+                                      << "";
+        QTest::newRow("empty build") << "1.2.0+"
+                                     << "1.2.0"
+                                     << "";
+        QTest::newRow("only a build") << "+7"
+                                      << ""
+                                      << "7";
+        QTest::newRow("third piece dropped") << "1.2.0+7+abc"
+                                             << "1.2.0"
+                                             << "7";
+        QTest::newRow("nothing") << ""
+                                 << ""
+                                 << "";
     }
     void splitsAtThePlusSign()
     {

@@ -1,0 +1,43 @@
+#include "about/license_catalog.h"
+
+#include <QTest>
+
+using namespace huelark;
+
+class TstLicenseCatalog : public QObject {
+    Q_OBJECT
+
+private slots:
+    // Every licence a component names ships in the resources, whole.
+    void eachComponentShowsItsNoticeAndFullTexts()
+    {
+        const QHash<QString, QString> firstLines {
+            { "LGPL-3.0", "GNU LESSER GENERAL PUBLIC LICENSE" },
+            { "GPL-3.0", "GNU GENERAL PUBLIC LICENSE" },
+            { "LGPL-2.1", "GNU LESSER GENERAL PUBLIC LICENSE" },
+            { "MPL-1.1", "MOZILLA PUBLIC LICENSE" },
+            { "Apache-2.0", "Apache License" },
+            { "MIT", "Permission is hereby granted, free of charge" },
+            { "Zlib", "This software is provided 'as-is'" },
+            { "BSD-3-Clause", "Redistribution and use in source and binary forms" },
+        };
+        const LicenseCatalog catalog;
+        QCOMPARE(catalog.components().size(), int(catalog.entries().size()));
+        for (int i = 0; i < int(catalog.entries().size()); ++i) {
+            const auto &component = catalog.entries()[std::size_t(i)];
+            const QString text = catalog.text(i);
+            QVERIFY2(text.startsWith(component.notice), qPrintable(component.name));
+            QVERIFY(!component.texts.isEmpty());
+            for (const QString &name : component.texts) {
+                QVERIFY2(firstLines.contains(name), qPrintable(name));
+                QVERIFY2(text.contains(firstLines[name]), qPrintable(component.name + ": " + name));
+            }
+            QVERIFY2(text.size() > 1000, qPrintable(component.name));
+        }
+        QCOMPARE(catalog.text(-1), QString());
+        QCOMPARE(catalog.text(int(catalog.entries().size())), QString());
+    }
+};
+
+QTEST_GUILESS_MAIN(TstLicenseCatalog)
+#include "tst_license_catalog.moc"
