@@ -286,5 +286,17 @@
         <source>Unnamed Palette</source>
         <translation>Unnamed Palette</translation>
     </message>
+    <message id="creditLine">
+        <source>Colors and palettes, made by the Huelark developers.</source>
+        <translation>Colors and palettes, made by the Huelark developers.</translation>
+    </message>
+    <message id="licensesTitle">
+        <source>Licenses</source>
+        <translation>Licenses</translation>
+    </message>
+    <message id="viewLicenses">
+        <source>View licenses</source>
+        <translation>View licenses</translation>
+    </message>
 </context>
 </TS>

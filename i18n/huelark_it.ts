@@ -286,5 +286,17 @@
         <source>Unnamed Palette</source>
         <translation>Palette senza nome</translation>
     </message>
+    <message id="creditLine">
+        <source>Colors and palettes, made by the Huelark developers.</source>
+        <translation>Colori e palette, dagli sviluppatori di Huelark.</translation>
+    </message>
+    <message id="licensesTitle">
+        <source>Licenses</source>
+        <translation>Licenze</translation>
+    </message>
+    <message id="viewLicenses">
+        <source>View licenses</source>
+        <translation>Visualizza licenze</translation>
+    </message>
 </context>
 </TS>

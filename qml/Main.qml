@@ -35,18 +35,39 @@ AppWindow {
         }
     }
 
-    // The home page asks for the generator; it goes on top of the stack.
+    // The home page asks for the other screens; each goes, new, on top of the stack.
     Connections {
         target: stack.currentItem
         ignoreUnknownSignals: true
         function onGeneratorRequested(seed) {
             stack.push(generatorPage, { initialColor: seed });
         }
+        function onHistoryRequested() {
+            stack.push(historyPage);
+        }
+        function onSettingsRequested() {
+            stack.push(settingsPage);
+        }
+        function onAboutRequested() {
+            stack.push(aboutPage);
+        }
     }
 
     Component {
         id: generatorPage
         PaletteGeneratorPage {}
+    }
+    Component {
+        id: historyPage
+        PaletteHistoryPage {}
+    }
+    Component {
+        id: settingsPage
+        SettingsPage {}
+    }
+    Component {
+        id: aboutPage
+        AboutPage {}
     }
 
     // Notices raised during start-up wait until the home page is up.

@@ -14,4 +14,11 @@ QtObject {
     readonly property string save: "\ue161"
     readonly property string colorize: "\ue3b8"
     readonly property string deleteBin: "\ue872"
+    readonly property string history: "\ue889"
+    readonly property string settings: "\ue8b8"
+    readonly property string infoOutline: "\ue88f"
+    readonly property string description: "\ue873"
+    readonly property string brightness: "\ue3ab"
+    readonly property string language: "\ue894"
+    readonly property string chevronRight: "\ue5cc"
 }

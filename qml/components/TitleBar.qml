@@ -41,6 +41,7 @@ ToolBar {
             }
 
             Label {
+                objectName: "titleText"
                 anchors.centerIn: parent
                 width: parent.width - 2 * Math.max(leadingButton.width, trailingRow.width) - 16
                 horizontalAlignment: Text.AlignHCenter

@@ -84,58 +84,14 @@ Page {
             onClicked: root.pickColor(true)
         }
 
-        ComboBox {
+        DropDown {
             id: kindBox
             objectName: "kindBox"
             Layout.fillWidth: true
-            leftPadding: 0
-            font.pixelSize: Metrics.bodyLargeSize
-            // The chosen label after the same inset as in the list below.
-            contentItem: Label {
-                leftPadding: Metrics.pageMargin
-                verticalAlignment: Text.AlignVCenter
-                elide: Text.ElideRight
-                text: kindBox.displayText
-                color: Theme.onSurface
-                font: kindBox.font
-            }
             // In the order of PaletteGenerator.GenerationType.
             model: [qsTrId("highFidelityLabel"), qsTrId("standardLabel"), qsTrId("contrastPairsLabel")]
             currentIndex: generator.generationType
             onActivated: index => generator.generationType = index
-            Keys.onReturnPressed: kindBox.popup.open()
-            Keys.onEnterPressed: kindBox.popup.open()
-            delegate: ItemDelegate {
-                id: kindItem
-                required property int index
-                required property string modelData
-                width: ListView.view ? ListView.view.width : implicitWidth
-                leftPadding: Metrics.pageMargin
-                font: kindBox.font
-                text: kindItem.modelData
-                highlighted: kindBox.highlightedIndex === kindItem.index
-            }
-            // An underlined drop-down, drawn without layer effects so every
-            // scene-graph backend shows its bounds.
-            background: Item {
-                implicitHeight: 48
-                Rectangle {
-                    anchors.fill: parent
-                    radius: 4
-                    color: Theme.onSurface
-                    opacity: kindBox.pressed ? 0.12 : kindBox.visualFocus ? 0.10 : kindBox.hovered ? 0.08 : 0
-                }
-                Rectangle {
-                    anchors.bottom: parent.bottom
-                    width: parent.width
-                    height: 1
-                    color: Theme.onSurfaceVariant
-                }
-                FocusRing {
-                    control: kindBox
-                    controlRadius: 4
-                }
-            }
         }
 
         // A divider with room above and below it.

@@ -10,8 +10,12 @@ import Huelark.Services
 Page {
     id: root
 
-    // Asks for the palette generator; seed undefined for none.
+    // Ask for the screens that go over this one; the window's screen stack
+    // opens them. The generator's seed is undefined for none.
     signal generatorRequested(var seed)
+    signal historyRequested()
+    signal settingsRequested()
+    signal aboutRequested()
 
     // One controller drives the strip, the swipeable body and the title.
     property alias currentIndex: tabBar.currentIndex
@@ -81,11 +85,27 @@ Page {
         }
     }
 
-    // The drawer's entries come with the screens they open.
-    Drawer {
+    MyDrawer {
         id: drawer
+        objectName: "drawer"
         width: Math.min(root.width * 0.8, 320)
         height: root.height
+        onChosen: entry => {
+            switch (entry) {
+            case MyDrawer.Entry.Generator:
+                root.generatorRequested(undefined);
+                break;
+            case MyDrawer.Entry.History:
+                root.historyRequested();
+                break;
+            case MyDrawer.Entry.Settings:
+                root.settingsRequested();
+                break;
+            case MyDrawer.Entry.About:
+                root.aboutRequested();
+                break;
+            }
+        }
     }
 
     SwipeView {

@@ -11,6 +11,9 @@
 #include "theme/bundled_fonts.h"
 
 #include <QDateTime>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QQmlEngine>
 #include <QQmlEngineExtensionPlugin>
 #include <QQuickStyle>
@@ -77,6 +80,32 @@ private:
     huelark::test::TestPaletteStore &m_store;
 };
 
+// The preference file as the cases see it (singleton TestPreferences of the
+// module HuelarkTest): every change rewrites the whole file, so a file that
+// is gone stays gone until something is written.
+class TestPreferences : public QObject {
+    Q_OBJECT
+
+public:
+    explicit TestPreferences(QString file)
+        : m_file(std::move(file))
+    { }
+
+    Q_INVOKABLE bool exists() const { return QFile::exists(m_file); }
+    Q_INVOKABLE void remove() const { QFile::remove(m_file); }
+    // The stored members, or an empty object without a file.
+    Q_INVOKABLE QVariantMap members() const
+    {
+        QFile file(m_file);
+        if (!file.open(QIODevice::ReadOnly))
+            return {};
+        return QJsonDocument::fromJson(file.readAll()).object().toVariantMap();
+    }
+
+private:
+    QString m_file;
+};
+
 class Setup : public QObject {
     Q_OBJECT
 
@@ -86,8 +115,11 @@ public slots:
         huelark::connectCoreLogToQt();
         huelark::loadBundledFonts();
         QQuickStyle::setStyle(QStringLiteral("Material"));
-        m_preferences = std::make_unique<huelark::PreferenceStore>(huelark::PreferenceStore::load(
-            m_folder.filePath(QStringLiteral("preferences.json")).toStdString()));
+        const QString preferencesFile = m_folder.filePath(QStringLiteral("preferences.json"));
+        m_preferences = std::make_unique<huelark::PreferenceStore>(
+            huelark::PreferenceStore::load(preferencesFile.toStdString()));
+        m_testPreferences = std::make_unique<TestPreferences>(preferencesFile);
+        qmlRegisterSingletonInstance("HuelarkTest", 1, 0, "TestPreferences", m_testPreferences.get());
         m_translations = std::make_unique<huelark::TranslationSwitcher>(nullptr);
         m_translations->apply(QStringLiteral("en"));
         m_store
@@ -113,6 +145,7 @@ public slots:
 private:
     QTemporaryDir m_folder;
     std::unique_ptr<huelark::PreferenceStore> m_preferences;
+    std::unique_ptr<TestPreferences> m_testPreferences;
     std::unique_ptr<huelark::TranslationSwitcher> m_translations;
     std::unique_ptr<huelark::test::TestPaletteStore> m_store;
     std::unique_ptr<TestStore> m_testStore;

@@ -1,0 +1,56 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import Huelark.Services
+
+// An underlined drop-down of texts, drawn without layer effects so every
+// scene-graph backend shows its bounds. As wide as its longest choice unless
+// its layout makes it wider; Return and Enter open it as Space does. A current
+// index of -1 shows no choice.
+ComboBox {
+    id: root
+
+    leftPadding: 0
+    font.pixelSize: Metrics.bodyLargeSize
+    implicitContentWidthPolicy: ComboBox.WidestText
+    // The chosen label after the same inset as in the list below.
+    contentItem: Label {
+        leftPadding: Metrics.pageMargin
+        verticalAlignment: Text.AlignVCenter
+        elide: Text.ElideRight
+        text: root.displayText
+        color: Theme.onSurface
+        font: root.font
+    }
+    Keys.onReturnPressed: root.popup.open()
+    Keys.onEnterPressed: root.popup.open()
+    delegate: ItemDelegate {
+        id: choice
+        required property int index
+        required property string modelData
+        width: ListView.view ? ListView.view.width : implicitWidth
+        leftPadding: Metrics.pageMargin
+        font: root.font
+        text: choice.modelData
+        highlighted: root.highlightedIndex === choice.index
+    }
+    background: Item {
+        implicitHeight: 48
+        Rectangle {
+            anchors.fill: parent
+            radius: 4
+            color: Theme.onSurface
+            opacity: root.pressed ? 0.12 : root.visualFocus ? 0.10 : root.hovered ? 0.08 : 0
+        }
+        Rectangle {
+            anchors.bottom: parent.bottom
+            width: parent.width
+            height: 1
+            color: Theme.onSurfaceVariant
+        }
+        FocusRing {
+            control: root
+            controlRadius: 4
+        }
+    }
+}

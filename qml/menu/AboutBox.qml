@@ -1,0 +1,110 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Huelark
+import Huelark.Services
+
+// The about box: the program's name, its version without the build number
+// and our credit line, with a way to the licences and one to close it.
+Dialog {
+    id: root
+    property string applicationName
+    property string version
+
+    signal licensesRequested()
+
+    parent: Overlay.overlay
+    anchors.centerIn: parent
+    width: Math.min(parent.width - 2 * Metrics.pageMargin, 360)
+    modal: true
+    focus: true
+    closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
+    padding: 24
+    topPadding: 24
+    bottomPadding: 8
+
+    Overlay.modal: Rectangle {
+        color: Qt.rgba(Theme.scrim.r, Theme.scrim.g, Theme.scrim.b, 0.32)
+    }
+
+    background: Item {
+        ElevationShadow {
+            elevation: 3
+            radius: 28
+        }
+        Rectangle {
+            anchors.fill: parent
+            radius: 28
+            color: Theme.surfaceContainerHigh
+        }
+    }
+
+    contentItem: RowLayout {
+        spacing: 24
+        Image {
+            Layout.alignment: Qt.AlignTop
+            Layout.preferredWidth: 48
+            Layout.preferredHeight: 48
+            source: "qrc:/assets/logo.png"
+            sourceSize.width: 96
+            sourceSize.height: 96
+            fillMode: Image.PreserveAspectFit
+        }
+        ColumnLayout {
+            Layout.fillWidth: true
+            spacing: 4
+            Label {
+                objectName: "aboutName"
+                Layout.fillWidth: true
+                wrapMode: Text.Wrap
+                text: root.applicationName
+                color: Theme.onSurface
+                font.pixelSize: 24
+            }
+            Label {
+                objectName: "aboutVersion"
+                Layout.fillWidth: true
+                wrapMode: Text.Wrap
+                text: root.version
+                color: Theme.onSurfaceVariant
+                font.pixelSize: Metrics.bodyMediumSize
+            }
+            Label {
+                objectName: "aboutCredit"
+                Layout.fillWidth: true
+                Layout.topMargin: Metrics.pageMargin
+                wrapMode: Text.Wrap
+                text: qsTrId("creditLine")
+                color: Theme.onSurfaceVariant
+                font.pixelSize: Metrics.bodyMediumSize
+            }
+        }
+    }
+
+    footer: Item {
+        implicitHeight: actions.implicitHeight + 2 * Metrics.itemGap + 8
+        Row {
+            id: actions
+            anchors.right: parent.right
+            anchors.rightMargin: 24
+            anchors.verticalCenter: parent.verticalCenter
+            spacing: Metrics.itemGap
+            TextButton {
+                id: licensesButton
+                objectName: "viewLicensesButton"
+                focus: true
+                text: qsTrId("viewLicenses")
+                onClicked: root.licensesRequested()
+                KeyNavigation.right: closeButton
+                KeyNavigation.tab: closeButton
+            }
+            TextButton {
+                id: closeButton
+                objectName: "closeButton"
+                text: qsTrId("close")
+                onClicked: root.close()
+                KeyNavigation.tab: licensesButton
+            }
+        }
+    }
+}

@@ -1,0 +1,124 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Huelark
+import Huelark.Services
+
+// The open-source components inside the program, under the name, version
+// and credit line the about box showed; a component opens its licence texts.
+Page {
+    id: root
+    objectName: "licensePage"
+    property string applicationName
+    property string version
+
+    function openLicense(index: int) {
+        root.StackView.view.push(licenseText, {
+            title: Licenses.components[index].name,
+            text: Licenses.text(index)
+        });
+    }
+
+    background: Rectangle {
+        color: Theme.surface
+    }
+
+    header: TitleBar {
+        title: qsTrId("licensesTitle")
+        leadingIcon: Icons.arrowBack
+        onLeadingClicked: root.StackView.view.pop()
+    }
+
+    ListView {
+        id: list
+        objectName: "componentList"
+        anchors.fill: parent
+        clip: true
+        boundsBehavior: Flickable.StopAtBounds
+        keyNavigationEnabled: true
+        focus: true
+        model: Licenses.components
+        ScrollBar.vertical: ScrollBar {}
+
+        header: Column {
+            width: list.width
+            topPadding: Metrics.sectionGap
+            bottomPadding: Metrics.sectionGap
+            spacing: 4
+            Label {
+                objectName: "licenseName"
+                width: parent.width
+                horizontalAlignment: Text.AlignHCenter
+                text: root.applicationName
+                color: Theme.onSurface
+                font.pixelSize: Metrics.titleLargeSize
+            }
+            Label {
+                objectName: "licenseVersion"
+                width: parent.width
+                horizontalAlignment: Text.AlignHCenter
+                text: root.version
+                color: Theme.onSurfaceVariant
+                font.pixelSize: Metrics.bodyMediumSize
+            }
+            Label {
+                width: parent.width
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.Wrap
+                text: qsTrId("creditLine")
+                color: Theme.onSurfaceVariant
+                font.pixelSize: Metrics.bodyMediumSize
+            }
+        }
+
+        delegate: IconListRow {
+            id: row
+            required property int index
+            required property var modelData
+            width: list.width
+            title: row.modelData.name
+            subtitle: row.modelData.license
+            trailingContent: MaterialIcon {
+                text: Icons.chevronRight
+                color: Theme.listIcon
+            }
+            onClicked: root.openLicense(row.index)
+            onActiveFocusChanged: {
+                if (row.activeFocus)
+                    list.positionViewAtIndex(row.index, ListView.Contain);
+            }
+        }
+    }
+
+    Component {
+        id: licenseText
+        LicenseTextPage {}
+    }
+
+    // One component's licence texts in full.
+    component LicenseTextPage: Page {
+        id: textPage
+        property string text
+
+        background: Rectangle {
+            color: Theme.surface
+        }
+        header: TitleBar {
+            title: textPage.title
+            leadingIcon: Icons.arrowBack
+            onLeadingClicked: textPage.StackView.view.pop()
+        }
+        ScrollablePage {
+            anchors.fill: parent
+            Label {
+                objectName: "licenseText"
+                Layout.fillWidth: true
+                wrapMode: Text.Wrap
+                text: textPage.text
+                color: Theme.onSurface
+                font.pixelSize: Metrics.bodyMediumSize
+            }
+        }
+    }
+}

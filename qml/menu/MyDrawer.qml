@@ -1,0 +1,128 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import Huelark
+import Huelark.Services
+
+// The home page's side panel: a header with the logo and the name, then the
+// ways to the generator, the saved palettes, settings and about. Choosing an
+// entry closes the panel; once it is closed, `chosen` asks for the screen,
+// which the window's screen stack opens. Up and Down move between entries.
+Drawer {
+    id: root
+
+    enum Entry {
+        Generator,
+        History,
+        Settings,
+        About
+    }
+
+    signal chosen(int entry)
+
+    // The entry chosen while the panel closes; -1 when it closed for another reason.
+    property int pending: -1
+
+    function choose(entry: int) {
+        root.pending = entry;
+        root.close();
+    }
+
+    // Each opening starts at the first entry.
+    onAboutToShow: {
+        root.pending = -1;
+        generatorEntry.focus = true;
+    }
+    onClosed: {
+        const entry = root.pending;
+        root.pending = -1;
+        if (entry >= 0)
+            root.chosen(entry);
+    }
+
+    // Keyboard focus goes to the entries while open.
+    focus: true
+    padding: 0
+    background: Rectangle {
+        color: Theme.surfaceContainerLow
+    }
+
+    Column {
+        anchors.left: parent.left
+        anchors.right: parent.right
+
+        Rectangle {
+            objectName: "drawerHeader"
+            width: parent.width
+            height: 176
+            color: Theme.primary
+            Column {
+                anchors.centerIn: parent
+                spacing: 12
+                ShadowedImageCard {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    source: "qrc:/assets/logo.png"
+                    cardSize: 80
+                    radius: 40
+                    shadowBlur: 0
+                    shadowOffsetY: 0
+                    shadowColor: "transparent"
+                }
+                Label {
+                    objectName: "drawerName"
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    text: "Huelark"
+                    color: Theme.onPrimary
+                    font.pixelSize: 20
+                }
+            }
+        }
+
+        Item {
+            width: parent.width
+            height: 8
+        }
+
+        EntryRow {
+            id: generatorEntry
+            objectName: "generatorEntry"
+            iconText: Icons.palette
+            title: qsTrId("generatePalette")
+            onClicked: root.choose(MyDrawer.Entry.Generator)
+            KeyNavigation.down: historyEntry
+        }
+        EntryRow {
+            id: historyEntry
+            objectName: "historyEntry"
+            iconText: Icons.history
+            title: qsTrId("myPalettes")
+            onClicked: root.choose(MyDrawer.Entry.History)
+            KeyNavigation.down: settingsEntry
+        }
+        Rectangle {
+            objectName: "drawerDivider"
+            width: parent.width
+            height: 1
+            color: Theme.divider
+        }
+        EntryRow {
+            id: settingsEntry
+            objectName: "settingsEntry"
+            iconText: Icons.settings
+            title: qsTrId("settingsTitle")
+            onClicked: root.choose(MyDrawer.Entry.Settings)
+            KeyNavigation.down: aboutEntry
+        }
+        EntryRow {
+            id: aboutEntry
+            objectName: "aboutEntry"
+            iconText: Icons.infoOutline
+            title: qsTrId("aboutTitle")
+            onClicked: root.choose(MyDrawer.Entry.About)
+        }
+    }
+
+    component EntryRow: IconListRow {
+        width: parent ? parent.width : implicitWidth
+    }
+}

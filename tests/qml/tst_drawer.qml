@@ -1,0 +1,151 @@
+import QtQuick
+import QtQuick.Controls
+import QtTest
+import Huelark
+import Huelark.Services
+
+// The home page's drawer in the real window: each entry closes it, then a new
+// page goes on the stack; back returns to the home page with it closed.
+TestCase {
+    id: testCase
+    name: "Drawer"
+    when: windowShown
+
+    Component {
+        id: mainComponent
+        Main {}
+    }
+
+    SignalSpy {
+        id: localeSpy
+        target: LocaleProvider
+        signalName: "localeChanged"
+    }
+
+    property var window
+    property var stack
+    property var home
+    property var drawer
+
+    function useLanguage(code) {
+        if (LocaleProvider.currentLocaleString() === code)
+            return;
+        localeSpy.clear();
+        LocaleProvider.setLocale(code);
+        localeSpy.wait();
+    }
+
+    function initTestCase() {
+        useLanguage("en");
+        // One window for all cases: its splash screen takes two seconds.
+        window = mainComponent.createObject(testCase);
+        stack = findChild(window, "stack");
+        tryVerify(() => {
+            const page = findChild(window, "homePage");
+            return page !== null && stack.currentItem === page && !stack.busy;
+        }, 5000);
+        home = findChild(window, "homePage");
+        drawer = findChild(home, "drawer");
+    }
+
+    function cleanupTestCase() {
+        window.destroy();
+        useLanguage("system");
+    }
+
+    function init() {
+        compare(stack.depth, 1);
+        verify(!drawer.visible);
+    }
+
+    // Back at the home page, whatever a case left open.
+    function cleanup() {
+        while (stack.depth > 1)
+            stack.pop(null, StackView.Immediate);
+        drawer.close();
+        tryCompare(drawer, "visible", false);
+    }
+
+    function openDrawer() {
+        mouseClick(findChild(home.header, "leadingButton"));
+        tryCompare(drawer, "opened", true);
+    }
+
+    // Chooses an entry and returns the page it opened, once its transition is over.
+    function choose(entryName) {
+        let drawerShownAtPush;
+        const recordDrawer = () => drawerShownAtPush = drawer.visible;
+        stack.depthChanged.connect(recordDrawer);
+        mouseClick(findChild(drawer.contentItem, entryName));
+        tryCompare(stack, "depth", 2);
+        stack.depthChanged.disconnect(recordDrawer);
+        verify(drawerShownAtPush === false, "the drawer was still shown when the page came");
+        tryCompare(stack, "busy", false);
+        return stack.currentItem;
+    }
+
+    function goBack(page) {
+        mouseClick(findChild(page.header, "leadingButton"));
+        tryCompare(stack, "depth", 1);
+        tryCompare(stack, "busy", false);
+        compare(stack.currentItem, home);
+        verify(!drawer.visible);
+        compare(drawer.position, 0);
+    }
+
+    function test_eachEntryOpensANewPage_data() {
+        return [
+            { tag: "generator", entry: "generatorEntry", page: "paletteGeneratorPage" },
+            { tag: "history", entry: "historyEntry", page: "paletteHistoryPage" },
+            { tag: "settings", entry: "settingsEntry", page: "settingsPage" },
+            { tag: "about", entry: "aboutEntry", page: "aboutPage" }
+        ];
+    }
+
+    function test_eachEntryOpensANewPage(data) {
+        openDrawer();
+        const first = choose(data.entry);
+        compare(first.objectName, data.page);
+        // Each visit has a page of its own, which goes when it is left.
+        first.objectName = "visited";
+        goBack(first);
+
+        openDrawer();
+        const second = choose(data.entry);
+        compare(second.objectName, data.page);
+        goBack(second);
+    }
+
+    // From the drawer the generator has no starting color of its own.
+    function test_theGeneratorOpensWithoutAStartingColor() {
+        openDrawer();
+        const page = choose("generatorEntry");
+        compare(page.initialColor, undefined);
+        goBack(page);
+    }
+
+    function test_entriesAnswerTheKeyboard() {
+        openDrawer();
+        const first = findChild(drawer.contentItem, "generatorEntry");
+        tryVerify(() => first.activeFocus);
+        keyClick(Qt.Key_Down);
+        keyClick(Qt.Key_Down);
+        verify(findChild(drawer.contentItem, "settingsEntry").activeFocus);
+        keyClick(Qt.Key_Up);
+        verify(findChild(drawer.contentItem, "historyEntry").activeFocus);
+        keyClick(Qt.Key_Return);
+        tryCompare(stack, "depth", 2);
+        compare(stack.currentItem.objectName, "paletteHistoryPage");
+    }
+
+    function test_entriesFollowTheLanguage() {
+        useLanguage("it");
+        openDrawer();
+        const titles = ["generatorEntry", "historyEntry", "settingsEntry", "aboutEntry"]
+            .map(name => findChild(findChild(drawer.contentItem, name), "title").text);
+        compare(titles, ["Genera Palette", "Le mie Palette", "Impostazioni", "Informazioni"]);
+        compare(findChild(drawer.contentItem, "drawerName").text, "Huelark");
+        useLanguage("en");
+        compare(findChild(findChild(drawer.contentItem, "settingsEntry"), "title").text, "Settings");
+    }
+}
