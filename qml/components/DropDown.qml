@@ -5,10 +5,17 @@ import Huelark.Services
 
 // An underlined drop-down of texts, drawn without layer effects so every
 // scene-graph backend shows its bounds. As wide as its longest choice unless
-// its layout makes it wider; Return and Enter open it as Space does. A current
+// its layout makes it wider; Return and Enter open it as Space does. A shown
 // index of -1 shows no choice.
 ComboBox {
     id: root
+
+    // The choice to show, from the state the drop-down stands for. Bound
+    // again whenever the texts change (a new language): a new model puts the
+    // control back on its first choice.
+    property int shownIndex: -1
+    currentIndex: root.shownIndex
+    onModelChanged: root.currentIndex = Qt.binding(() => root.shownIndex)
 
     leftPadding: 0
     font.pixelSize: Metrics.bodyLargeSize
@@ -22,8 +29,15 @@ ComboBox {
         color: Theme.onSurface
         font: root.font
     }
-    Keys.onReturnPressed: root.popup.open()
-    Keys.onEnterPressed: root.popup.open()
+    // While open, the keys choose the highlighted choice as usual.
+    Keys.onReturnPressed: event => root.openOrPass(event)
+    Keys.onEnterPressed: event => root.openOrPass(event)
+    function openOrPass(event: KeyEvent) {
+        if (root.popup.visible)
+            event.accepted = false;
+        else
+            root.popup.open();
+    }
     delegate: ItemDelegate {
         id: choice
         required property int index

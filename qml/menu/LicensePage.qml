@@ -30,19 +30,13 @@ Page {
         onLeadingClicked: root.StackView.view.pop()
     }
 
-    ListView {
-        id: list
-        objectName: "componentList"
+    ColumnLayout {
         anchors.fill: parent
-        clip: true
-        boundsBehavior: Flickable.StopAtBounds
-        keyNavigationEnabled: true
-        focus: true
-        model: Licenses.components
-        ScrollBar.vertical: ScrollBar {}
+        spacing: 0
 
-        header: Column {
-            width: list.width
+        Column {
+            objectName: "licenseHeading"
+            Layout.fillWidth: true
             topPadding: Metrics.sectionGap
             bottomPadding: Metrics.sectionGap
             spacing: 4
@@ -64,6 +58,8 @@ Page {
             }
             Label {
                 width: parent.width
+                leftPadding: Metrics.pageMargin
+                rightPadding: Metrics.pageMargin
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.Wrap
                 text: qsTrId("creditLine")
@@ -72,21 +68,34 @@ Page {
             }
         }
 
-        delegate: IconListRow {
-            id: row
-            required property int index
-            required property var modelData
-            width: list.width
-            title: row.modelData.name
-            subtitle: row.modelData.license
-            trailingContent: MaterialIcon {
-                text: Icons.chevronRight
-                color: Theme.listIcon
-            }
-            onClicked: root.openLicense(row.index)
-            onActiveFocusChanged: {
-                if (row.activeFocus)
-                    list.positionViewAtIndex(row.index, ListView.Contain);
+        ListView {
+            id: list
+            objectName: "componentList"
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            clip: true
+            boundsBehavior: Flickable.StopAtBounds
+            keyNavigationEnabled: true
+            focus: true
+            model: Licenses.components
+            ScrollBar.vertical: ScrollBar {}
+
+            delegate: IconListRow {
+                id: row
+                required property int index
+                required property var modelData
+                width: list.width
+                title: row.modelData.name
+                subtitle: row.modelData.license
+                trailingContent: MaterialIcon {
+                    text: Icons.chevronRight
+                    color: Theme.listIcon
+                }
+                onClicked: root.openLicense(row.index)
+                onActiveFocusChanged: {
+                    if (row.activeFocus)
+                        list.positionViewAtIndex(row.index, ListView.Contain);
+                }
             }
         }
     }

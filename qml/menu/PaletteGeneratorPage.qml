@@ -90,7 +90,7 @@ Page {
             Layout.fillWidth: true
             // In the order of PaletteGenerator.GenerationType.
             model: [qsTrId("highFidelityLabel"), qsTrId("standardLabel"), qsTrId("contrastPairsLabel")]
-            currentIndex: generator.generationType
+            shownIndex: generator.generationType
             onActivated: index => generator.generationType = index
         }
 

@@ -49,7 +49,7 @@ Page {
                 objectName: "themeBox"
                 focus: true
                 model: [qsTrId("autoSystem"), qsTrId("themeLight"), qsTrId("themeDark")]
-                currentIndex: root.themeModes.indexOf(ThemeProvider.themeMode)
+                shownIndex: root.themeModes.indexOf(ThemeProvider.themeMode)
                 onActivated: index => ThemeProvider.setThemeMode(root.themeModes[index])
                 KeyNavigation.down: languageBox
             }
@@ -67,7 +67,7 @@ Page {
                 id: languageBox
                 objectName: "languageBox"
                 model: [qsTrId("autoSystem"), qsTrId("languageItalian"), qsTrId("languageEnglish")]
-                currentIndex: root.languageIndex(LocaleProvider.locale)
+                shownIndex: root.languageIndex(LocaleProvider.locale)
                 onActivated: index => LocaleProvider.setLocale(root.languageCodes[index])
             }
         }

@@ -259,6 +259,8 @@ TestCase {
         // The open screen follows a change of language.
         useLanguage("en");
         compare(findChild(rowAt(page, 0), "message").text, "Choose a second color to generate the contrast pairs.");
+        // The drop-down keeps the kind in effect, in the new language.
+        compare(findChild(page, "kindBox").currentText, "Contrast Pairs");
     }
 
     function test_theKeyboardReachesEveryControl() {
