@@ -5,7 +5,9 @@
 #   - each tab at the smallest window size, scrolled to the bottom;
 #   - keyboard focus moving with Tab through the Random tab's controls;
 #   - the palette generator in each kind, and its color picker with each
-#     read-out, light and dark, English and Italian.
+#     read-out, light and dark, English and Italian;
+#   - the drawer, settings, about, the about box and the licences, light and
+#     dark, English and Italian.
 #   tools/screenshots.sh [OUT_DIR] [BINARY]
 # Set QT_QUICK_BACKEND=software to check the software renderer.
 set -euo pipefail
@@ -102,6 +104,31 @@ generator() { # window prefix
   shot "$1" "$2-contrast-pairs.png"
 }
 
+# The drawer, then each screen it opens that this session built: settings
+# with its open theme drop-down, about, the about box, the licence page and
+# one licence. At the first size (440 x 860).
+shell() { # window prefix
+  xdotool windowfocus --sync "$1"
+  xdotool mousemove --window "$1" 24 32 click 1 # the menu button
+  shot "$1" "$2-drawer.png"
+  xdotool mousemove --window "$1" 120 325 click 1 # Settings
+  shot "$1" "$2-settings.png"
+  xdotool key space # the theme drop-down has the focus
+  shot "$1" "$2-settings-theme.png"
+  xdotool key Escape
+  xdotool mousemove --window "$1" 24 32 click 1 # back
+  sleep 0.5
+  xdotool mousemove --window "$1" 24 32 click 1
+  xdotool mousemove --window "$1" 120 381 click 1 # About
+  shot "$1" "$2-about.png"
+  xdotool key Return # the licences row has the focus
+  shot "$1" "$2-about-box.png"
+  xdotool key Return # View licenses
+  shot "$1" "$2-licenses.png"
+  xdotool key Return # the first component
+  shot "$1" "$2-license-text.png"
+}
+
 if [[ ${1:-} == --drive ]]; then
   driver=$2 binary=$3 prefix=$4
   "$binary" & app=$!
@@ -131,4 +158,8 @@ run 1 en generator generator-light-en
 run 2 en generator generator-dark-en
 run 1 it generator generator-light-it
 run 2 it generator generator-dark-it
+run 1 en shell shell-light-en
+run 2 en shell shell-dark-en
+run 1 it shell shell-light-it
+run 2 it shell shell-dark-it
 echo "screenshots in $out"

@@ -3,6 +3,7 @@
 #include "log/log_categories.h"
 
 #include <QFile>
+#include <QRegularExpression>
 
 namespace huelark {
 namespace {
@@ -15,6 +16,26 @@ QString resourceText(const QString &name)
         return QString();
     }
     return QString::fromUtf8(file.readAll());
+}
+
+// The files are wrapped for a terminal; on a page of any width each paragraph
+// flows as one line, and so does each item of a list ("1.", "(a)", "-").
+QString reflowed(const QString &text)
+{
+    static const QRegularExpression blankLines(QStringLiteral("\\n[ \\t]*\\n\\s*"));
+    static const QRegularExpression listItem(QStringLiteral("^(\\d+\\.|\\(?[a-z0-9]\\)|[-*]) "));
+    QStringList paragraphs;
+    for (const QString &paragraph : text.split(blankLines, Qt::SkipEmptyParts)) {
+        QString flowed;
+        for (const QString &raw : paragraph.split(QLatin1Char('\n'))) {
+            const QString line = raw.trimmed();
+            if (!flowed.isEmpty())
+                flowed += listItem.match(line).hasMatch() ? QLatin1Char('\n') : QLatin1Char(' ');
+            flowed += line;
+        }
+        paragraphs.append(flowed);
+    }
+    return paragraphs.join(QStringLiteral("\n\n"));
 }
 
 } // namespace
@@ -65,7 +86,7 @@ QString LicenseCatalog::text(int index) const
     const Component &component = m_components[std::size_t(index)];
     QString text = component.notice;
     for (const QString &name : component.texts)
-        text += QStringLiteral("\n\n") + resourceText(name);
+        text += QStringLiteral("\n\n") + reflowed(resourceText(name));
     return text;
 }
 

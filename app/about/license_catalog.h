@@ -33,7 +33,7 @@ public:
     QVariantList components() const;
 
     // The component's copyright notice, then each of its licence texts in
-    // full; empty for an index out of range.
+    // full, one line per paragraph; empty for an index out of range.
     Q_INVOKABLE QString text(int index) const;
 
 private:

@@ -19,7 +19,20 @@ ComboBox {
 
     leftPadding: 0
     font.pixelSize: Metrics.bodyLargeSize
-    implicitContentWidthPolicy: ComboBox.WidestText
+    implicitWidth: root.widestChoice + 2 * Metrics.pageMargin + root.leftPadding + root.rightPadding
+
+    // The width of the longest choice, so none is cut short.
+    readonly property real widestChoice: {
+        let widest = 0;
+        for (const choice of root.model ?? [])
+            widest = Math.max(widest, metrics.advanceWidth(choice));
+        return Math.ceil(widest);
+    }
+    FontMetrics {
+        id: metrics
+        font: root.font
+    }
+
     // The chosen label after the same inset as in the list below.
     contentItem: Label {
         leftPadding: Metrics.pageMargin

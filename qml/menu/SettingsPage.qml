@@ -75,6 +75,7 @@ Page {
         Rectangle {
             objectName: "settingsDivider"
             Layout.fillWidth: true
+            Layout.topMargin: Metrics.itemGap
             Layout.preferredHeight: 1
             color: Theme.divider
         }

@@ -37,6 +37,26 @@ private slots:
         QCOMPARE(catalog.text(-1), QString());
         QCOMPARE(catalog.text(int(catalog.entries().size())), QString());
     }
+
+    // A paragraph flows as one line; paragraphs stay apart.
+    void paragraphsFlowAsOneLine()
+    {
+        const LicenseCatalog catalog;
+        int zlib = 0;
+        while (catalog.entries()[std::size_t(zlib)].name != "zlib")
+            ++zlib;
+        const QStringList paragraphs = catalog.text(zlib).split("\n\n");
+        QCOMPARE(paragraphs.value(1),
+            "This software is provided 'as-is', without any express or implied warranty.  In no event will "
+            "the "
+            "authors be held liable for any damages arising from the use of this software.");
+        // A list keeps one line per item.
+        const QStringList items = paragraphs.value(3).split('\n');
+        QCOMPARE(items.size(), 3);
+        QVERIFY(items[0].startsWith(
+            "1. The origin of this software must not be misrepresented; you must not claim"));
+        QVERIFY(items[2].startsWith("3. This notice may not be removed"));
+    }
 };
 
 QTEST_GUILESS_MAIN(TstLicenseCatalog)
