@@ -87,8 +87,8 @@ private slots:
         PreferenceStore preferences = PreferenceStore::load(file);
         TranslationSwitcher translations(nullptr);
         PlatformServices platform { std::make_unique<FakeClipboard>(),
-            std::make_unique<PortalColorScheme>(connect("app-3")),
-            std::make_unique<FakeScreenColorPicker>(), std::make_unique<FakeVersionInfo>() };
+            std::make_unique<PortalColorScheme>(connect("app-3")), std::make_unique<FakeScreenColorPicker>(),
+            std::make_unique<FakeVersionInfo>() };
         AppServices services(preferences, translations, std::move(platform));
 
         QQmlApplicationEngine engine;
