@@ -135,6 +135,10 @@
         <source>Palette Detail</source>
         <translation>Palette Detail</translation>
     </message>
+    <message id="paletteRenameFailed">
+        <source>The palette could not be renamed: %1</source>
+        <translation>The palette could not be renamed: %1</translation>
+    </message>
     <message id="paletteSaved">
         <source>Palette saved successfully!</source>
         <translation>Palette saved successfully!</translation>

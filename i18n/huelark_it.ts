@@ -135,6 +135,10 @@
         <source>Palette Detail</source>
         <translation>Dettaglio Palette</translation>
     </message>
+    <message id="paletteRenameFailed">
+        <source>The palette could not be renamed: %1</source>
+        <translation>Impossibile rinominare la palette: %1</translation>
+    </message>
     <message id="paletteSaved">
         <source>Palette saved successfully!</source>
         <translation>Palette salvata con successo!</translation>

@@ -1,6 +1,5 @@
 #include "models/palette_generator.h"
 
-#include "log/log_categories.h"
 #include "models/palette_item.h"
 #include "models/uuid_v4.h"
 #include "notices/notice_queue.h"
@@ -16,19 +15,6 @@
 #include <QPointer>
 
 namespace huelark {
-namespace {
-
-void noticeSaveFailed(NoticeQueue &notices, const QString &reason)
-{
-    qCWarning(lcPalette).noquote() << "The palette could not be saved:" << reason;
-    NoticeQueue::Notice notice;
-    notice.text = qtTrId("paletteSaveFailed").arg(reason);
-    notice.durationMs = NoticeQueue::pathDuration;
-    notices.show(std::move(notice));
-}
-
-} // namespace
-
 PaletteGenerator::PaletteGenerator(QObject *parent)
     : QObject(parent)
 {
@@ -120,7 +106,7 @@ void PaletteGenerator::save(const QString &name)
                 if (error) {
                     const QString reason = storeFailureReason(*store, error);
                     if (notices)
-                        noticeSaveFailed(*notices, reason);
+                        noticeWriteFailed(*notices, "paletteSaveFailed", reason);
                     if (self)
                         emit self->saveFailed(reason);
                     return;
@@ -137,7 +123,7 @@ void PaletteGenerator::save(const QString &name)
 
 void PaletteGenerator::fail(const QString &reason)
 {
-    noticeSaveFailed(AppServices::current().notices(), reason);
+    noticeWriteFailed(AppServices::current().notices(), "paletteSaveFailed", reason);
     emit saveFailed(reason);
 }
 

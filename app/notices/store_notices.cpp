@@ -22,6 +22,15 @@ QString storeFailureReason(const Store &store, const std::exception_ptr &error)
     return message.contains(file) ? message : file + QStringLiteral(": ") + message;
 }
 
+void noticeWriteFailed(NoticeQueue &notices, const char *textId, const QString &reason)
+{
+    qCWarning(lcStore).noquote() << "A write failed (" << textId << "):" << reason;
+    NoticeQueue::Notice notice;
+    notice.text = qtTrId(textId).arg(reason);
+    notice.durationMs = NoticeQueue::pathDuration;
+    notices.show(std::move(notice));
+}
+
 void noticeStoreDamage(const Store &store, NoticeQueue &notices)
 {
     const auto &damage = store.damage();

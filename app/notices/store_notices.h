@@ -14,6 +14,10 @@ class Store;
 // so the user learns which file and which system error.
 QString storeFailureReason(const Store &store, const std::exception_ptr &error);
 
+// A write the user asked for failed: logged, and shown as the notice
+// `textId` (a text whose %1 takes the reason) long enough to read the path.
+void noticeWriteFailed(NoticeQueue &notices, const char *textId, const QString &reason);
+
 // Tells the user, once notices show, that opening the palette store cut off
 // damaged data, how many palettes it held and where its copy is. Nothing when
 // the store was sound or only a torn last write was cut (a crash leaves one).
