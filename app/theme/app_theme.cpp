@@ -58,6 +58,10 @@ QHash<QString, QColor> AppTheme::colorsOf(bool dark)
     colors.insert("channelBlue", qColor(0xFF2196F3));
     colors.insert("black", qColor(0xFF000000));
     colors.insert("white", qColor(0xFFFFFFFF));
+    // The shared palette sheet is a white page in either theme.
+    colors.insert("sheetBackground", qColor(0xFFFFFFFF));
+    colors.insert("sheetHeading", qColor(0xFF000000));
+    colors.insert("sheetCredit", qColor(0xFF9E9E9E));
     return colors;
 }
 

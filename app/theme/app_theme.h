@@ -74,7 +74,10 @@
     X(channelGreen)                                                                                          \
     X(channelBlue)                                                                                           \
     X(black)                                                                                                 \
-    X(white)
+    X(white)                                                                                                 \
+    X(sheetBackground)                                                                                       \
+    X(sheetHeading)                                                                                          \
+    X(sheetCredit)
 
 #define HUELARK_THEME_COLOR_PROPERTY(name) Q_PROPERTY(QColor name READ name NOTIFY colorsChanged)
 #define HUELARK_THEME_COLOR_GETTER(name)                                                                     \

@@ -12,4 +12,6 @@ QtObject {
     readonly property string contentCopy: "\ue14d"
     readonly property string errorOutline: "\ue001"
     readonly property string save: "\ue161"
+    readonly property string edit: "\ue3c9"
+    readonly property string share: "\ue80d"
 }

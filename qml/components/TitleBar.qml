@@ -28,33 +28,14 @@ ToolBar {
             Layout.fillWidth: true
             Layout.preferredHeight: Metrics.titleBarHeight
 
-            ToolButton {
+            TitleBarAction {
                 id: leadingButton
                 objectName: "leadingButton"
                 visible: root.leadingIcon !== ""
                 anchors.left: parent.left
                 anchors.leftMargin: 4
                 anchors.verticalCenter: parent.verticalCenter
-                contentItem: MaterialIcon {
-                    text: root.leadingIcon
-                    color: Theme.titleBarForeground
-                }
-                // Our own state layer: the style's ripple needs layer effects.
-                background: Item {
-                    implicitWidth: Metrics.iconButtonSize
-                    implicitHeight: Metrics.iconButtonSize
-                    StateLayer {
-                        control: leadingButton
-                        radius: width / 2
-                        color: Theme.titleBarForeground
-                    }
-                    FocusRing {
-                        control: leadingButton
-                        controlRadius: width / 2
-                    }
-                }
-                Keys.onReturnPressed: leadingButton.clicked()
-                Keys.onEnterPressed: leadingButton.clicked()
+                iconText: root.leadingIcon
                 onClicked: root.leadingClicked()
             }
 

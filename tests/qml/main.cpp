@@ -3,12 +3,14 @@
 // start with, and fakes in place of the desktop's clipboard and color scheme.
 #include "l10n/translation_switcher.h"
 #include "log/log_categories.h"
+#include "models/uuid_v4.h"
 #include "platform/platform_services.h"
 #include "prefs/preference_store.h"
 #include "startup/app_services.h"
 #include "test_palette_store.h"
 #include "theme/bundled_fonts.h"
 
+#include <QDateTime>
 #include <QQmlEngine>
 #include <QQmlEngineExtensionPlugin>
 #include <QQuickStyle>
@@ -30,17 +32,32 @@ public:
         : m_store(store)
     { }
 
-    // Every saved palette in key order: { id, name, jsonData, flagged }.
+    // Every saved palette in key order: { key, id, name, jsonData, flagged }.
     Q_INVOKABLE QVariantList palettes() const
     {
         QVariantList palettes;
         for (const auto &item : m_store.items()) {
-            palettes.append(QVariantMap { { "id", QString::fromStdString(item->id()) },
+            palettes.append(QVariantMap { { "key", int(std::get<std::uint32_t>(*item->key())) },
+                { "id", QString::fromStdString(item->id()) },
                 { "name", QString::fromStdString(item->name().value_or("")) },
                 { "jsonData", QString::fromStdString(item->jsonData()) }, { "flagged", item->flagged() } });
         }
         return palettes;
     }
+
+    // Stores a palette at once (its write follows) and returns its key; a
+    // null or undefined name stores none.
+    Q_INVOKABLE int addPalette(const QVariant &name, const QString &jsonData)
+    {
+        auto item = std::make_shared<huelark::PaletteItem>(huelark::generateUuidV4(),
+            huelark::DateTime { QDateTime::currentMSecsSinceEpoch() * 1000, false }, false,
+            name.isNull() ? std::nullopt : std::optional(name.toString().toStdString()),
+            jsonData.toStdString());
+        return int(m_store.store()->appendRecord(item));
+    }
+
+    // Whether file work is still on its way.
+    Q_INVOKABLE bool writing() const { return m_store.store()->hasPendingWrites(); }
 
     // The next write finds the disk full.
     Q_INVOKABLE void failNextWrite()
