@@ -14,6 +14,10 @@ DelegateChooser {
     id: root
     role: "kind"
 
+    // The text colors that do not come from the palette.
+    property color headerColor: Theme.primary
+    property color messageColor: Theme.onSurface
+
     DelegateChoice {
         roleValue: "pair"
         ContrastPairRow {
@@ -41,7 +45,7 @@ DelegateChooser {
             verticalAlignment: Text.AlignVCenter
             elide: Text.ElideRight
             text: qsTrId("headerLine").arg(headerRow.bgColorHex).arg(headerRow.fgColorHex)
-            color: Theme.primary
+            color: root.headerColor
             font.pixelSize: Metrics.bodyLargeSize
             font.bold: true
         }
@@ -68,7 +72,7 @@ DelegateChooser {
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.Wrap
                 text: messageRow.text
-                color: Theme.onSurface
+                color: root.messageColor
                 font.pixelSize: Metrics.bodyMediumSize
             }
         }

@@ -8,8 +8,9 @@ import Huelark.Services
 // entry as a row, and a credit line under the logo. Every row is built at
 // once, since the page is captured whole; nothing uses layer effects, since
 // the capture goes through the software scene graph. The rows take the
-// theme's styles, as they do on the screens; only the page's own parts have
-// fixed colors. It is never interacted with.
+// theme's styles, as they do on the screens, except that their own text
+// keeps the light theme's colors in either theme: the page is white. It is
+// never interacted with.
 Rectangle {
     id: root
     required property PaletteEntryModel entries
@@ -46,7 +47,10 @@ Rectangle {
         Repeater {
             objectName: "rows"
             model: root.entries
-            delegate: PaletteEntryDelegates {}
+            delegate: PaletteEntryDelegates {
+                headerColor: Theme.sheetHeaderText
+                messageColor: Theme.sheetMessageText
+            }
         }
         Item {
             width: 1

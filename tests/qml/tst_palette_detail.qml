@@ -258,6 +258,37 @@ TestCase {
         compare(findChild(page, "entryList").count, 1);
     }
 
+    function contrastOnWhite(color) {
+        return 1.05 / (ColorTools.relativeLuminance(color) + 0.05);
+    }
+
+    // The page is white whatever the theme, so the rows' own text keeps
+    // colors that read on white, while the screen's list follows the theme.
+    function test_theSheetReadsOnWhiteInTheDarkTheme() {
+        const lightSurface = Theme.surface;
+        const mode = ThemeProvider.themeMode;
+        ThemeProvider.setThemeMode(2);
+        try {
+            // The cross-fade has reached the dark primary, which is pale.
+            tryVerify(() => contrastOnWhite(Theme.primary) < 3);
+            const page = openPalette("Dark", JSON.stringify([
+                { type: "header", bgColorHex: "FF2196F3", fgColorHex: "FFF44336", text: "" },
+                { type: "message", text: "Choose a second color to generate the contrast pairs." }]));
+            const sheet = findChild(page, "sheet");
+            compare(sheet.color, Qt.color("#FFFFFF"));
+            compare(findChild(sheet, "heading").color, Qt.color("#000000"));
+            const rows = sheetRows(page);
+            verify(contrastOnWhite(rows[0].color) >= 4.5, rows[0].color);
+            verify(contrastOnWhite(findChild(rows[1], "message").color) >= 4.5);
+            // Equal once the cross-fade has ended (text keeps 8-bit channels).
+            const listHeader = listRow(page, 0);
+            tryVerify(() => Qt.colorEqual(listHeader.color, Theme.primary));
+        } finally {
+            ThemeProvider.setThemeMode(mode);
+            tryCompare(Theme, "surface", lightSurface);
+        }
+    }
+
     function test_theSheetBuildsEveryRowAtOnce() {
         const entries = [];
         for (let i = 0; i < 60; ++i)
