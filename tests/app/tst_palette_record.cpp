@@ -187,15 +187,7 @@ private slots:
         QCOMPARE(record.name(), QStringLiteral("New Palette"));
     }
 
-    void aFailedSavePutsTheOldNameBack_data()
-    {
-        QTest::addColumn<int>("fault");
-        QTest::addColumn<QString>("systemError");
-        QTest::newRow("disk full") << int(test::FaultyFileSystem::Fault::NoSpace)
-                                   << QStringLiteral("No space left on device");
-        QTest::newRow("sync fails") << int(test::FaultyFileSystem::Fault::SyncFails)
-                                    << QStringLiteral("Input/output error");
-    }
+    void aFailedSavePutsTheOldNameBack_data() { test::addWriteFaultRows(); }
 
     void aFailedSavePutsTheOldNameBack()
     {
