@@ -15,7 +15,7 @@ Page {
     // True while a share is under way: the progress dialog shows meanwhile.
     property bool busy: false
 
-    // What the sheet's heading and the share message call the palette.
+    // What the share message calls the palette, as the sheet's heading does.
     readonly property string displayName: record.hasName ? record.name : "Palette"
     readonly property string shareMessage: qsTrId("shareMessage") + " " + root.displayName + "!"
 
@@ -34,10 +34,6 @@ Page {
         console.info("Sharing", sheetItem.width, "x", sheetItem.height, "with", message);
     }
 
-    function showRenameDialog() {
-        renameDialog.open();
-    }
-
     background: Rectangle {
         color: Theme.surface
     }
@@ -50,7 +46,7 @@ Page {
             TitleBarAction {
                 objectName: "renameButton"
                 iconText: Icons.edit
-                onClicked: root.showRenameDialog()
+                onClicked: renameDialog.open()
             },
             TitleBarAction {
                 objectName: "shareButton"
