@@ -266,6 +266,7 @@ TestCase {
     // colors that read on white, while the screen's list follows the theme.
     function test_theSheetReadsOnWhiteInTheDarkTheme() {
         const lightSurface = Theme.surface;
+        const lightPrimary = Theme.primary;
         const mode = ThemeProvider.themeMode;
         ThemeProvider.setThemeMode(2);
         try {
@@ -285,7 +286,9 @@ TestCase {
             tryVerify(() => Qt.colorEqual(listHeader.color, Theme.primary));
         } finally {
             ThemeProvider.setThemeMode(mode);
-            tryCompare(Theme, "surface", lightSurface);
+            // Back to the exact light colors: the cross-fade has ended, and
+            // the next test does not see it.
+            tryVerify(() => Qt.colorEqual(Theme.surface, lightSurface) && Qt.colorEqual(Theme.primary, lightPrimary));
         }
     }
 
