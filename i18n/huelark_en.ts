@@ -147,6 +147,10 @@
         <source>Palette Detail</source>
         <translation>Palette Detail</translation>
     </message>
+    <message id="paletteRenameFailed">
+        <source>The palette could not be renamed: %1</source>
+        <translation>The palette could not be renamed: %1</translation>
+    </message>
     <message id="paletteRestoreFailed">
         <source>The palette could not be restored: %1</source>
         <translation>The palette could not be restored: %1</translation>

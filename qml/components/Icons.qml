@@ -14,4 +14,6 @@ QtObject {
     readonly property string save: "\ue161"
     readonly property string colorize: "\ue3b8"
     readonly property string deleteBin: "\ue872"
+    readonly property string edit: "\ue3c9"
+    readonly property string share: "\ue80d"
 }
