@@ -1,6 +1,9 @@
 #pragma once
 
 #include "platform/clipboard.h"
+#include "platform/pdf_writer.h"
+#include "platform/share_service.h"
+#include "platform/sheet_capture.h"
 #include "platform/system_color_scheme.h"
 
 #include <memory>
@@ -12,11 +15,17 @@ namespace huelark {
 struct PlatformServices {
     std::unique_ptr<Clipboard> clipboard;
     std::unique_ptr<SystemColorScheme> colorScheme;
+    std::unique_ptr<SheetCapture> sheetCapture;
+    // Shared with the worker threads that write PDFs.
+    std::shared_ptr<const PdfWriter> pdfWriter;
+    std::unique_ptr<ShareService> shareService;
 
     // The Linux desktop's: the application clipboard, the portal's color
-    // scheme over the session bus.
+    // scheme over the session bus, captures through the scene graph, cairo's
+    // PDFs and our own share sheet.
     static PlatformServices desktop();
-    // In-memory fakes: a light desktop and a private clipboard.
+    // In-memory fakes: a light desktop, a private clipboard, captures and
+    // PDFs the test controls, and shares that only record what was shared.
     static PlatformServices fakes();
 };
 

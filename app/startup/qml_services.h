@@ -35,5 +35,6 @@ HUELARK_QML_SERVICE(NoticeQueue, huelark::NoticeQueue, notices)
 HUELARK_QML_SERVICE(SystemColorScheme, huelark::SystemColorScheme, systemColorScheme)
 HUELARK_QML_SERVICE(Clipboard, huelark::Clipboard, clipboard)
 HUELARK_QML_SERVICE(ColorTools, huelark::ColorTools, colorTools)
+HUELARK_QML_SERVICE(ShareService, huelark::ShareService, shareService)
 
 } // namespace huelark::qml
