@@ -12,4 +12,8 @@ QtObject {
     readonly property string contentCopy: "\ue14d"
     readonly property string errorOutline: "\ue001"
     readonly property string save: "\ue161"
+    readonly property string email: "\ue0be"
+    readonly property string openInNew: "\ue89e"
+    readonly property string folderOpen: "\ue2c8"
+    readonly property string pictureAsPdf: "\ue415"
 }
