@@ -4,6 +4,7 @@
 
 #include <QSemaphore>
 
+#include <atomic>
 #include <optional>
 
 namespace huelark {
@@ -17,7 +18,7 @@ public:
 
     QByteArray onePagePdf(const QByteArray &png) const override
     {
-        m_entered.release();
+        m_entered = true;
         if (m_held)
             m_gate.acquire();
         if (m_failure)
@@ -30,13 +31,13 @@ public:
     // Lets one held call finish.
     void release() { m_gate.release(); }
     // True once a call has started (on whatever thread).
-    bool entered() const { return m_entered.tryAcquire(); }
+    bool entered() const { return m_entered; }
 
 private:
     std::optional<std::string> m_failure;
     bool m_held = false;
     mutable QSemaphore m_gate;
-    mutable QSemaphore m_entered;
+    mutable std::atomic<bool> m_entered = false;
 };
 
 } // namespace huelark

@@ -44,9 +44,10 @@ ShareSheetModel::ShareSheetModel(const QString &path, const QString &message, QD
     , m_timeout(timeout)
 {
     qDBusRegisterMetaType<QList<QDBusUnixFileDescriptor>>();
-    if (m_bus.isConnected())
+    if (m_bus.isConnected()) {
+        m_pendingProbes = 2;
         probeDesktop();
-    else
+    } else
         qCInfo(lcPalette) << "No session bus: sharing offers neither e-mail nor the file manager";
 }
 
@@ -64,13 +65,10 @@ void ShareSheetModel::probeDesktop()
     auto *email = new QDBusPendingCallWatcher(m_bus.asyncCall(version, int(m_timeout.count())), this);
     connect(email, &QDBusPendingCallWatcher::finished, this, [this](QDBusPendingCallWatcher *finished) {
         finished->deleteLater();
-        if (finished->isError()) {
+        if (finished->isError())
             qCInfo(lcPalette).noquote()
                 << "No e-mail through the desktop portal:" << finished->error().message();
-            return;
-        }
-        m_emailAvailable = true;
-        emit availabilityChanged();
+        probeAnswered(&m_emailAvailable, !finished->isError());
     });
 
     // A file manager that runs, or one the bus starts on demand.
@@ -81,12 +79,10 @@ void ShareSheetModel::probeDesktop()
     connect(running, &QDBusPendingCallWatcher::finished, this, [this](QDBusPendingCallWatcher *finished) {
         finished->deleteLater();
         const QDBusPendingReply<bool> reply = *finished;
-        if (!reply.isError() && reply.value()) {
-            m_fileManagerAvailable = true;
-            emit availabilityChanged();
-        } else {
+        if (!reply.isError() && reply.value())
+            probeAnswered(&m_fileManagerAvailable, true);
+        else
             probeFileManager();
-        }
     });
 }
 
@@ -98,13 +94,18 @@ void ShareSheetModel::probeFileManager()
     connect(activatable, &QDBusPendingCallWatcher::finished, this, [this](QDBusPendingCallWatcher *finished) {
         finished->deleteLater();
         const QDBusPendingReply<QStringList> reply = *finished;
-        if (reply.isError() || !reply.value().contains(QLatin1String(fileManagerService))) {
+        const bool available = !reply.isError() && reply.value().contains(QLatin1String(fileManagerService));
+        if (!available)
             qCInfo(lcPalette) << "No file manager on the session bus";
-            return;
-        }
-        m_fileManagerAvailable = true;
-        emit availabilityChanged();
+        probeAnswered(&m_fileManagerAvailable, available);
     });
+}
+
+void ShareSheetModel::probeAnswered(bool *available, bool answer)
+{
+    *available = answer;
+    --m_pendingProbes;
+    emit availabilityChanged();
 }
 
 void ShareSheetModel::sendByEmail()

@@ -50,6 +50,9 @@ public:
     bool emailAvailable() const { return m_emailAvailable; }
     bool fileManagerAvailable() const { return m_fileManagerAvailable; }
     bool working() const { return m_working; }
+    // True once every question to the desktop has its answer (at once
+    // without a bus); availabilityChanged() announces the last one.
+    bool desktopAnswered() const { return m_pendingProbes == 0; }
     bool isClosed() const { return m_closed; }
 
     // A new e-mail with the message as its body and the file attached (passed
@@ -75,6 +78,7 @@ signals:
 private:
     void probeDesktop();
     void probeFileManager();
+    void probeAnswered(bool *available, bool answer);
     // `failure` holds %1 for the reason.
     void callDesktop(const QDBusMessage &call, const QString &failure);
     void close(const QString &error);
@@ -86,6 +90,7 @@ private:
     bool m_emailAvailable = false;
     bool m_fileManagerAvailable = false;
     bool m_working = false;
+    int m_pendingProbes = 0;
     bool m_closed = false;
 };
 
