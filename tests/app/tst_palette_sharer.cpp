@@ -4,8 +4,6 @@
 #include "environment_guard.h"
 #include "l10n/translation_switcher.h"
 #include "platform/cairo_pdf_writer.h"
-#include "platform/fake_clipboard.h"
-#include "platform/fake_color_scheme.h"
 #include "platform/fake_pdf_writer.h"
 #include "platform/fake_share_service.h"
 #include "platform/fake_sheet_capture.h"
@@ -113,15 +111,14 @@ class TestPaletteSharer : public QObject {
     void start(
         std::unique_ptr<SheetCapture> capture = nullptr, std::shared_ptr<const PdfWriter> writer = nullptr)
     {
-        auto fakeCapture = std::make_unique<FakeSheetCapture>();
+        PlatformServices platform = PlatformServices::fakes();
+        m_capture = capture ? nullptr : static_cast<FakeSheetCapture *>(platform.sheetCapture.get());
         auto fakeWriter = std::make_shared<FakePdfWriter>();
-        auto share = std::make_unique<FakeShareService>();
-        m_capture = capture ? nullptr : fakeCapture.get();
         m_writer = writer ? nullptr : fakeWriter.get();
-        m_share = share.get();
-        PlatformServices platform { std::make_unique<FakeClipboard>(), std::make_unique<FakeColorScheme>(),
-            capture ? std::move(capture) : std::move(fakeCapture),
-            writer ? std::move(writer) : std::shared_ptr<const PdfWriter>(fakeWriter), std::move(share) };
+        platform.pdfWriter = writer ? std::move(writer) : fakeWriter;
+        m_share = static_cast<FakeShareService *>(platform.shareService.get());
+        if (capture)
+            platform.sheetCapture = std::move(capture);
         m_services = std::make_unique<AppServices>(m_preferences, *m_translations, std::move(platform));
     }
 

@@ -2,16 +2,16 @@
 // fake desktop portal, and the root application following it live.
 #include "fake_settings_portal.h"
 #include "l10n/translation_switcher.h"
-#include "platform/fake_clipboard.h"
+#include "platform/platform_services.h"
 #include "platform/portal_color_scheme.h"
 #include "prefs/preference_store.h"
+#include "private_session_bus.h"
 #include "providers/theme_provider.h"
 #include "startup/app_services.h"
 #include "theme/app_theme.h"
 
 #include <QGuiApplication>
 #include <QPalette>
-#include <QProcess>
 #include <QQmlApplicationEngine>
 #include <QQmlEngineExtensionPlugin>
 #include <QQuickStyle>
@@ -29,28 +29,16 @@ using namespace huelark;
 class TestSystemTheme : public QObject {
     Q_OBJECT
 
-    QProcess m_daemon;
-    QString m_address;
+    PrivateSessionBus m_bus;
     QTemporaryDir m_folder;
 
-    QDBusConnection connect(const QString &name) { return QDBusConnection::connectToBus(m_address, name); }
+    QDBusConnection connect(const QString &name) { return m_bus.connect(name); }
 
 private slots:
     void initTestCase()
     {
-        m_daemon.start(QStringLiteral("dbus-daemon"),
-            { QStringLiteral("--session"), QStringLiteral("--nofork"), QStringLiteral("--print-address=1") });
-        if (!m_daemon.waitForStarted())
+        if (!m_bus.start())
             QSKIP("dbus-daemon is not installed");
-        QTRY_VERIFY(m_daemon.canReadLine());
-        m_address = QString::fromUtf8(m_daemon.readLine()).trimmed();
-        QVERIFY(!m_address.isEmpty());
-    }
-
-    void cleanupTestCase()
-    {
-        m_daemon.terminate();
-        m_daemon.waitForFinished();
     }
 
     void followsThePortalLive()
@@ -96,8 +84,8 @@ private slots:
         }
         PreferenceStore preferences = PreferenceStore::load(file);
         TranslationSwitcher translations(nullptr);
-        PlatformServices platform { std::make_unique<FakeClipboard>(),
-            std::make_unique<PortalColorScheme>(connect("app-3")) };
+        PlatformServices platform = PlatformServices::fakes();
+        platform.colorScheme = std::make_unique<PortalColorScheme>(connect("app-3"));
         AppServices services(preferences, translations, std::move(platform));
 
         QQmlApplicationEngine engine;
