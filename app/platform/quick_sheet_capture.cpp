@@ -5,6 +5,7 @@
 #include <QBuffer>
 #include <QFutureWatcher>
 #include <QImage>
+#include <QImageWriter>
 #include <QPointer>
 #include <QQuickItem>
 #include <QQuickItemGrabResult>
@@ -22,8 +23,11 @@ QByteArray encodedPng(const QImage &image)
 {
     QByteArray png;
     QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    if (!image.save(&buffer, "PNG"))
+    QImageWriter writer(&buffer, "PNG");
+    // The PNG only travels to the PDF writer, which unpacks it again: fast
+    // beats small here.
+    writer.setCompression(1);
+    if (!writer.write(image))
         return {};
     return png;
 }

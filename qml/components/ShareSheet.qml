@@ -17,7 +17,8 @@ Dialog {
 
     objectName: "shareSheet"
     modal: true
-    anchors.centerIn: parent
+    x: root.parent ? Math.round((root.parent.width - root.width) / 2) : 0
+    y: root.parent ? Math.round((root.parent.height - root.height) / 2) : 0
     width: Math.min(400, parent ? parent.width - 2 * Metrics.pageMargin : 400)
     padding: 24
     topPadding: 0
@@ -188,6 +189,16 @@ Dialog {
             anchors.verticalCenter: parent.verticalCenter
             flat: true
             text: qsTrId("close")
+            font.capitalization: Font.MixedCase
+            font.pixelSize: 14
+            font.weight: Font.Medium
+            contentItem: Text {
+                text: closeButton.text
+                font: closeButton.font
+                color: Theme.primary
+                horizontalAlignment: Text.AlignHCenter
+                verticalAlignment: Text.AlignVCenter
+            }
             Keys.onReturnPressed: root.reject()
             Keys.onEnterPressed: root.reject()
             onClicked: root.reject()
