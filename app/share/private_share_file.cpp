@@ -1,6 +1,8 @@
 #include "share/private_share_file.h"
 
-#include "runtime/unique_fd.h"
+#include "store/store_error.h"
+#include "store/unique_fd.h"
+#include "store/write_all.h"
 
 #include <QDir>
 #include <QFile>
@@ -107,13 +109,15 @@ QString writePrivateShareFile(const QString &folder, const QString &name, const 
         throw ShareFileError(qtTrId("shareFileNotPlain").arg(path).toStdString());
     if (::ftruncate(file.get(), 0) != 0)
         failWriting(path, errno);
-    for (qsizetype written = 0; written < bytes.size();) {
-        const ssize_t done = ::write(file.get(), bytes.constData() + written, size_t(bytes.size() - written));
-        if (done < 0 && errno == EINTR)
-            continue;
-        if (done < 0)
-            failWriting(path, errno);
-        written += done;
+    try {
+        writeAll(
+            { reinterpret_cast<const std::uint8_t *>(bytes.constData()), std::size_t(bytes.size()) }, 0,
+            [fd = file.get()](const std::uint8_t *data, std::size_t size, std::uint64_t offset) {
+                return ::pwrite(fd, data, size, off_t(offset));
+            },
+            QFile::encodeName(path).toStdString());
+    } catch (const StoreIoError &error) {
+        failWriting(path, error.code());
     }
     if (file.close() != 0)
         failWriting(path, errno);
