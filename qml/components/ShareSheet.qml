@@ -32,7 +32,7 @@ Dialog {
             root.close();
     }
     onClosed: {
-        if (root.sheet)
+        if (root.sheet && !saveDialog.visible)
             root.sheet.dismiss();
     }
 
@@ -169,7 +169,11 @@ Dialog {
             objectName: "saveCopy"
             iconText: Icons.save
             text: qsTrId("shareSaveCopy")
-            onClicked: saveDialog.open()
+            // The file dialog takes the sheet's place while it is up.
+            onClicked: {
+                saveDialog.open();
+                root.close();
+            }
         }
         ActionRow {
             objectName: "copyToClipboard"
@@ -210,11 +214,17 @@ Dialog {
         objectName: "saveDialog"
         fileMode: FileDialog.SaveFile
         nameFilters: ["PDF (*.pdf)"]
+        acceptLabel: qsTrId("save")
+        rejectLabel: qsTrId("cancel")
         currentFolder: StandardPaths.writableLocation(StandardPaths.DocumentsLocation)
         selectedFile: root.sheet ? saveDialog.currentFolder + "/" + root.sheet.fileName : ""
         onAccepted: {
             if (root.sheet)
                 root.sheet.saveCopy(saveDialog.selectedFile);
+        }
+        onRejected: {
+            if (root.sheet)
+                root.open();
         }
     }
 }

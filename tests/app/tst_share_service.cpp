@@ -434,9 +434,21 @@ private slots:
         QCOMPARE(portal.calls, 1);
         QTRY_VERIFY(!shareSheet->property("visible").toBool());
 
-        // Closing the window ends the share as well.
+        // Choosing where to save puts the file dialog in the sheet's place
+        // without ending the share; cancelling it brings the sheet back.
         QVERIFY(openSheet(static_cast<DesktopShareService &>(service)));
         QTRY_VERIFY(shareSheet->property("opened").toBool());
+        QVERIFY(QMetaObject::invokeMethod(button("saveCopy"), "clicked"));
+        QTRY_VERIFY(!shareSheet->property("visible").toBool());
+        auto *saveDialog = window->findChild<QObject *>(QStringLiteral("saveDialog"));
+        QVERIFY(saveDialog);
+        QVERIFY(saveDialog->property("visible").toBool());
+        QVERIFY(service.sheet());
+        QCOMPARE(finished.count(), 1);
+        QVERIFY(QMetaObject::invokeMethod(saveDialog, "reject"));
+        QTRY_VERIFY(shareSheet->property("opened").toBool());
+
+        // Closing the window ends the share as well.
         QVERIFY(QMetaObject::invokeMethod(button("close"), "clicked"));
         QTRY_COMPARE(finished.count(), 2);
         QCOMPARE(service.sheet(), nullptr);
