@@ -1,6 +1,7 @@
 // Runs the tst_*.qml cases against the real module and services, with the
 // preferences and the palette store in a private folder, English texts to
-// start with, and fakes in place of the desktop's clipboard and color scheme.
+// start with, and fakes in place of the desktop's clipboard, color scheme,
+// capture, PDF writer and share facility.
 #include "l10n/translation_switcher.h"
 #include "log/log_categories.h"
 #include "platform/platform_services.h"
@@ -9,6 +10,8 @@
 #include "test_palette_store.h"
 #include "theme/bundled_fonts.h"
 
+#include <QDir>
+#include <QFile>
 #include <QQmlEngine>
 #include <QQmlEngineExtensionPlugin>
 #include <QQuickStyle>
@@ -61,6 +64,11 @@ public slots:
         huelark::connectCoreLogToQt();
         huelark::loadBundledFonts();
         QQuickStyle::setStyle(QStringLiteral("Material"));
+        // Shared PDFs go to a private runtime folder of the run's own.
+        const QString runtime = m_folder.filePath(QStringLiteral("runtime"));
+        QDir().mkpath(runtime);
+        QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime));
         m_preferences = std::make_unique<huelark::PreferenceStore>(huelark::PreferenceStore::load(
             m_folder.filePath(QStringLiteral("preferences.json")).toStdString()));
         m_translations = std::make_unique<huelark::TranslationSwitcher>(nullptr);
