@@ -36,5 +36,6 @@ HUELARK_QML_SERVICE(SystemColorScheme, huelark::SystemColorScheme, systemColorSc
 HUELARK_QML_SERVICE(Clipboard, huelark::Clipboard, clipboard)
 HUELARK_QML_SERVICE(ScreenColorPicker, huelark::ScreenColorPicker, screenColorPicker)
 HUELARK_QML_SERVICE(ColorTools, huelark::ColorTools, colorTools)
+HUELARK_QML_SERVICE(ShareService, huelark::ShareService, shareService)
 
 } // namespace huelark::qml

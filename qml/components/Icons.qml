@@ -16,4 +16,8 @@ QtObject {
     readonly property string deleteBin: "\ue872"
     readonly property string edit: "\ue3c9"
     readonly property string share: "\ue80d"
+    readonly property string email: "\ue0be"
+    readonly property string openInNew: "\ue89e"
+    readonly property string folderOpen: "\ue2c8"
+    readonly property string pictureAsPdf: "\ue415"
 }

@@ -13,7 +13,7 @@ Page {
 
     required property int paletteKey
     // True while a share is under way: the progress dialog shows meanwhile.
-    property bool busy: false
+    readonly property bool busy: sharer.busy
 
     // What the share message calls the palette, as the sheet's heading does.
     readonly property string displayName: record.hasName ? record.name : "Palette"
@@ -26,12 +26,12 @@ Page {
     }
 
     function share() {
-        root.startShare(sheet, root.shareMessage);
+        sharer.share(sheet, root.shareMessage);
     }
 
-    // Hands the sheet and the message to the sharer, which drives `busy`.
-    function startShare(sheetItem: Item, message: string) {
-        console.info("Sharing", sheetItem.width, "x", sheetItem.height, "with", message);
+    PaletteSharer {
+        id: sharer
+        objectName: "sharer"
     }
 
     background: Rectangle {

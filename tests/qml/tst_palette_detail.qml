@@ -418,12 +418,15 @@ TestCase {
         compare(stored(page).name, "New Palette");
     }
 
-    function test_theProgressDialogFollowsBusyAndCannotBeDismissed() {
+    function test_theProgressDialogShowsWhileSharingAndCannotBeDismissed() {
         const page = openPalette("Blues", colorPalette());
         const dialog = findChild(page, "progressDialog");
         verify(!dialog.visible);
-        page.busy = true;
+        const shares = TestShare.shareCount();
+        TestShare.holdPdf();
+        findChild(page.header, "shareButton").clicked();
         tryCompare(dialog, "opened", true);
+        verify(page.busy);
         verify(dialog.modal);
         const text = findChild(dialog, "progressText");
         compare(text.text, "Creating PDF...");
@@ -441,8 +444,27 @@ TestCase {
         mouseClick(findChild(page.header, "renameButton"));
         verify(!findChild(page, "renameDialog").visible);
 
-        page.busy = false;
+        // The PDF written, the dialog closes and the facility gets the file.
+        TestShare.releasePdf();
         tryCompare(dialog, "visible", false);
+        tryVerify(() => TestShare.shareCount() === shares + 1);
+        compare(TestShare.lastMessage(), "Here's the palette I created:  Blues!");
+        verify(TestShare.lastPath().endsWith("/palette.pdf"));
+        TestShare.finishShare();
+        compare(testCase.noticesShown, []);
+    }
+
+    function test_aCaptureThatGivesNothingIsReported() {
+        const page = openPalette("Blues", colorPalette());
+        const shares = TestShare.shareCount();
+        TestShare.setCaptureFailing(true);
+        findChild(page.header, "shareButton").clicked();
+        tryVerify(() => testCase.noticesShown.length === 1);
+        TestShare.setCaptureFailing(false);
+        compare(testCase.noticesShown[0], "Error during sharing: Exception: Screenshot capture failed.");
+        tryCompare(findChild(page, "progressDialog"), "visible", false);
+        compare(TestShare.shareCount(), shares);
+        verify(page.visible, "the detail screen stays");
     }
 
     function test_theShareMessageNamesThePalette_data() {
@@ -477,8 +499,13 @@ TestCase {
         keyClick(Qt.Key_Escape);
         tryCompare(dialog, "visible", false);
 
-        page.busy = true;
+        TestShare.holdPdf();
+        findChild(page.header, "shareButton").clicked();
+        tryCompare(findChild(page, "progressDialog"), "opened", true);
         compare(findChild(findChild(page, "progressDialog"), "progressText").text, "Creazione del PDF...");
-        page.busy = false;
+        TestShare.releasePdf();
+        tryCompare(findChild(page, "progressDialog"), "visible", false);
+        compare(TestShare.lastMessage(), "Ecco la palette che ho creato:  Palette!");
+        TestShare.finishShare();
     }
 }
