@@ -46,6 +46,7 @@ void PaletteSharer::share(QQuickItem *sheet, const QString &message)
         return;
     }
     setBusy(true);
+    m_sinceShare.start();
     AppServices::current().sheetCapture().capture(
         sheet, pixelRatio, captureDelay, [self = QPointer(this), message](const QByteArray &png) {
             if (!self)
@@ -73,6 +74,7 @@ void PaletteSharer::writePdf(const QByteArray &png, const QString &message)
 
 void PaletteSharer::handOver(const QString &path, const QString &message)
 {
+    qCInfo(lcPalette).noquote() << "PDF written in" << m_sinceShare.elapsed() << "ms:" << path;
     setBusy(false);
     ShareService &service = AppServices::current().shareService();
     const auto endShare = [this] {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -52,6 +53,7 @@ private:
     void setBusy(bool busy);
 
     bool m_busy = false;
+    QElapsedTimer m_sinceShare; // for the log: how long the user waited
     QMetaObject::Connection m_shareFinished;
     QMetaObject::Connection m_shareFailed;
 };
