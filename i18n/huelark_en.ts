@@ -147,6 +147,10 @@
         <source>Palette Detail</source>
         <translation>Palette Detail</translation>
     </message>
+    <message id="paletteRenameFailed">
+        <source>The palette could not be renamed: %1</source>
+        <translation>The palette could not be renamed: %1</translation>
+    </message>
     <message id="paletteRestoreFailed">
         <source>The palette could not be restored: %1</source>
         <translation>The palette could not be restored: %1</translation>
@@ -218,9 +222,69 @@
         <source>Settings</source>
         <translation>Settings</translation>
     </message>
+    <message id="shareByEmail">
+        <source>Send by e-mail</source>
+        <translation>Send by e-mail</translation>
+    </message>
+    <message id="shareCopyToClipboard">
+        <source>Copy to clipboard</source>
+        <translation>Copy to clipboard</translation>
+    </message>
+    <message id="shareDesktopNoAnswer">
+        <source>the desktop did not answer in time</source>
+        <translation>the desktop did not answer in time</translation>
+    </message>
+    <message id="shareEmailFailed">
+        <source>The e-mail could not be prepared: %1</source>
+        <translation>The e-mail could not be prepared: %1</translation>
+    </message>
+    <message id="shareFileFailed">
+        <source>%1 could not be written: %2</source>
+        <translation>%1 could not be written: %2</translation>
+    </message>
+    <message id="shareFileIsLink">
+        <source>%1 is a symbolic link; it was not followed.</source>
+        <translation>%1 is a symbolic link; it was not followed.</translation>
+    </message>
+    <message id="shareFileNotPlain">
+        <source>%1 is not a plain file of yours; it was left alone.</source>
+        <translation>%1 is not a plain file of yours; it was left alone.</translation>
+    </message>
+    <message id="shareFolderUnsafe">
+        <source>%1 is not a private folder: it must be yours, not a link, and closed to other users.</source>
+        <translation>%1 is not a private folder: it must be yours, not a link, and closed to other users.</translation>
+    </message>
     <message id="shareMessage">
         <source>Here's the palette I created: </source>
         <translation>Here's the palette I created: </translation>
+    </message>
+    <message id="shareOpenFailed">
+        <source>No application could open the PDF.</source>
+        <translation>No application could open the PDF.</translation>
+    </message>
+    <message id="shareOpenInViewer">
+        <source>Open in viewer</source>
+        <translation>Open in viewer</translation>
+    </message>
+    <message id="shareSaveCopy">
+        <source>Save a copy…</source>
+        <translation>Save a copy…</translation>
+    </message>
+    <message id="shareSaveCopyFailed">
+        <source>The copy could not be saved: %1</source>
+        <translation>The copy could not be saved: %1</translation>
+    </message>
+    <message id="shareSheetTitle">
+        <source>Share palette</source>
+        <translation>Share palette</translation>
+    </message>
+    <message id="shareShowInFolder">
+        <source>Show in folder</source>
+        <translation>Show in folder</translation>
+    </message>
+    <message id="shareShowInFolderFailed">
+        <source>The file manager could not show the PDF: %1</source>
+        <translation>The file manager could not show the PDF: %1</translation>
     </message>
     <message id="sharingError">
         <source>Error during sharing:</source>

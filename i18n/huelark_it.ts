@@ -147,6 +147,10 @@
         <source>Palette Detail</source>
         <translation>Dettaglio Palette</translation>
     </message>
+    <message id="paletteRenameFailed">
+        <source>The palette could not be renamed: %1</source>
+        <translation>Impossibile rinominare la palette: %1</translation>
+    </message>
     <message id="paletteRestoreFailed">
         <source>The palette could not be restored: %1</source>
         <translation>Impossibile ripristinare la palette: %1</translation>
@@ -218,9 +222,69 @@
         <source>Settings</source>
         <translation>Impostazioni</translation>
     </message>
+    <message id="shareByEmail">
+        <source>Send by e-mail</source>
+        <translation>Invia per e-mail</translation>
+    </message>
+    <message id="shareCopyToClipboard">
+        <source>Copy to clipboard</source>
+        <translation>Copia negli appunti</translation>
+    </message>
+    <message id="shareDesktopNoAnswer">
+        <source>the desktop did not answer in time</source>
+        <translation>il desktop non ha risposto in tempo</translation>
+    </message>
+    <message id="shareEmailFailed">
+        <source>The e-mail could not be prepared: %1</source>
+        <translation>Impossibile preparare l'e-mail: %1</translation>
+    </message>
+    <message id="shareFileFailed">
+        <source>%1 could not be written: %2</source>
+        <translation>Impossibile scrivere %1: %2</translation>
+    </message>
+    <message id="shareFileIsLink">
+        <source>%1 is a symbolic link; it was not followed.</source>
+        <translation>%1 è un collegamento simbolico; non è stato seguito.</translation>
+    </message>
+    <message id="shareFileNotPlain">
+        <source>%1 is not a plain file of yours; it was left alone.</source>
+        <translation>%1 non è un tuo file normale; è stato lasciato com'è.</translation>
+    </message>
+    <message id="shareFolderUnsafe">
+        <source>%1 is not a private folder: it must be yours, not a link, and closed to other users.</source>
+        <translation>%1 non è una cartella privata: deve essere tua, non un collegamento, e chiusa agli altri utenti.</translation>
+    </message>
     <message id="shareMessage">
         <source>Here's the palette I created: </source>
         <translation>Ecco la palette che ho creato: </translation>
+    </message>
+    <message id="shareOpenFailed">
+        <source>No application could open the PDF.</source>
+        <translation>Nessuna applicazione ha potuto aprire il PDF.</translation>
+    </message>
+    <message id="shareOpenInViewer">
+        <source>Open in viewer</source>
+        <translation>Apri nel visualizzatore</translation>
+    </message>
+    <message id="shareSaveCopy">
+        <source>Save a copy…</source>
+        <translation>Salva una copia…</translation>
+    </message>
+    <message id="shareSaveCopyFailed">
+        <source>The copy could not be saved: %1</source>
+        <translation>Impossibile salvare la copia: %1</translation>
+    </message>
+    <message id="shareSheetTitle">
+        <source>Share palette</source>
+        <translation>Condividi la palette</translation>
+    </message>
+    <message id="shareShowInFolder">
+        <source>Show in folder</source>
+        <translation>Mostra nella cartella</translation>
+    </message>
+    <message id="shareShowInFolderFailed">
+        <source>The file manager could not show the PDF: %1</source>
+        <translation>Il gestore dei file non ha potuto mostrare il PDF: %1</translation>
     </message>
     <message id="sharingError">
         <source>Error during sharing:</source>

@@ -80,4 +80,10 @@ AppWindow {
     NoticeHost {
         id: notices
     }
+
+    // The share service's own sheet, over whatever screen shares.
+    ShareSheet {
+        parent: Overlay.overlay
+        sheet: ShareService.sheet
+    }
 }

@@ -15,7 +15,8 @@ packages=(
   nlohmann-json3-dev libcli11-dev zlib1g-dev libcairo2-dev
   libgtest-dev libgmock-dev libbenchmark-dev clang-14 libclang-rt-14-dev
   fonts-roboto-unhinted fonts-material-design-icons-iconfont
-  dbus xvfb xauth
+  dbus xvfb xauth poppler-utils
+  qml6-module-qtquick-dialogs qml6-module-qt-labs-folderlistmodel
 )
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)

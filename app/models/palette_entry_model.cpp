@@ -1,6 +1,10 @@
 #include "models/palette_entry_model.h"
 
+#include "log/log_categories.h"
+#include "palette/palette_error.h"
+
 #include <algorithm>
+#include <optional>
 
 namespace huelark {
 namespace {
@@ -20,6 +24,28 @@ QString kindName(EntryKind kind)
         break;
     }
     return QStringLiteral("color");
+}
+
+// Absent or not a string: none.
+std::optional<QString> textMember(const DecodedEntry &entry, const char *key)
+{
+    const auto value = entry.find(key);
+    if (value == entry.end() || !value->is_string())
+        return std::nullopt;
+    const auto &text = value->get_ref<const std::string &>();
+    return QString::fromUtf8(text.data(), qsizetype(text.size()));
+}
+
+// Absent or not an integer: an invalid color.
+QColor colorMember(const DecodedEntry &entry, const char *key)
+{
+    if (!entry.contains(key))
+        return {};
+    try {
+        return QColor::fromRgba(decodedColor(entry, key));
+    } catch (const PaletteEntryError &) {
+        return {};
+    }
 }
 
 } // namespace
@@ -51,6 +77,58 @@ PaletteEntryModel::Row PaletteEntryModel::rowFromEntry(const PaletteEntry &entry
             row.ratio = std::get<double>(value);
         }
     });
+    return row;
+}
+
+PaletteEntryModel::Row PaletteEntryModel::rowFromDecoded(const DecodedEntry &entry, std::size_t position)
+{
+    Row row;
+    row.kind = kindName(EntryKind::Color);
+    if (!entry.is_object()) {
+        qCWarning(lcPalette).noquote()
+            << "Palette entry" << position
+            << "is not an object, shown as an empty color:" << entry.dump().c_str();
+        return row;
+    }
+    const auto text = textMember(entry, "text");
+    const auto bgColorHex = textMember(entry, "bgColorHex");
+    const auto fgColorHex = textMember(entry, "fgColorHex");
+    row.name = textMember(entry, "name").value_or(QString());
+    row.text = text.value_or(QString());
+    row.bgColorHex = bgColorHex.value_or(QString());
+    row.fgColorHex = fgColorHex.value_or(QString());
+    row.color = colorMember(entry, "color");
+    row.bg = colorMember(entry, "bg");
+    row.fg = colorMember(entry, "fg");
+    const auto ratio = entry.find("ratio");
+    const bool hasRatio = ratio != entry.end() && ratio->is_number();
+    if (hasRatio)
+        row.ratio = ratio->get<double>();
+
+    const EntryKind kind = decodedEntryKind(entry);
+    bool complete = true;
+    switch (kind) {
+    case EntryKind::Pair:
+        complete = row.bg.isValid() && row.fg.isValid() && hasRatio;
+        break;
+    case EntryKind::Header:
+        complete = bgColorHex && fgColorHex;
+        break;
+    case EntryKind::Message:
+        complete = text.has_value();
+        break;
+    case EntryKind::Color:
+        complete = row.color.isValid();
+        break;
+    case EntryKind::Spacer:
+        break;
+    }
+    if (complete)
+        row.kind = kindName(kind);
+    else
+        qCWarning(lcPalette).noquote()
+            << "Palette entry" << position
+            << "lacks a value of its kind, shown as a color row:" << entry.dump().c_str();
     return row;
 }
 
@@ -108,7 +186,20 @@ void PaletteEntryModel::setEntries(const EntryList &entries)
     std::vector<Row> next;
     next.reserve(entries.size());
     std::transform(entries.begin(), entries.end(), std::back_inserter(next), &rowFromEntry);
+    applyRows(next);
+}
 
+void PaletteEntryModel::setDecodedEntries(const std::vector<DecodedEntry> &entries)
+{
+    std::vector<Row> next;
+    next.reserve(entries.size());
+    for (std::size_t i = 0; i < entries.size(); ++i)
+        next.push_back(rowFromDecoded(entries[i], i));
+    applyRows(next);
+}
+
+void PaletteEntryModel::applyRows(std::vector<Row> &next)
+{
     const int oldCount = int(m_rows.size());
     const int newCount = int(next.size());
     const int common = std::min(oldCount, newCount);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "palette/palette_entry.h"
+#include "palette/stored_entries.h"
 
 #include <QAbstractListModel>
 #include <QColor>
@@ -45,6 +46,13 @@ public:
     // changes is removed and inserted again, since a delegate is chosen by
     // kind only when it is created. Never a reset.
     void setEntries(const EntryList &entries);
+    // The same rows from a stored palette, updated in place the same way:
+    // colors from their integers, "ratio" from any JSON number, texts from
+    // strings. What cannot be read never fails: a value of the wrong type
+    // counts as absent, and an element that is not an object, or a pair,
+    // header or message that lacks one of its values, becomes a "color" row
+    // with whatever it had (logged, as the palette is damaged).
+    void setDecodedEntries(const std::vector<DecodedEntry> &entries);
 
 private:
     // An entry's members as the roles read them; absent members stay empty.
@@ -62,6 +70,10 @@ private:
         bool operator==(const Row &) const = default;
     };
     static Row rowFromEntry(const PaletteEntry &entry);
+    static Row rowFromDecoded(const DecodedEntry &entry, std::size_t position);
+
+    // Moves the rows to `next` with the fewest signals.
+    void applyRows(std::vector<Row> &next);
 
     // The rows from first to last (inclusive) take their new values.
     void replaceRows(std::vector<Row> &next, int first, int last);

@@ -24,10 +24,10 @@ QString storeFailureReason(const Store &store, const std::exception_ptr &error)
 
 void noticeWriteFailed(NoticeQueue &notices, const char *textId, const QString &reason)
 {
+    qCWarning(lcStore).noquote().nospace() << "A write failed (" << textId << "): " << reason;
     NoticeQueue::Notice notice;
     notice.text = qtTrId(textId).arg(reason);
     notice.durationMs = NoticeQueue::pathDuration;
-    qCWarning(lcPalette).noquote() << notice.text;
     notices.show(std::move(notice));
 }
 

@@ -14,8 +14,8 @@ class Store;
 // so the user learns which file and which system error.
 QString storeFailureReason(const Store &store, const std::exception_ptr &error);
 
-// Logs a failed palette write and tells the user for long enough to read the
-// path: `textId` names what failed and takes the reason as %1.
+// A write the user asked for failed: logged, and shown as the notice
+// `textId` (a text whose %1 takes the reason) long enough to read the path.
 void noticeWriteFailed(NoticeQueue &notices, const char *textId, const QString &reason);
 
 // Tells the user, once notices show, that opening the palette store cut off

@@ -1,7 +1,10 @@
 #pragma once
 
 #include "platform/clipboard.h"
+#include "platform/pdf_writer.h"
 #include "platform/screen_color_picker.h"
+#include "platform/share_service.h"
+#include "platform/sheet_capture.h"
 #include "platform/system_color_scheme.h"
 #include "platform/version_info.h"
 
@@ -15,13 +18,20 @@ struct PlatformServices {
     std::unique_ptr<Clipboard> clipboard;
     std::unique_ptr<SystemColorScheme> colorScheme;
     std::unique_ptr<ScreenColorPicker> screenColorPicker;
+    std::unique_ptr<SheetCapture> sheetCapture;
+    // Shared with the worker threads that write PDFs.
+    std::shared_ptr<const PdfWriter> pdfWriter;
+    std::unique_ptr<ShareService> shareService;
     std::unique_ptr<VersionInfo> versionInfo;
 
     // The Linux desktop's: the application clipboard, the portal's color
-    // scheme and color pick over the session bus, the program's own version.
+    // scheme and color pick over the session bus, captures through the scene
+    // graph, cairo's PDFs, our own share sheet and the program's own version.
     static PlatformServices desktop();
-    // In-memory fakes: a light desktop, a private clipboard and a color pick
-    // that is available and answered by the test, and a version the test gives.
+    // In-memory fakes: a light desktop, a private clipboard, a color pick
+    // that is available and answered by the test, captures and PDFs the test
+    // controls, shares that only record what was shared, and a version the
+    // test gives.
     static PlatformServices fakes();
 };
 

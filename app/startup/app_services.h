@@ -42,6 +42,9 @@ public:
     SystemColorScheme &systemColorScheme() { return *m_platform.colorScheme; }
     ScreenColorPicker &screenColorPicker() { return *m_platform.screenColorPicker; }
     VersionInfo &versionInfo() { return *m_platform.versionInfo; }
+    SheetCapture &sheetCapture() { return *m_platform.sheetCapture; }
+    const std::shared_ptr<const PdfWriter> &pdfWriter() const { return m_platform.pdfWriter; }
+    ShareService &shareService() { return *m_platform.shareService; }
     ThemeProvider &themeProvider() { return m_themeProvider; }
     LocaleProvider &localeProvider() { return m_localeProvider; }
     ColorService &colorService() { return m_colorService; }

@@ -38,5 +38,6 @@ HUELARK_QML_SERVICE(ScreenColorPicker, huelark::ScreenColorPicker, screenColorPi
 HUELARK_QML_SERVICE(VersionInfo, huelark::VersionInfo, versionInfo)
 HUELARK_QML_SERVICE(ColorTools, huelark::ColorTools, colorTools)
 HUELARK_QML_SERVICE(Licenses, huelark::LicenseCatalog, licenses)
+HUELARK_QML_SERVICE(ShareService, huelark::ShareService, shareService)
 
 } // namespace huelark::qml

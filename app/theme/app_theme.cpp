@@ -61,6 +61,13 @@ QHash<QString, QColor> AppTheme::colorsOf(bool dark)
     colors.insert("onDeleteSwipe", qColor(0xFFFFFFFF));
     colors.insert("black", qColor(0xFF000000));
     colors.insert("white", qColor(0xFFFFFFFF));
+    // The shared palette sheet is a white page in either theme.
+    colors.insert("sheetBackground", qColor(0xFFFFFFFF));
+    colors.insert("sheetHeading", qColor(0xFF000000));
+    colors.insert("sheetCredit", qColor(0xFF9E9E9E));
+    // Its rows' own text keeps the light theme's colors, which read on white.
+    colors.insert("sheetHeaderText", qColor(lightTheme().primary));
+    colors.insert("sheetMessageText", qColor(lightTheme().onSurface));
     return colors;
 }
 

@@ -76,7 +76,12 @@
     X(deleteSwipeBackground)                                                                                 \
     X(onDeleteSwipe)                                                                                         \
     X(black)                                                                                                 \
-    X(white)
+    X(white)                                                                                                 \
+    X(sheetBackground)                                                                                       \
+    X(sheetHeading)                                                                                          \
+    X(sheetCredit)                                                                                           \
+    X(sheetHeaderText)                                                                                       \
+    X(sheetMessageText)
 
 #define HUELARK_THEME_COLOR_PROPERTY(name) Q_PROPERTY(QColor name READ name NOTIFY colorsChanged)
 #define HUELARK_THEME_COLOR_GETTER(name)                                                                     \

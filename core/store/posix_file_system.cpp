@@ -1,6 +1,7 @@
 #include "store/file_system.h"
 
 #include "store/store_error.h"
+#include "store/unique_fd.h"
 #include "store/write_all.h"
 
 #include <cerrno>
@@ -16,24 +17,6 @@ namespace {
 {
     throw StoreIoError(what + " " + path.string(), errno);
 }
-
-class Descriptor {
-public:
-    explicit Descriptor(int fd)
-        : m_fd(fd)
-    { }
-    ~Descriptor()
-    {
-        if (m_fd >= 0)
-            ::close(m_fd);
-    }
-    Descriptor(const Descriptor &) = delete;
-    Descriptor &operator=(const Descriptor &) = delete;
-    int get() const { return m_fd; }
-
-private:
-    int m_fd;
-};
 
 class PosixFile : public File {
 public:
@@ -108,7 +91,7 @@ public:
     }
 
 private:
-    Descriptor m_fd;
+    UniqueFd m_fd;
     std::filesystem::path m_path;
 };
 
@@ -231,7 +214,7 @@ public:
 
     void syncDirectory(const std::filesystem::path &path) override
     {
-        Descriptor fd(::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+        UniqueFd fd(::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
         if (fd.get() < 0)
             fail("cannot open the folder", path);
         if (::fsync(fd.get()) != 0)

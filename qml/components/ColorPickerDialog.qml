@@ -9,7 +9,7 @@ import Huelark.Services
 // change the user makes is reported at once by colorPicked; opening and
 // closing report nothing. Done, a press outside and Escape close it. An empty
 // title leaves out the title row unless the row holds an action.
-Dialog {
+AppDialog {
     id: root
     // The color the picker starts from: set it before open(). Setting it
     // while open moves the picker there without reporting it.
@@ -108,33 +108,14 @@ Dialog {
             root.start(root.color);
     }
 
-    parent: Overlay.overlay
-    anchors.centerIn: parent
     width: Math.min(parent.width - 2 * Metrics.itemGap, area.implicitWidth + 2 * (Metrics.pageMargin + root.sidePadding))
     height: Math.min(parent.height - 2 * Metrics.itemGap, implicitHeight)
-    modal: true
     focus: true
     closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
     leftPadding: root.sidePadding
     rightPadding: root.sidePadding
     topPadding: 0
     bottomPadding: 0
-
-    Overlay.modal: Rectangle {
-        color: Qt.rgba(Theme.scrim.r, Theme.scrim.g, Theme.scrim.b, 0.32)
-    }
-
-    background: Item {
-        ElevationShadow {
-            elevation: 3
-            radius: 28
-        }
-        Rectangle {
-            anchors.fill: parent
-            radius: 28
-            color: Theme.surfaceContainerHigh
-        }
-    }
 
     // Kept visible so its actions keep their own visibility; without a title
     // or a shown action it takes no room.

@@ -21,4 +21,10 @@ QtObject {
     readonly property string brightness: "\ue3ab"
     readonly property string language: "\ue894"
     readonly property string chevronRight: "\ue5cc"
+    readonly property string edit: "\ue3c9"
+    readonly property string share: "\ue80d"
+    readonly property string email: "\ue0be"
+    readonly property string openInNew: "\ue89e"
+    readonly property string folderOpen: "\ue2c8"
+    readonly property string pictureAsPdf: "\ue415"
 }

@@ -2,37 +2,43 @@ import QtQuick
 import QtQuick.Controls
 import Huelark.Services
 
-// A Material text button, as a dialog's actions are: the label in the primary
-// color on our own state layer. Return and Enter press it as Space does.
+// Material 3 text button: a label in the primary color, no container, as
+// high as the raised button beside it. Return and Enter press it as Space does.
 Button {
     id: root
 
-    flat: true
+    topPadding: Metrics.buttonPadding
+    bottomPadding: Metrics.buttonPadding
     leftPadding: 12
     rightPadding: 12
+    implicitWidth: Math.max(64, implicitContentWidth + leftPadding + rightPadding)
+    implicitHeight: Math.max(Metrics.buttonMinimumHeight, implicitContentHeight + topPadding + bottomPadding)
     font.capitalization: Font.MixedCase
+    font.pixelSize: 14
     font.weight: Font.Medium
+
     Keys.onReturnPressed: root.clicked()
     Keys.onEnterPressed: root.clicked()
 
     contentItem: Label {
-        text: root.text
-        font: root.font
-        color: Theme.primary
+        objectName: "buttonContent"
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
+        text: root.text
+        font: root.font
+        color: root.enabled ? Theme.primary : Theme.onSurfaceVariant
     }
+
+    // Our own state layer: the style's ripple needs layer effects.
     background: Item {
-        implicitWidth: 64
-        implicitHeight: 40
         StateLayer {
             control: root
-            radius: height / 2
+            radius: Metrics.buttonRadius
             color: Theme.primary
         }
         FocusRing {
             control: root
-            controlRadius: height / 2
+            controlRadius: Metrics.buttonRadius
         }
     }
 }

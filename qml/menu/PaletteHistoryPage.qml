@@ -21,12 +21,12 @@ Page {
 
     function openDetail(key: int) {
         root.detailRequested(key);
-        const detail = Qt.createComponent(Qt.resolvedUrl("PaletteDetailPage.qml"));
-        if (detail.status !== Component.Ready) {
-            console.warn("No detail screen to open for palette", key, detail.errorString());
-            return;
-        }
-        root.StackView.view.push(detail, { paletteKey: key });
+        root.StackView.view.push(detailPage, { paletteKey: key });
+    }
+
+    Component {
+        id: detailPage
+        PaletteDetailPage {}
     }
 
     background: Rectangle {

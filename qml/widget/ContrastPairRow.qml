@@ -91,7 +91,9 @@ Control {
                 implicitWidth: chipLabel.implicitWidth + 2 * 12
                 implicitHeight: Metrics.chipHeight
                 radius: Metrics.chipRadius
-                color: "transparent"
+                // Filled, so the level reads on any card: a red chip on a red
+                // card would vanish.
+                color: Theme.surfaceContainerLow
                 border.width: 1
                 border.color: root.levelColor
                 Label {

@@ -8,10 +8,15 @@ import Huelark.Services
 // The rows of a palette list, one per entry, chosen by its kind: pairs and
 // colors as cards, a header as a bold line naming the two colors of the
 // pairs below it, a spacer as a gap, a message as centred text. Each row
-// fills the width of its list.
+// fills the width of its parent (a list's content, or a column of every row);
+// a row leaving its parent has none for a moment.
 DelegateChooser {
     id: root
     role: "kind"
+
+    // The text colors that do not come from the palette.
+    property color headerColor: Theme.primary
+    property color messageColor: Theme.onSurface
 
     DelegateChoice {
         roleValue: "pair"
@@ -20,7 +25,7 @@ DelegateChooser {
             required property int index
             required property color bg
             required property color fg
-            width: ListView.view.width
+            width: parent ? parent.width : 0
             bgColor: pairRow.bg
             fgColor: pairRow.fg
             onActiveFocusChanged: root.revealWhenFocused(pairRow, pairRow.index)
@@ -32,7 +37,7 @@ DelegateChooser {
             id: headerRow
             required property string bgColorHex
             required property string fgColorHex
-            width: ListView.view.width
+            width: parent ? parent.width : 0
             // A one-line list row.
             height: 56
             leftPadding: Metrics.pageMargin
@@ -40,7 +45,7 @@ DelegateChooser {
             verticalAlignment: Text.AlignVCenter
             elide: Text.ElideRight
             text: qsTrId("headerLine").arg(headerRow.bgColorHex).arg(headerRow.fgColorHex)
-            color: Theme.primary
+            color: root.headerColor
             font.pixelSize: Metrics.bodyLargeSize
             font.bold: true
         }
@@ -48,7 +53,7 @@ DelegateChooser {
     DelegateChoice {
         roleValue: "spacer"
         Item {
-            width: ListView.view.width
+            width: parent ? parent.width : 0
             height: 24
         }
     }
@@ -57,7 +62,7 @@ DelegateChooser {
         Item {
             id: messageRow
             required property string text
-            width: ListView.view.width
+            width: parent ? parent.width : 0
             implicitHeight: message.implicitHeight + 2 * 32
             Label {
                 id: message
@@ -67,7 +72,7 @@ DelegateChooser {
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.Wrap
                 text: messageRow.text
-                color: Theme.onSurface
+                color: root.messageColor
                 font.pixelSize: Metrics.bodyMediumSize
             }
         }
@@ -76,7 +81,7 @@ DelegateChooser {
         ColorDetailRow {
             id: colorRow
             required property int index
-            width: ListView.view.width
+            width: parent ? parent.width : 0
             onActiveFocusChanged: root.revealWhenFocused(colorRow, colorRow.index)
         }
     }

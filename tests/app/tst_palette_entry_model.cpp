@@ -3,8 +3,11 @@
 #include "models/palette_entry_model.h"
 #include "palette/contrast_pairs.h"
 #include "palette/high_fidelity_palette.h"
+#include "palette/standard_palette.h"
+#include "palette/stored_entries.h"
 
 #include <QAbstractItemModelTester>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -166,6 +169,140 @@ private slots:
         QCOMPARE(names,
             (QStringList {
                 "bg", "bgColorHex", "color", "fg", "fgColorHex", "kind", "name", "ratio", "text" }));
+    }
+
+    // A saved palette reads back as the rows it was saved from.
+    void storedPalettesReadAsTheirLiveRows_data()
+    {
+        QTest::addColumn<EntryList>("entries");
+        QTest::newRow("high fidelity") << generateHighFidelityPalette(0xFF2196F3);
+        QTest::newRow("standard, translucent seed") << generateStandardPalette(0x801E88E5);
+        QTest::newRow("contrast pairs") << generateContrastPairs(0xFF2196F3, 0xFFF44336, "");
+        QTest::newRow("message only") << generateContrastPairs(0xFF2196F3, std::nullopt, "Scegli un colore");
+        QTest::newRow("black on white") << EntryList { pairEntry("Primary", 0xFFFFFFFF, 0xFF000000, 21.0) };
+    }
+
+    void storedPalettesReadAsTheirLiveRows()
+    {
+        QFETCH(EntryList, entries);
+        PaletteEntryModel live;
+        live.setEntries(entries);
+        PaletteEntryModel decoded;
+        QAbstractItemModelTester tester(&decoded, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        decoded.setDecodedEntries(decodeStoredEntries(storedTextFromEntries(entries)));
+        QCOMPARE(decoded.rowCount(), live.rowCount());
+        for (int row = 0; row < live.rowCount(); ++row) {
+            for (const int r : live.roleNames().keys())
+                QCOMPARE(decoded.data(decoded.index(row), r), live.data(live.index(row), r));
+        }
+        // The same rows again, in either form, change nothing.
+        ModelEvents seen(decoded);
+        decoded.setEntries(entries);
+        decoded.setDecodedEntries(decodeStoredEntries(storedTextFromEntries(entries)));
+        QCOMPARE(seen.lines, QStringList());
+    }
+
+    // What a damaged element shows. An invalid expected color means none.
+    void damagedEntriesShowWhatIsReadable_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QColor>("color");
+        QTest::addColumn<bool>("logged");
+
+        const QColor none;
+        const QColor blue = QColor::fromRgba(0xFF2196F3);
+        QTest::newRow("a number") << "[7]"
+                                  << "color"
+                                  << "" << none << true;
+        QTest::newRow("null") << "[null]"
+                              << "color"
+                              << "" << none << true;
+        QTest::newRow("an array") << R"([["Primary",4280391411]])"
+                                  << "color"
+                                  << "" << none << true;
+        QTest::newRow("a text") << R"(["Primary"])"
+                                << "color"
+                                << "" << none << true;
+        QTest::newRow("no color") << R"([{"name":"Primary"}])"
+                                  << "color"
+                                  << "Primary" << none << true;
+        QTest::newRow("color as text") << R"([{"name":"Primary","color":"#2196F3"}])"
+                                       << "color"
+                                       << "Primary" << none << true;
+        QTest::newRow("color as a fraction") << R"([{"name":"Primary","color":4280391411.5}])"
+                                             << "color"
+                                             << "Primary" << none << true;
+        QTest::newRow("negative color, low 32 bits") << R"([{"name":"White","color":-1}])"
+                                                     << "color"
+                                                     << "White" << QColor::fromRgba(0xFFFFFFFF) << false;
+        QTest::newRow("color beyond 32 bits") << R"([{"name":"Blue","color":4294967551}])"
+                                              << "color"
+                                              << "Blue" << QColor::fromRgba(0x000000FF) << false;
+        QTest::newRow("name as a number") << R"([{"name":5,"color":4280391411}])"
+                                          << "color"
+                                          << "" << blue << false;
+        QTest::newRow("unknown type") << R"([{"type":"swatch","name":"Primary","color":4280391411}])"
+                                      << "color"
+                                      << "Primary" << blue << false;
+        QTest::newRow("type as a number") << R"([{"type":1,"name":"Primary","color":4280391411}])"
+                                          << "color"
+                                          << "Primary" << blue << false;
+        QTest::newRow("pair without ratio") << R"([{"type":"pair","name":"Primary","bg":4280391411,"fg":0}])"
+                                            << "color"
+                                            << "Primary" << none << true;
+        QTest::newRow("pair with ratio as text")
+            << R"([{"type":"pair","name":"Primary","bg":4280391411,"fg":0,"ratio":"7.25"}])"
+            << "color"
+            << "Primary" << none << true;
+        QTest::newRow("pair without fg")
+            << R"([{"type":"pair","name":"Primary","bg":4280391411,"ratio":7.25}])"
+            << "color"
+            << "Primary" << none << true;
+        QTest::newRow("header without text color") << R"([{"type":"header","bgColorHex":"FF2196F3"}])"
+                                                   << "color"
+                                                   << "" << none << true;
+        QTest::newRow("header with a number")
+            << R"([{"type":"header","bgColorHex":4280391411,"fgColorHex":"FFF44336"}])"
+            << "color"
+            << "" << none << true;
+        QTest::newRow("message without text") << R"([{"type":"message"}])"
+                                              << "color"
+                                              << "" << none << true;
+        QTest::newRow("spacer with more") << R"([{"type":"spacer","name":"x"}])"
+                                          << "spacer"
+                                          << "x" << none << false;
+    }
+
+    void damagedEntriesShowWhatIsReadable()
+    {
+        QFETCH(QString, stored);
+        QFETCH(QString, kind);
+        QFETCH(QString, name);
+        QFETCH(QColor, color);
+        QFETCH(bool, logged);
+        if (logged)
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Palette entry 0 "));
+        PaletteEntryModel model;
+        model.setDecodedEntries(decodeStoredEntries(stored.toStdString()));
+        QCOMPARE(model.rowCount(), 1);
+        QCOMPARE(role(model, 0, PaletteEntryModel::KindRole).toString(), kind);
+        QCOMPARE(role(model, 0, PaletteEntryModel::NameRole).toString(), name);
+        const QColor shown = role(model, 0, PaletteEntryModel::ColorRole).value<QColor>();
+        QCOMPARE(shown.isValid(), color.isValid());
+        if (color.isValid())
+            QCOMPARE(shown.rgba(), color.rgba());
+    }
+
+    void aWholeRatioIsANumber()
+    {
+        PaletteEntryModel model;
+        model.setDecodedEntries(decodeStoredEntries(
+            R"([{"type":"pair","name":"Primary","bg":4294967295,"fg":4278190080,"ratio":21}])"));
+        QCOMPARE(role(model, 0, PaletteEntryModel::RatioRole), QVariant(21.0));
+        QCOMPARE(role(model, 0, PaletteEntryModel::BgRole).value<QColor>().rgba(), 0xFFFFFFFFu);
+        QCOMPARE(role(model, 0, PaletteEntryModel::FgRole).value<QColor>().rgba(), 0xFF000000u);
     }
 };
 

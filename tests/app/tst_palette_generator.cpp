@@ -130,15 +130,7 @@ private slots:
         }
     }
 
-    void aFailedWriteIsReportedNotCelebrated_data()
-    {
-        QTest::addColumn<int>("fault");
-        QTest::addColumn<QString>("systemError");
-        QTest::newRow("disk full") << int(test::FaultyFileSystem::Fault::NoSpace)
-                                   << QStringLiteral("No space left on device");
-        QTest::newRow("sync fails") << int(test::FaultyFileSystem::Fault::SyncFails)
-                                    << QStringLiteral("Input/output error");
-    }
+    void aFailedWriteIsReportedNotCelebrated_data() { test::addWriteFaultRows(); }
 
     void aFailedWriteIsReportedNotCelebrated()
     {

@@ -2,9 +2,7 @@
 // fake desktop portal, and the root application following it live.
 #include "fake_settings_portal.h"
 #include "l10n/translation_switcher.h"
-#include "platform/fake_clipboard.h"
-#include "platform/fake_screen_color_picker.h"
-#include "platform/fake_version_info.h"
+#include "platform/platform_services.h"
 #include "platform/portal_color_scheme.h"
 #include "prefs/preference_store.h"
 #include "private_session_bus.h"
@@ -86,9 +84,8 @@ private slots:
         }
         PreferenceStore preferences = PreferenceStore::load(file);
         TranslationSwitcher translations(nullptr);
-        PlatformServices platform { std::make_unique<FakeClipboard>(),
-            std::make_unique<PortalColorScheme>(connect("app-3")), std::make_unique<FakeScreenColorPicker>(),
-            std::make_unique<FakeVersionInfo>() };
+        PlatformServices platform = PlatformServices::fakes();
+        platform.colorScheme = std::make_unique<PortalColorScheme>(connect("app-3"));
         AppServices services(preferences, translations, std::move(platform));
 
         QQmlApplicationEngine engine;

@@ -1,9 +1,13 @@
 // Runs the tst_*.qml cases against the real module and services, with the
 // preferences and the palette store in a private folder, English texts to
-// start with, and fakes in place of the desktop's clipboard and color scheme.
+// start with, and fakes in place of the desktop's clipboard, color scheme,
+// capture, PDF writer and share facility.
 #include "l10n/translation_switcher.h"
 #include "log/log_categories.h"
 #include "models/uuid_v4.h"
+#include "platform/fake_pdf_writer.h"
+#include "platform/fake_share_service.h"
+#include "platform/fake_sheet_capture.h"
 #include "platform/platform_services.h"
 #include "prefs/preference_store.h"
 #include "startup/app_services.h"
@@ -11,6 +15,7 @@
 #include "theme/bundled_fonts.h"
 
 #include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -106,6 +111,42 @@ private:
     QString m_file;
 };
 
+// The share flow's fakes as the cases drive them (singleton TestShare of the
+// module HuelarkTest): captures that fail, PDF writing held mid-way, and the
+// shares handed to the facility.
+class TestShare : public QObject {
+    Q_OBJECT
+
+public:
+    explicit TestShare(huelark::AppServices &services)
+        : m_services(services)
+    { }
+
+    Q_INVOKABLE void setCaptureFailing(bool failing) { capture().setFailing(failing); }
+    // Every PDF write from now on waits for releasePdf().
+    Q_INVOKABLE void holdPdf() { pdfWriter().hold(); }
+    Q_INVOKABLE void releasePdf() { pdfWriter().release(); }
+    Q_INVOKABLE int shareCount() const { return int(shareService().shares().size()); }
+    Q_INVOKABLE QString lastMessage() const { return shareService().shares().constLast().second; }
+    Q_INVOKABLE QString lastPath() const { return shareService().shares().constLast().first; }
+    Q_INVOKABLE void finishShare() { shareService().finish(); }
+    Q_INVOKABLE void failShare(const QString &reason) { shareService().fail(reason); }
+
+private:
+    huelark::FakeSheetCapture &capture() { return static_cast<huelark::FakeSheetCapture &>(m_services.sheetCapture()); }
+    huelark::FakePdfWriter &pdfWriter()
+    {
+        return const_cast<huelark::FakePdfWriter &>(
+            static_cast<const huelark::FakePdfWriter &>(*m_services.pdfWriter()));
+    }
+    huelark::FakeShareService &shareService() const
+    {
+        return static_cast<huelark::FakeShareService &>(m_services.shareService());
+    }
+
+    huelark::AppServices &m_services;
+};
+
 class Setup : public QObject {
     Q_OBJECT
 
@@ -115,6 +156,11 @@ public slots:
         huelark::connectCoreLogToQt();
         huelark::loadBundledFonts();
         QQuickStyle::setStyle(QStringLiteral("Material"));
+        // Shared PDFs go to a private runtime folder of the run's own.
+        const QString runtime = m_folder.filePath(QStringLiteral("runtime"));
+        QDir().mkpath(runtime);
+        QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime));
         const QString preferencesFile = m_folder.filePath(QStringLiteral("preferences.json"));
         m_preferences = std::make_unique<huelark::PreferenceStore>(
             huelark::PreferenceStore::load(preferencesFile.toStdString()));
@@ -128,6 +174,8 @@ public slots:
         qmlRegisterSingletonInstance("HuelarkTest", 1, 0, "TestStore", m_testStore.get());
         m_services = std::make_unique<huelark::AppServices>(
             *m_preferences, *m_translations, huelark::PlatformServices::fakes(), m_store->store());
+        m_testShare = std::make_unique<TestShare>(*m_services);
+        qmlRegisterSingletonInstance("HuelarkTest", 1, 0, "TestShare", m_testShare.get());
     }
 
     void qmlEngineAvailable(QQmlEngine *engine)
@@ -150,6 +198,7 @@ private:
     std::unique_ptr<huelark::test::TestPaletteStore> m_store;
     std::unique_ptr<TestStore> m_testStore;
     std::unique_ptr<huelark::AppServices> m_services;
+    std::unique_ptr<TestShare> m_testShare;
 };
 
 QUICK_TEST_MAIN_WITH_SETUP(huelark, Setup)

@@ -138,7 +138,7 @@ TestCase {
         tryVerify(() => list.itemAtIndex(0) !== null);
         const header = list.itemAtIndex(0);
         compare(header.text, data.text);
-        compare(header.color, Theme.primary);
+        compare(String(header.color), String(Theme.primary));
         verify(header.font.bold);
     }
 }

@@ -275,25 +275,26 @@ TestCase {
     function test_aRowOpensItsPalette() {
         save(["A", "B"]);
         const page = openPage();
-        const spy = createTemporaryObject(signalSpyComponent, testCase, { target: page, signalName: "detailRequested" });
-        const key = TestStore.palettes()[1].key;
-        mouseClick(rowAt(page, 1));
-        compare(spy.count, 1);
-        compare(spy.signalArguments[0][0], key);
-        const row = rowAt(page, 0);
-        row.forceActiveFocus(Qt.TabFocusReason);
-        for (const k of [Qt.Key_Return, Qt.Key_Space])
-            keyClick(k);
-        compare(spy.count, 3);
-        compare(spy.signalArguments[2][0], TestStore.palettes()[0].key);
+        const stack = page.StackView.view;
+        const keys = TestStore.palettes().map(p => p.key);
+        // A click, Return and Space each open the row's palette; back returns.
+        const open = [() => mouseClick(rowAt(page, 1)), () => keyClick(Qt.Key_Return), () => keyClick(Qt.Key_Space)];
+        const expected = [keys[1], keys[0], keys[0]];
+        for (let i = 0; i < open.length; ++i) {
+            if (i > 0)
+                rowAt(page, 0).forceActiveFocus(Qt.TabFocusReason);
+            open[i]();
+            tryCompare(stack, "busy", false);
+            compare(stack.currentItem.objectName, "paletteDetailPage");
+            compare(stack.currentItem.paletteKey, expected[i]);
+            compare(stack.currentItem.header.title, i === 0 ? "B" : "A");
+            stack.pop(StackView.Immediate);
+        }
+        compare(stack.currentItem, page);
         // Tab goes on to the next row.
+        rowAt(page, 0).forceActiveFocus(Qt.TabFocusReason);
         keyClick(Qt.Key_Tab);
         verify(rowAt(page, 1).activeFocus);
-    }
-
-    Component {
-        id: signalSpyComponent
-        SignalSpy {}
     }
 
     function test_aFailedDeleteIsShownAndTheRowComesBack() {

@@ -8,6 +8,7 @@
 #include "store/store_manager.h"
 
 #include <QString>
+#include <QTest>
 
 #include <filesystem>
 #include <memory>
@@ -47,5 +48,17 @@ private:
     StoreManager m_manager;
     std::shared_ptr<Store> m_store;
 };
+
+// The rows of a data function for the failed writes a save can meet: columns
+// "fault" (a FaultyFileSystem::Fault) and "systemError" (what the reason names).
+inline void addWriteFaultRows()
+{
+    QTest::addColumn<int>("fault");
+    QTest::addColumn<QString>("systemError");
+    QTest::newRow("disk full") << int(FaultyFileSystem::Fault::NoSpace)
+                               << QStringLiteral("No space left on device");
+    QTest::newRow("sync fails") << int(FaultyFileSystem::Fault::SyncFails)
+                                << QStringLiteral("Input/output error");
+}
 
 } // namespace huelark::test

@@ -1,0 +1,230 @@
+pragma ComponentBehavior: Bound
+import QtCore
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Dialogs
+import QtQuick.Layouts
+import Huelark
+import Huelark.Services
+
+// Our own share sheet, for desktops without a common one: the message, the
+// file, and what the desktop offers to do with it. It opens while `sheet` is
+// set (the share service's open sheet) and closes when the sheet is done; the
+// user closing it (Close, Escape, a press outside) dismisses the share.
+Dialog {
+    id: root
+    property ShareSheetModel sheet
+
+    objectName: "shareSheet"
+    modal: true
+    x: root.parent ? Math.round((root.parent.width - root.width) / 2) : 0
+    y: root.parent ? Math.round((root.parent.height - root.height) / 2) : 0
+    width: Math.min(400, parent ? parent.width - 2 * Metrics.pageMargin : 400)
+    padding: 24
+    topPadding: 0
+    title: qsTrId("shareSheetTitle")
+    closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
+
+    onSheetChanged: {
+        if (root.sheet)
+            root.open();
+        else
+            root.close();
+    }
+    onClosed: {
+        if (root.sheet && !saveDialog.visible)
+            root.sheet.dismiss();
+    }
+
+    Overlay.modal: Rectangle {
+        color: Qt.rgba(Theme.scrim.r, Theme.scrim.g, Theme.scrim.b, 0.32)
+    }
+
+    background: Item {
+        ElevationShadow {
+            elevation: 3
+            radius: 28
+        }
+        Rectangle {
+            anchors.fill: parent
+            radius: 28
+            color: Theme.surfaceContainerHigh
+        }
+    }
+
+    header: Label {
+        objectName: "title"
+        leftPadding: 24
+        rightPadding: 24
+        topPadding: 24
+        bottomPadding: 16
+        text: root.title
+        elide: Text.ElideRight
+        font.pixelSize: 24
+        color: Theme.onSurface
+    }
+
+    // One action: an icon and a label over the whole width. Return and Enter
+    // press it as Space does.
+    component ActionRow: ItemDelegate {
+        id: action
+        property string iconText
+
+        Layout.fillWidth: true
+        leftPadding: 12
+        rightPadding: 12
+        enabled: root.sheet !== null && !root.sheet.working
+        Keys.onReturnPressed: action.clicked()
+        Keys.onEnterPressed: action.clicked()
+
+        contentItem: RowLayout {
+            spacing: 16
+            MaterialIcon {
+                text: action.iconText
+                color: action.enabled ? Theme.onSurfaceVariant : Theme.outline
+            }
+            Label {
+                Layout.fillWidth: true
+                text: action.text
+                elide: Text.ElideRight
+                font.pixelSize: Metrics.bodyLargeSize
+                color: action.enabled ? Theme.onSurface : Theme.outline
+            }
+        }
+        background: Item {
+            StateLayer {
+                control: action
+                radius: 12
+                color: Theme.onSurface
+            }
+            FocusRing {
+                control: action
+                controlRadius: 12
+                inside: true
+            }
+        }
+    }
+
+    ColumnLayout {
+        anchors.fill: parent
+        spacing: 0
+
+        Label {
+            objectName: "message"
+            Layout.fillWidth: true
+            text: root.sheet ? root.sheet.message : ""
+            wrapMode: Text.Wrap
+            font.pixelSize: Metrics.bodyMediumSize
+            color: Theme.onSurfaceVariant
+        }
+
+        RowLayout {
+            Layout.topMargin: Metrics.rowGap
+            Layout.bottomMargin: Metrics.rowGap
+            spacing: Metrics.itemGap
+            MaterialIcon {
+                text: Icons.pictureAsPdf
+                color: Theme.primary
+            }
+            Label {
+                objectName: "fileName"
+                Layout.fillWidth: true
+                text: root.sheet ? root.sheet.fileName : ""
+                elide: Text.ElideMiddle
+                font.pixelSize: Metrics.bodyMediumSize
+                font.weight: Font.Medium
+                color: Theme.onSurface
+            }
+            BusyIndicator {
+                objectName: "working"
+                Layout.preferredWidth: 24
+                Layout.preferredHeight: 24
+                visible: root.sheet !== null && root.sheet.working
+                running: visible
+            }
+        }
+
+        ActionRow {
+            objectName: "sendByEmail"
+            iconText: Icons.email
+            text: qsTrId("shareByEmail")
+            enabled: root.sheet !== null && root.sheet.emailAvailable && !root.sheet.working
+            focus: true
+            onClicked: root.sheet.sendByEmail()
+        }
+        ActionRow {
+            objectName: "openInViewer"
+            iconText: Icons.openInNew
+            text: qsTrId("shareOpenInViewer")
+            onClicked: root.sheet.openInViewer()
+        }
+        ActionRow {
+            objectName: "showInFolder"
+            iconText: Icons.folderOpen
+            text: qsTrId("shareShowInFolder")
+            enabled: root.sheet !== null && root.sheet.fileManagerAvailable && !root.sheet.working
+            onClicked: root.sheet.showInFileManager()
+        }
+        ActionRow {
+            objectName: "saveCopy"
+            iconText: Icons.save
+            text: qsTrId("shareSaveCopy")
+            // The file dialog takes the sheet's place while it is up.
+            onClicked: {
+                saveDialog.open();
+                root.close();
+            }
+        }
+        ActionRow {
+            objectName: "copyToClipboard"
+            iconText: Icons.contentCopy
+            text: qsTrId("shareCopyToClipboard")
+            onClicked: root.sheet.copyToClipboard()
+        }
+    }
+
+    footer: Item {
+        implicitHeight: closeButton.implicitHeight + 2 * Metrics.itemGap
+        Button {
+            id: closeButton
+            objectName: "close"
+            anchors.right: parent.right
+            anchors.rightMargin: 16
+            anchors.verticalCenter: parent.verticalCenter
+            flat: true
+            text: qsTrId("close")
+            font.capitalization: Font.MixedCase
+            font.pixelSize: 14
+            font.weight: Font.Medium
+            contentItem: Text {
+                text: closeButton.text
+                font: closeButton.font
+                color: Theme.primary
+                horizontalAlignment: Text.AlignHCenter
+                verticalAlignment: Text.AlignVCenter
+            }
+            Keys.onReturnPressed: root.reject()
+            Keys.onEnterPressed: root.reject()
+            onClicked: root.reject()
+        }
+    }
+
+    FileDialog {
+        id: saveDialog
+        objectName: "saveDialog"
+        fileMode: FileDialog.SaveFile
+        nameFilters: ["PDF (*.pdf)"]
+        acceptLabel: qsTrId("save")
+        rejectLabel: qsTrId("cancel")
+        currentFolder: StandardPaths.writableLocation(StandardPaths.DocumentsLocation)
+        selectedFile: root.sheet ? saveDialog.currentFolder + "/" + root.sheet.fileName : ""
+        onAccepted: {
+            if (root.sheet)
+                root.sheet.saveCopy(saveDialog.selectedFile);
+        }
+        onRejected: {
+            if (root.sheet)
+                root.open();
+        }
+    }
+}

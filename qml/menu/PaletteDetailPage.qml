@@ -1,0 +1,194 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import Huelark
+import Huelark.Services
+
+// One saved palette: its name in the title bar, its entries as rows, and
+// from the title bar renaming it and sharing it. The sheet that a share
+// captures lies fully laid out beneath the visible list.
+Page {
+    id: root
+    objectName: "paletteDetailPage"
+
+    required property int paletteKey
+    // True while a share is under way: the progress dialog shows meanwhile.
+    readonly property bool busy: sharer.busy
+
+    // What the share message calls the palette, as the sheet's heading does.
+    readonly property string displayName: record.hasName ? record.name : "Palette"
+    readonly property string shareMessage: qsTrId("shareMessage") + " " + root.displayName + "!"
+
+    PaletteRecord {
+        id: record
+        objectName: "record"
+        paletteKey: root.paletteKey
+    }
+
+    function share() {
+        sharer.share(sheet, root.shareMessage);
+    }
+
+    PaletteSharer {
+        id: sharer
+        objectName: "sharer"
+    }
+
+    background: Rectangle {
+        color: Theme.surface
+    }
+
+    header: TitleBar {
+        title: record.hasName ? record.name : qsTrId("paletteDetail")
+        leadingIcon: Icons.arrowBack
+        onLeadingClicked: root.StackView.view.pop()
+        trailingContent: [
+            IconButton {
+                objectName: "renameButton"
+                iconText: Icons.edit
+                iconColor: Theme.titleBarForeground
+                onClicked: renameDialog.open()
+            },
+            IconButton {
+                objectName: "shareButton"
+                iconText: Icons.share
+                iconColor: Theme.titleBarForeground
+                onClicked: root.share()
+            }
+        ]
+    }
+
+    // Beneath: the sheet at the window's width and its full height, painted
+    // but never seen.
+    Flickable {
+        objectName: "sheetArea"
+        anchors.fill: parent
+        interactive: false
+        contentWidth: sheet.width
+        contentHeight: sheet.height
+
+        PaletteShareableWidget {
+            id: sheet
+            objectName: "sheet"
+            entries: record.entries
+            title: record.name
+            sheetWidth: root.Window.width
+        }
+    }
+
+    // On top: the page's own list of the same rows.
+    Rectangle {
+        anchors.fill: parent
+        color: Theme.surface
+
+        ListView {
+            id: entryList
+            objectName: "entryList"
+            anchors.fill: parent
+            anchors.margins: Metrics.pageMargin
+            clip: true
+            boundsBehavior: Flickable.StopAtBounds
+            model: record.entries
+            delegate: PaletteEntryDelegates {}
+            ScrollBar.vertical: ScrollBar {}
+        }
+    }
+
+    // An empty name, Cancel, a press outside or Escape change nothing; Enter
+    // in the field does not close it.
+    AppDialog {
+        id: renameDialog
+        objectName: "renameDialog"
+        width: Math.min(parent.width - 2 * Metrics.sectionGap, 400)
+        closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
+        padding: 24
+        topPadding: 16
+        bottomPadding: 0
+
+        onAboutToShow: {
+            nameField.text = record.name;
+            nameField.cursorPosition = nameField.length;
+        }
+        onOpened: nameField.forceActiveFocus()
+
+        function save() {
+            const name = nameField.text;
+            renameDialog.close();
+            if (name !== "")
+                record.rename(name);
+        }
+
+        header: Label {
+            objectName: "title"
+            padding: 24
+            bottomPadding: 0
+            text: qsTrId("renamePalette")
+            color: Theme.onSurface
+            font.pixelSize: 24
+        }
+
+        // The only child of the content item, so the dialog takes its height.
+        TextField {
+            id: nameField
+            objectName: "nameField"
+            anchors.left: parent.left
+            anchors.right: parent.right
+            placeholderText: qsTrId("enterName")
+            color: Theme.onSurface
+            placeholderTextColor: Theme.onSurfaceVariant
+            selectByMouse: true
+            font.pixelSize: Metrics.bodyLargeSize
+            KeyNavigation.tab: cancelButton
+        }
+
+        footer: Row {
+            layoutDirection: Qt.RightToLeft
+            padding: 24
+            topPadding: Metrics.itemGap
+            spacing: Metrics.itemGap
+            // Right to left: the raised save button ends the row.
+            ElevatedButton {
+                id: saveButton
+                objectName: "saveButton"
+                leftPadding: 24
+                rightPadding: 24
+                text: qsTrId("save")
+                onClicked: renameDialog.save()
+                KeyNavigation.tab: nameField
+                KeyNavigation.backtab: cancelButton
+            }
+            TextButton {
+                id: cancelButton
+                objectName: "cancelButton"
+                text: qsTrId("cancel")
+                onClicked: renameDialog.close()
+                KeyNavigation.tab: saveButton
+                KeyNavigation.backtab: nameField
+            }
+        }
+    }
+
+    // Follows `busy`; nothing the user does closes it.
+    AppDialog {
+        id: progressDialog
+        objectName: "progressDialog"
+        visible: root.busy
+        closePolicy: Popup.NoAutoClose
+        padding: 20
+
+        contentItem: Row {
+            spacing: 20
+            BusyIndicator {
+                anchors.verticalCenter: parent.verticalCenter
+                running: progressDialog.visible
+            }
+            Label {
+                objectName: "progressText"
+                anchors.verticalCenter: parent.verticalCenter
+                text: qsTrId("creatingPdf")
+                color: Theme.onSurface
+                font.pixelSize: Metrics.bodyLargeSize
+            }
+        }
+    }
+}

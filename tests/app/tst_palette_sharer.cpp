@@ -1,0 +1,491 @@
+// Sharing a palette sheet: the real capture and cairo PDF end to end (checked
+// with poppler's tools), the private share file and what it refuses, and
+// every failure's notice, with fakes where a test must steer the platform.
+#include "environment_guard.h"
+#include "l10n/translation_switcher.h"
+#include "platform/cairo_pdf_writer.h"
+#include "platform/fake_pdf_writer.h"
+#include "platform/fake_share_service.h"
+#include "platform/fake_sheet_capture.h"
+#include "platform/quick_sheet_capture.h"
+#include "prefs/preference_store.h"
+#include "share/palette_sharer.h"
+#include "share/private_share_file.h"
+#include "startup/app_services.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QImage>
+#include <QProcess>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QThreadPool>
+#include <QTimer>
+
+#include <functional>
+#include <memory>
+#include <sys/stat.h>
+#include <unistd.h>
+
+using namespace huelark;
+
+namespace {
+
+// The real capture, keeping what it gave for the test to compare.
+class RecordingCapture final : public SheetCapture {
+public:
+    void capture(QQuickItem *item, qreal pixelRatio, std::chrono::milliseconds delay, Done done) override
+    {
+        m_real.capture(item, pixelRatio, delay, [this, done = std::move(done)](const QByteArray &png) {
+            m_png = png;
+            done(png);
+        });
+    }
+    QByteArray png() const { return m_png; }
+
+private:
+    QuickSheetCapture m_real;
+    QByteArray m_png;
+};
+
+QByteArray pngOf(const QImage &image)
+{
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return png;
+}
+
+// Runs a poppler tool; its standard output, or a failed check.
+QString runTool(const QString &tool, const QStringList &arguments)
+{
+    QProcess process;
+    process.start(tool, arguments);
+    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit
+        || process.exitCode() != 0)
+        return QStringLiteral("<%1 failed: %2>")
+            .arg(tool, QString::fromLocal8Bit(process.readAllStandardError()));
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+mode_t modeOf(const QString &path)
+{
+    struct stat status { };
+    return ::lstat(QFile::encodeName(path).constData(), &status) == 0 ? status.st_mode : 0;
+}
+
+} // namespace
+
+class TestPaletteSharer : public QObject {
+    Q_OBJECT
+
+    PreferenceStore m_preferences = PreferenceStore::unsaved();
+    std::unique_ptr<TranslationSwitcher> m_translations;
+    std::unique_ptr<QTemporaryDir> m_folder;
+    std::unique_ptr<EnvironmentGuard> m_environment;
+    std::unique_ptr<AppServices> m_services;
+    std::unique_ptr<QQmlEngine> m_engine;
+    std::unique_ptr<QObject> m_window;
+    FakeSheetCapture *m_capture = nullptr;
+    FakePdfWriter *m_writer = nullptr;
+    FakeShareService *m_share = nullptr;
+
+    QString runtimeFolder() const { return m_folder->filePath(QStringLiteral("runtime")); }
+    QString shareFolder() const { return runtimeFolder() + QStringLiteral("/huelark"); }
+    QString sharedFile() const { return shareFolder() + QStringLiteral("/palette.pdf"); }
+
+    static QByteArray contentOf(const QString &path)
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    // The services with the given capture and writer; fakes for the rest.
+    void start(
+        std::unique_ptr<SheetCapture> capture = nullptr, std::shared_ptr<const PdfWriter> writer = nullptr)
+    {
+        PlatformServices platform = PlatformServices::fakes();
+        m_capture = capture ? nullptr : static_cast<FakeSheetCapture *>(platform.sheetCapture.get());
+        auto fakeWriter = std::make_shared<FakePdfWriter>();
+        m_writer = writer ? nullptr : fakeWriter.get();
+        platform.pdfWriter = writer ? std::move(writer) : fakeWriter;
+        m_share = static_cast<FakeShareService *>(platform.shareService.get());
+        if (capture)
+            platform.sheetCapture = std::move(capture);
+        m_services = std::make_unique<AppServices>(m_preferences, *m_translations, std::move(platform));
+    }
+
+    // A shown window holding a sheet of `width` × `height` with nine stripes
+    // of color, like a palette; the window is shorter than the sheet, as
+    // the detail screen's is.
+    QQuickItem *showSheet(qreal width = 800, qreal height = 1000)
+    {
+        m_engine = std::make_unique<QQmlEngine>();
+        QQmlComponent component(m_engine.get());
+        component.setData(R"(
+            import QtQuick
+            Window {
+                property alias sheet: sheet
+                width: 800; height: 600; visible: true
+                Rectangle {
+                    id: sheet
+                    color: "white"
+                    Column {
+                        anchors.fill: parent
+                        anchors.margins: 16
+                        Repeater {
+                            model: 9
+                            Rectangle {
+                                required property int index
+                                width: parent.width; height: (sheet.height - 32) / 9
+                                color: Qt.hsla(index / 9, 0.7, 0.5, 1)
+                            }
+                        }
+                    }
+                }
+            })",
+            QUrl());
+        m_window.reset(component.create());
+        if (!m_window)
+            qWarning() << component.errors();
+        auto *sheet = m_window->property("sheet").value<QQuickItem *>();
+        sheet->setSize({ width, height });
+        return QTest::qWaitForWindowExposed(qobject_cast<QQuickWindow *>(m_window.get())) ? sheet : nullptr;
+    }
+
+    // Shares and waits for the end of the flow on this side of the share
+    // service: handed over, or failed.
+    void shareAndWait(PaletteSharer &sharer, QQuickItem *sheet, const QString &message = QStringLiteral("Hi"))
+    {
+        sharer.share(sheet, message);
+        QVERIFY(sharer.busy());
+        QTRY_VERIFY_WITH_TIMEOUT(!sharer.busy(), 30000);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        // The sheet is captured through the software scene graph.
+        QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+    }
+
+    void init()
+    {
+        m_preferences = PreferenceStore::unsaved();
+        m_translations = std::make_unique<TranslationSwitcher>(nullptr);
+        m_translations->apply(QStringLiteral("en"));
+        m_folder = std::make_unique<QTemporaryDir>();
+        QVERIFY(QDir().mkdir(runtimeFolder()));
+        QFile::setPermissions(runtimeFolder(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        m_environment = std::make_unique<EnvironmentGuard>();
+        m_environment->set("XDG_RUNTIME_DIR", QFile::encodeName(runtimeFolder()));
+    }
+
+    void cleanup()
+    {
+        // A held write left by a failed check must not keep the pool waiting.
+        if (m_writer)
+            m_writer->release();
+        QThreadPool::globalInstance()->waitForDone();
+        m_window.reset();
+        m_engine.reset();
+        m_services.reset();
+        m_environment.reset();
+        m_folder.reset();
+        m_translations.reset();
+    }
+
+    void pdfOfTheCapturedSheet()
+    {
+        auto capture = std::make_unique<RecordingCapture>();
+        RecordingCapture &recorded = *capture;
+        start(std::move(capture), std::make_shared<CairoPdfWriter>());
+        QQuickItem *sheet = showSheet();
+        QVERIFY(sheet);
+        PaletteSharer sharer;
+        QSignalSpy handedOver(&sharer, &PaletteSharer::handedOver);
+        shareAndWait(sharer, sheet, QStringLiteral("Here's the palette I created:  My Blues!"));
+        QCOMPARE(handedOver.count(), 1);
+        QCOMPARE(handedOver.at(0).at(0).toString(), sharedFile());
+        QCOMPARE(m_share->shares(),
+            (QList<QPair<QString, QString>> {
+                { sharedFile(), "Here's the palette I created:  My Blues!" } }));
+
+        // 800 × 1000 at three pixels a unit.
+        const QImage captured = QImage::fromData(recorded.png(), "PNG");
+        QCOMPARE(captured.size(), QSize(2400, 3000));
+        // One page of the PNG's size in points.
+        const QString info = runTool(QStringLiteral("pdfinfo"), { sharedFile() });
+        QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n"))), qPrintable(info));
+        QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Page size:\\s+2400 x 3000 pts"))),
+            qPrintable(info));
+        // The image is kept losslessly: not JPEG, and pixel for pixel the
+        // captured one.
+        const QString images
+            = runTool(QStringLiteral("pdfimages"), { QStringLiteral("-list"), sharedFile() });
+        QVERIFY2(
+            images.contains(QRegularExpression(QStringLiteral("2400\\s+3000\\s+rgb\\s+3\\s+8\\s+image"))),
+            qPrintable(images));
+        const QString prefix = m_folder->filePath(QStringLiteral("extracted"));
+        runTool(QStringLiteral("pdfimages"), { QStringLiteral("-png"), sharedFile(), prefix });
+        const QImage extracted(prefix + QStringLiteral("-000.png"));
+        QCOMPARE(extracted.size(), captured.size());
+        QCOMPARE(
+            extracted.convertToFormat(QImage::Format_RGB32), captured.convertToFormat(QImage::Format_RGB32));
+        // What was captured is the sheet: a stripe's color at its middle.
+        QCOMPARE(captured.pixelColor(1200, 48 + 150).rgb(), QColor::fromHslF(0, 0.7, 0.5).rgb());
+    }
+
+    void captureSizes_data()
+    {
+        QTest::addColumn<QSizeF>("sheet");
+        QTest::addColumn<QSize>("pixels");
+        QTest::newRow("whole units") << QSizeF(100, 40) << QSize(300, 120);
+        QTest::newRow("fractions round up") << QSizeF(100.2, 50.1) << QSize(301, 151);
+        QTest::newRow("not laid out") << QSizeF(0, 40) << QSize(0, 0);
+    }
+
+    void captureSizes()
+    {
+        QFETCH(QSizeF, sheet);
+        QFETCH(QSize, pixels);
+        QuickSheetCapture capture;
+        QQuickItem *item = showSheet(sheet.width(), sheet.height());
+        QVERIFY(item);
+        std::optional<QByteArray> png;
+        capture.capture(
+            item, 3.0, std::chrono::milliseconds(20), [&png](const QByteArray &bytes) { png = bytes; });
+        QTRY_VERIFY(png);
+        QCOMPARE(QImage::fromData(*png, "PNG").size(), pixels);
+        QCOMPARE(png->isEmpty(), pixels.isEmpty());
+    }
+
+    void captureOfAnItemInNoWindow()
+    {
+        QuickSheetCapture capture;
+        QQuickItem loose;
+        loose.setSize({ 100, 100 });
+        std::optional<QByteArray> png;
+        capture.capture(
+            &loose, 3.0, std::chrono::milliseconds(0), [&png](const QByteArray &bytes) { png = bytes; });
+        QTRY_VERIFY(png);
+        QVERIFY(png->isEmpty());
+    }
+
+    void cairoRefusesWhatIsNoPng_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        const QByteArray png = pngOf(QImage(4, 4, QImage::Format_RGB32));
+        QTest::newRow("empty") << QByteArray();
+        QTest::newRow("text") << QByteArray("not an image");
+        QTest::newRow("cut short") << png.left(png.size() / 2);
+    }
+
+    void cairoRefusesWhatIsNoPng()
+    {
+        QFETCH(QByteArray, bytes);
+        QVERIFY_THROWS_EXCEPTION(PdfError, CairoPdfWriter().onePagePdf(bytes));
+    }
+
+    void sharingAgainReplacesTheOneFile()
+    {
+        start();
+        PaletteSharer sharer;
+        QQuickItem *sheet = showSheet(100, 40);
+        QVERIFY(sheet);
+        shareAndWait(sharer, sheet);
+        QVERIFY(contentOf(sharedFile()).startsWith(FakePdfWriter::marker));
+        sheet->setSize({ 10, 10 });
+        m_share->finish();
+        shareAndWait(sharer, sheet);
+
+        QCOMPARE(QDir(shareFolder()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+            QStringList { "palette.pdf" });
+        const QByteArray second = contentOf(sharedFile());
+        QVERIFY(second.startsWith(FakePdfWriter::marker));
+        QCOMPARE(QImage::fromData(second.mid(qstrlen(FakePdfWriter::marker)), "PNG").size(), QSize(30, 30));
+        QCOMPARE(modeOf(shareFolder()) & 07777, mode_t(0700));
+        QCOMPARE(modeOf(sharedFile()) & 07777, mode_t(0600));
+    }
+
+    void withoutARuntimeFolderTheApplicationFolderHoldsIt()
+    {
+        m_environment->unset("XDG_RUNTIME_DIR");
+        m_environment->set("XDG_DATA_HOME", QFile::encodeName(m_folder->filePath(QStringLiteral("data"))));
+        const QString expected
+            = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/share");
+        QVERIFY(expected.startsWith(m_folder->path()));
+        QCOMPARE(privateShareFolder(), expected);
+        QCOMPARE(modeOf(expected) & 07777, mode_t(0700));
+        QCOMPARE(writePrivateShareFile(expected, QStringLiteral("palette.pdf"), "x"),
+            expected + QStringLiteral("/palette.pdf"));
+    }
+
+    void unsafePlacesAreRefused_data()
+    {
+        QTest::addColumn<std::function<void(const QString &runtime, const QString &outside)>>("plant");
+        QTest::addColumn<QString>("notice");
+        using Plant = std::function<void(const QString &, const QString &)>;
+        QTest::newRow("a link at the file") << Plant([](const QString &runtime, const QString &outside) {
+            QDir().mkdir(runtime + "/huelark");
+            QFile::setPermissions(
+                runtime + "/huelark", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+            QFile::link(outside + "/victim", runtime + "/huelark/palette.pdf");
+        }) << QStringLiteral("/huelark/palette.pdf is a symbolic link; it was not followed.");
+        QTest::newRow("a link as the folder") << Plant([](const QString &runtime, const QString &outside) {
+            QFile::link(outside, runtime + "/huelark");
+        }) << QStringLiteral("/huelark is not a private folder");
+        QTest::newRow("a folder open to others") << Plant([](const QString &runtime, const QString &) {
+            QDir().mkdir(runtime + "/huelark");
+            ::chmod(QFile::encodeName(runtime + "/huelark").constData(), 0755);
+        }) << QStringLiteral("/huelark is not a private folder");
+        QTest::newRow("a pipe at the file") << Plant([](const QString &runtime, const QString &) {
+            QDir().mkdir(runtime + "/huelark");
+            QFile::setPermissions(
+                runtime + "/huelark", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+            ::mkfifo(QFile::encodeName(runtime + "/huelark/palette.pdf").constData(), 0600);
+        }) << QStringLiteral("/huelark/palette.pdf could not be written:");
+    }
+
+    void unsafePlacesAreRefused()
+    {
+        QFETCH(std::function<void(const QString &, const QString &)>, plant);
+        QFETCH(QString, notice);
+        const QString outside = m_folder->filePath(QStringLiteral("outside"));
+        QVERIFY(QDir().mkdir(outside));
+        QFile::setPermissions(outside, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        {
+            QFile victim(outside + QStringLiteral("/victim"));
+            QVERIFY(victim.open(QIODevice::WriteOnly));
+            victim.write("keep me");
+        }
+        plant(runtimeFolder(), outside);
+
+        start();
+        PaletteSharer sharer;
+        QSignalSpy failed(&sharer, &PaletteSharer::failed);
+        shareAndWait(sharer, showSheet(10, 10));
+        QCOMPARE(failed.count(), 1);
+        const QString text = failed.at(0).at(0).toString();
+        QVERIFY2(
+            text.startsWith(QStringLiteral("Error during sharing: ") + runtimeFolder()), qPrintable(text));
+        QVERIFY2(text.contains(notice), qPrintable(text));
+        QCOMPARE(m_services->notices().text(), text);
+        QVERIFY(m_share->shares().isEmpty());
+        // Nothing outside was touched.
+        QCOMPARE(QDir(outside).entryList(QDir::Files), QStringList { "victim" });
+        QCOMPARE(contentOf(outside + QStringLiteral("/victim")), QByteArray("keep me"));
+    }
+
+    void failuresBecomeNotices_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("failure");
+        QTest::addColumn<QString>("notice");
+        QTest::newRow("no capture") << "en"
+                                    << "capture"
+                                    << "Error during sharing: Exception: Screenshot capture failed.";
+        QTest::newRow("no capture, Italian")
+            << "it"
+            << "capture"
+            << "Errore durante la condivisione: Exception: La cattura dello screenshot è fallita.";
+        QTest::newRow("no PDF") << "en"
+                                << "pdf"
+                                << "Error during sharing: The PDF could not be written";
+        QTest::newRow("share facility")
+            << "en"
+            << "share"
+            << "Error during sharing: The e-mail could not be prepared: no portal";
+        QTest::newRow("share facility, Italian")
+            << "it"
+            << "share"
+            << "Errore durante la condivisione: The e-mail could not be prepared: no portal";
+    }
+
+    void failuresBecomeNotices()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, failure);
+        QFETCH(QString, notice);
+        start();
+        m_services->localeProvider().setLocale(language);
+        m_capture->setFailing(failure == "capture");
+        if (failure == "pdf")
+            m_writer->failWith("The PDF could not be written");
+        QQuickItem *sheet = showSheet(10, 10);
+        QVERIFY(sheet);
+        PaletteSharer sharer;
+        QSignalSpy busy(&sharer, &PaletteSharer::busyChanged);
+        QSignalSpy failed(&sharer, &PaletteSharer::failed);
+        QSignalSpy finished(&sharer, &PaletteSharer::finished);
+        sharer.share(sheet, QStringLiteral("Hi"));
+        QVERIFY(sharer.busy());
+        QTRY_VERIFY(!sharer.busy());
+        QCOMPARE(busy.count(), 2);
+        if (failure == "share") {
+            QCOMPARE(m_share->shares().size(), 1);
+            QVERIFY(failed.isEmpty());
+            m_share->fail(QStringLiteral("The e-mail could not be prepared: no portal"));
+        }
+        QCOMPARE(failed.count(), 1);
+        QCOMPARE(failed.at(0).at(0).toString(), notice);
+        QCOMPARE(m_services->notices().text(), notice);
+        QVERIFY(finished.isEmpty());
+        // The capture was asked as the flow says.
+        QCOMPARE(m_capture->lastRequest().item.data(), sheet);
+        QCOMPARE(m_capture->lastRequest().pixelRatio, 3.0);
+        QCOMPARE(m_capture->lastRequest().delay, std::chrono::milliseconds(20));
+    }
+
+    void aSecondShareWhileBusyIsIgnored()
+    {
+        start();
+        QQuickItem *sheet = showSheet(10, 10);
+        QVERIFY(sheet);
+        PaletteSharer sharer;
+        QSignalSpy finished(&sharer, &PaletteSharer::finished);
+        sharer.share(sheet, QStringLiteral("one"));
+        sharer.share(sheet, QStringLiteral("two"));
+        QTRY_VERIFY(!sharer.busy());
+        QCOMPARE(m_capture->count(), 1);
+        QCOMPARE(m_share->shares().size(), 1);
+        QCOMPARE(m_share->shares().front().second, QStringLiteral("one"));
+        m_share->finish();
+        QCOMPARE(finished.count(), 1);
+        // The share is over: a later finish of the service is not ours.
+        m_share->finish();
+        QCOMPARE(finished.count(), 1);
+    }
+
+    void theWindowKeepsRunningWhileThePdfIsWritten()
+    {
+        start();
+        m_writer->hold();
+        QQuickItem *sheet = showSheet(10, 10);
+        QVERIFY(sheet);
+        PaletteSharer sharer;
+        int ticks = 0;
+        QTimer timer;
+        connect(&timer, &QTimer::timeout, [&ticks] { ++ticks; });
+        timer.start(1);
+        sharer.share(sheet, QStringLiteral("Hi"));
+        QTRY_VERIFY(m_writer->entered());
+        const int before = ticks;
+        QTRY_VERIFY(ticks > before + 3);
+        QVERIFY(sharer.busy());
+        QVERIFY(m_share->shares().isEmpty());
+        m_writer->release();
+        QTRY_VERIFY(!sharer.busy());
+        QCOMPARE(m_share->shares().size(), 1);
+    }
+};
+
+QTEST_MAIN(TestPaletteSharer)
+#include "tst_palette_sharer.moc"

@@ -1,0 +1,511 @@
+import QtQuick
+import QtQuick.Controls
+import QtTest
+import Huelark
+import Huelark.Services
+import HuelarkTest
+
+// The detail screen of a saved palette: its title and rows, the rename
+// dialog, the progress dialog, the share message, and the sheet laid out
+// beneath for sharing.
+TestCase {
+    id: testCase
+    name: "PaletteDetail"
+    width: 440
+    height: 860
+    visible: true
+    when: windowShown
+
+    Component {
+        id: pageComponent
+        PaletteDetailPage {}
+    }
+
+    SignalSpy {
+        id: localeSpy
+        target: LocaleProvider
+        signalName: "localeChanged"
+    }
+
+    SignalSpy {
+        id: nameSpy
+        signalName: "nameChanged"
+    }
+    SignalSpy {
+        id: renamedSpy
+        signalName: "renamed"
+    }
+
+    // Every notice text shown, in order.
+    property var noticesShown: []
+    Connections {
+        target: NoticeQueue
+        function onCurrentChanged() {
+            if (NoticeQueue.showing)
+                testCase.noticesShown.push(NoticeQueue.text);
+        }
+    }
+
+    readonly property var colorNames: ["Primary", "On Primary", "Primary Container", "Secondary", "On Secondary",
+        "Tertiary", "Background", "Error"]
+    readonly property var colorCodes: ["#2196F3", "#FFFFFF", "#BBDEFB", "#607D8B", "#FFFFFF", "#9C27B0", "#FDFBFF",
+        "#B00020"]
+
+    // Stored entry lists, as the generator writes them.
+    function colorPalette() {
+        return JSON.stringify(colorNames.map((name, i) => ({ name: name,
+                                                             color: parseInt("FF" + colorCodes[i].slice(1), 16) })));
+    }
+    function pairPalette() {
+        const header = (bg, fg) => ({ type: "header", bgColorHex: bg, fgColorHex: fg,
+                                      text: 'Sfondo da "' + bg + '", Testo da "' + fg + '"' });
+        const pair = (name, bg, fg, ratio) => ({ type: "pair", name: name, bg: bg, fg: fg, ratio: ratio });
+        return JSON.stringify([header("FF2196F3", "FFF44336"), pair("Primary", 0xFF2196F3, 0xFFF44336, 1.05),
+                               pair("Secondary", 0xFF0D47A1, 0xFFFFCDD2, 7.57), { type: "spacer" },
+                               header("FFF44336", "FF2196F3"), pair("Primary", 0xFFF44336, 0xFF2196F3, 1.05)]);
+    }
+    function messagePalette() {
+        return JSON.stringify([{ type: "message", text: "Choose a second color to generate the contrast pairs." }]);
+    }
+
+    function useLanguage(code) {
+        if (LocaleProvider.currentLocaleString() === code)
+            return;
+        localeSpy.clear();
+        LocaleProvider.setLocale(code);
+        localeSpy.wait();
+    }
+
+    function init() {
+        useLanguage("en");
+        while (NoticeQueue.showing)
+            NoticeQueue.dismiss();
+        noticesShown = [];
+    }
+
+    function cleanupTestCase() {
+        useLanguage("system");
+    }
+
+    // A detail page of a new palette with that name (null: none) and entries.
+    function openPalette(name, jsonData) {
+        const key = TestStore.add(name, jsonData);
+        const page = createTemporaryObject(pageComponent, testCase,
+                                           { paletteKey: key, width: testCase.width, height: testCase.height });
+        verify(page !== null);
+        nameSpy.target = renamedSpy.target = findChild(page, "record");
+        nameSpy.clear();
+        renamedSpy.clear();
+        return page;
+    }
+
+    function stored(page) {
+        return TestStore.palettes().find(p => p.key === page.paletteKey);
+    }
+
+    function listRow(page, index) {
+        const list = findChild(page, "entryList");
+        list.positionViewAtIndex(index, ListView.Contain);
+        tryVerify(() => list.itemAtIndex(index) !== null, 1000, "row " + index);
+        return list.itemAtIndex(index);
+    }
+
+    function sheetRows(page) {
+        const repeater = findChild(findChild(page, "sheet"), "rows");
+        const rows = [];
+        for (let i = 0; i < repeater.count; ++i)
+            rows.push(repeater.itemAt(i));
+        return rows;
+    }
+
+    // An item's top and bottom on the sheet.
+    function span(sheet, item) {
+        const top = item.mapToItem(sheet, 0, 0).y;
+        return { top: top, bottom: top + item.height };
+    }
+
+    function type(text) {
+        for (const character of text)
+            keyClick(character);
+    }
+
+    function openRenameDialog(page) {
+        mouseClick(findChild(page.header, "renameButton"));
+        const dialog = findChild(page, "renameDialog");
+        tryCompare(dialog, "opened", true);
+        return dialog;
+    }
+
+    function test_titleIsTheNameOrPaletteDetail_data() {
+        return [
+            { tag: "named", name: "My Blues", title: "My Blues", heading: "My Blues" },
+            { tag: "no name", name: null, title: "Palette Detail", heading: "Palette" },
+            { tag: "empty name", name: "", title: "Palette Detail", heading: "Palette" },
+        ];
+    }
+
+    function test_titleIsTheNameOrPaletteDetail(data) {
+        const page = openPalette(data.name, colorPalette());
+        compare(page.header.title, data.title);
+        compare(findChild(findChild(page, "sheet"), "heading").text, data.heading);
+    }
+
+    function test_theListShowsEveryEntry() {
+        const page = openPalette("Blues", colorPalette());
+        const list = findChild(page, "entryList");
+        compare(list.count, 8);
+        for (let i = 0; i < 8; ++i) {
+            const row = listRow(page, i);
+            compare(findChild(row, "name").text, colorNames[i]);
+            compare(findChild(row, "hexLine").text, "HEX: " + colorCodes[i]);
+        }
+        // Inset 16 on every side of a box that covers the sheet.
+        const cover = list.parent;
+        compare(cover.color, Theme.surface);
+        compare(cover.width, findChild(page, "sheetArea").width);
+        compare(cover.height, findChild(page, "sheetArea").height);
+        compare(list.x, 16);
+        compare(list.y, 16);
+        compare(list.width, cover.width - 32);
+        compare(list.height, cover.height - 32);
+    }
+
+    function test_pairsShowHeadersPairsAndGaps() {
+        const page = openPalette("Pairs", pairPalette());
+        compare(findChild(page, "entryList").count, 6);
+        compare(listRow(page, 0).text, "Background FF2196F3 / Text FFF44336");
+        compare(findChild(listRow(page, 1), "name").text, "Primary");
+        compare(findChild(listRow(page, 2), "chipLabel").text, "Contrast: 7.57 : 1");
+        compare(listRow(page, 3).height, 24);
+        compare(listRow(page, 4).text, "Background FFF44336 / Text FF2196F3");
+
+        const sheet = findChild(page, "sheet");
+        const rows = sheetRows(page);
+        compare(rows.length, 6);
+        compare(rows[0].text, "Background FF2196F3 / Text FFF44336");
+        compare(rows[0].color, Theme.primary);
+        compare(findChild(rows[2], "card").color, Qt.color("#0D47A1"));
+        compare(rows[3].height, 24);
+        compare(rows[4].text, "Background FFF44336 / Text FF2196F3");
+        for (let i = 1; i < rows.length; ++i)
+            compare(span(sheet, rows[i]).top, span(sheet, rows[i - 1]).bottom);
+    }
+
+    function test_theSheetHoldsHeadingRowsAndFooterAtTheWindowsWidth() {
+        const page = openPalette("My Blues", colorPalette());
+        const sheet = findChild(page, "sheet");
+        compare(sheet.width, testCase.Window.window.width);
+        compare(sheet.color, Qt.color("#FFFFFF"));
+
+        const heading = findChild(sheet, "heading");
+        compare(heading.text, "My Blues");
+        compare(heading.color, Qt.color("#000000"));
+        compare(heading.font.pixelSize, 24);
+        compare(heading.font.weight, Font.Bold);
+        compare(span(sheet, heading).top, 16);
+        compare(heading.mapToItem(sheet, 0, 0).x, 16);
+        compare(heading.width, sheet.width - 32);
+
+        const rows = sheetRows(page);
+        compare(rows.length, 8);
+        compare(span(sheet, rows[0]).top, span(sheet, heading).bottom + 16);
+        for (let i = 0; i < 8; ++i) {
+            compare(findChild(rows[i], "name").text, colorNames[i]);
+            compare(findChild(rows[i], "card").color, Qt.color(colorCodes[i]));
+            compare(rows[i].width, sheet.width - 32);
+            if (i > 0)
+                compare(span(sheet, rows[i]).top, span(sheet, rows[i - 1]).bottom);
+        }
+
+        const footer = findChild(sheet, "footer");
+        compare(span(sheet, footer).top, span(sheet, rows[7]).bottom + 16);
+        compare(sheet.height, span(sheet, footer).bottom + 16);
+        compare(footer.mapToItem(sheet, 0, 0).x + footer.width / 2, sheet.width / 2);
+        const logo = findChild(footer, "logo");
+        compare(logo.status, Image.Ready);
+        compare(logo.height, 20);
+        compare(logo.width, 20 * logo.sourceSize.width / logo.sourceSize.height);
+        const credit = findChild(footer, "credit");
+        compare(credit.x, logo.width + 8);
+        compare(credit.text, "Generated with Huelark App");
+        compare(credit.color, Qt.color("#9E9E9E"));
+        compare(credit.font.pixelSize, 12);
+
+        // It follows the window.
+        const window = testCase.Window.window;
+        const before = window.width;
+        window.width = 800;
+        try {
+            tryCompare(sheet, "width", 800);
+            compare(rows[0].width, 800 - 32);
+        } finally {
+            window.width = before;
+        }
+    }
+
+    function test_aMessageOnlyPaletteAndANamelessOne() {
+        const page = openPalette(null, messagePalette());
+        const sheet = findChild(page, "sheet");
+        compare(findChild(sheet, "heading").text, "Palette");
+        const rows = sheetRows(page);
+        compare(rows.length, 1);
+        const message = findChild(rows[0], "message");
+        compare(message.text, "Choose a second color to generate the contrast pairs.");
+        compare(message.horizontalAlignment, Text.AlignHCenter);
+        compare(message.mapToItem(rows[0], 0, 0).x, 32);
+        compare(message.width, rows[0].width - 64);
+        verify(span(sheet, findChild(sheet, "footer")).top > span(sheet, rows[0]).bottom);
+        compare(findChild(page, "entryList").count, 1);
+    }
+
+    function contrastOnWhite(color) {
+        return 1.05 / (ColorTools.relativeLuminance(color) + 0.05);
+    }
+
+    // The page is white whatever the theme, so the rows' own text keeps
+    // colors that read on white, while the screen's list follows the theme.
+    function test_theSheetReadsOnWhiteInTheDarkTheme() {
+        const lightSurface = Theme.surface;
+        const lightPrimary = Theme.primary;
+        const mode = ThemeProvider.themeMode;
+        ThemeProvider.setThemeMode(2);
+        try {
+            // The cross-fade has reached the dark primary, which is pale.
+            tryVerify(() => contrastOnWhite(Theme.primary) < 3);
+            const page = openPalette("Dark", JSON.stringify([
+                { type: "header", bgColorHex: "FF2196F3", fgColorHex: "FFF44336", text: "" },
+                { type: "message", text: "Choose a second color to generate the contrast pairs." }]));
+            const sheet = findChild(page, "sheet");
+            compare(sheet.color, Qt.color("#FFFFFF"));
+            compare(findChild(sheet, "heading").color, Qt.color("#000000"));
+            const rows = sheetRows(page);
+            verify(contrastOnWhite(rows[0].color) >= 4.5, rows[0].color);
+            verify(contrastOnWhite(findChild(rows[1], "message").color) >= 4.5);
+            // Equal once the cross-fade has ended (text keeps 8-bit channels).
+            const listHeader = listRow(page, 0);
+            tryVerify(() => Qt.colorEqual(listHeader.color, Theme.primary));
+        } finally {
+            ThemeProvider.setThemeMode(mode);
+            // Back to the exact light colors: the cross-fade has ended, and
+            // the next test does not see it.
+            tryVerify(() => Qt.colorEqual(Theme.surface, lightSurface) && Qt.colorEqual(Theme.primary, lightPrimary));
+        }
+    }
+
+    function test_theSheetBuildsEveryRowAtOnce() {
+        const entries = [];
+        for (let i = 0; i < 60; ++i)
+            entries.push({ name: "Color " + i, color: 0xFF000000 + i * 0x030201 });
+        const page = openPalette("Many", JSON.stringify(entries));
+        // No waiting: the sheet has all of them the moment it exists, far
+        // below the window, while the visible list builds what it shows.
+        const rows = sheetRows(page);
+        compare(rows.length, 60);
+        verify(rows.every(row => row !== null));
+        compare(findChild(rows[59], "name").text, "Color 59");
+        const sheet = findChild(page, "sheet");
+        verify(sheet.height > 60 * rows[0].height);
+        verify(sheet.height > 4 * testCase.height);
+        verify(sheet.visible);
+    }
+
+    function test_theKeyboardNeverReachesTheHiddenSheet() {
+        const page = openPalette("Blues", colorPalette());
+        const sheet = findChild(page, "sheet");
+        const share = findChild(page.header, "shareButton");
+        share.forceActiveFocus(Qt.TabFocusReason);
+        for (let i = 0; i < 12; ++i) {
+            keyClick(Qt.Key_Tab);
+            const focused = testCase.Window.activeFocusItem;
+            let inSheet = false;
+            for (let item = focused; item; item = item.parent)
+                inSheet = inSheet || item === sheet;
+            verify(!inSheet, "Tab " + i);
+        }
+    }
+
+    function test_renamingSavesTheNameAsTyped() {
+        const page = openPalette("New Palette", colorPalette());
+        const dialog = openRenameDialog(page);
+        compare(findChild(dialog, "title").text, "Rename Palette");
+        const field = findChild(dialog, "nameField");
+        compare(field.text, "New Palette");
+        compare(field.placeholderText, "Enter a name");
+        verify(field.activeFocus);
+        // The raised Save button ends the row, after Cancel.
+        const cancel = findChild(dialog, "cancelButton");
+        const save = findChild(dialog, "saveButton");
+        compare(cancel.text, "Cancel");
+        compare(save.text, "Save");
+        verify(cancel.mapToItem(null, 0, 0).x < save.mapToItem(null, 0, 0).x);
+
+        field.selectAll();
+        type("  My Blues ");
+        mouseClick(save);
+        tryCompare(dialog, "visible", false);
+        compare(page.header.title, "  My Blues ");
+        compare(findChild(findChild(page, "sheet"), "heading").text, "  My Blues ");
+        compare(stored(page).name, "  My Blues ");
+        compare(page.shareMessage, "Here's the palette I created:    My Blues !");
+        // Written, and nothing went wrong.
+        renamedSpy.wait();
+        compare(nameSpy.count, 1);
+        compare(testCase.noticesShown, []);
+
+        // Opened again, it starts from the new name.
+        openRenameDialog(page);
+        compare(findChild(dialog, "nameField").text, "  My Blues ");
+        keyClick(Qt.Key_Escape);
+    }
+
+    function test_dismissalsAndEmptyTextChangeNothing_data() {
+        return [
+            { tag: "cancel", typed: "Other", close: (page, dialog) => mouseClick(findChild(dialog, "cancelButton")) },
+            { tag: "press outside", typed: "Other", close: (page, dialog) => mouseClick(page, 5, page.height - 5) },
+            { tag: "escape", typed: "Other", close: (page, dialog) => keyClick(Qt.Key_Escape) },
+            { tag: "empty text saved", typed: "", close: (page, dialog) => mouseClick(findChild(dialog, "saveButton")) },
+        ];
+    }
+
+    function test_dismissalsAndEmptyTextChangeNothing(data) {
+        const page = openPalette("New Palette", colorPalette());
+        const dialog = openRenameDialog(page);
+        const field = findChild(dialog, "nameField");
+        field.selectAll();
+        keyClick(Qt.Key_Delete);
+        if (data.typed !== "")
+            type(data.typed);
+        data.close(page, dialog);
+        tryCompare(dialog, "visible", false);
+        compare(page.header.title, "New Palette");
+        compare(stored(page).name, "New Palette");
+        compare(nameSpy.count, 0);
+    }
+
+    function test_enterDoesNotCloseTheDialog() {
+        const page = openPalette("New Palette", colorPalette());
+        const dialog = openRenameDialog(page);
+        const field = findChild(dialog, "nameField");
+        type(" 2");
+        keyClick(Qt.Key_Return);
+        keyClick(Qt.Key_Enter);
+        wait(50);
+        verify(dialog.opened);
+        verify(field.activeFocus);
+        compare(stored(page).name, "New Palette");
+        compare(field.text, "New Palette 2");
+        mouseClick(findChild(dialog, "saveButton"));
+        tryCompare(dialog, "visible", false);
+        compare(stored(page).name, "New Palette 2");
+    }
+
+    function test_aFailedRenameSaysSoAndKeepsTheOldName() {
+        const page = openPalette("New Palette", colorPalette());
+        // The palette's own write is done before the next one fails.
+        tryVerify(() => TestStore.settled());
+        TestStore.failNextWrite();
+        const dialog = openRenameDialog(page);
+        findChild(dialog, "nameField").selectAll();
+        type("My Blues");
+        mouseClick(findChild(dialog, "saveButton"));
+        tryVerify(() => testCase.noticesShown.length === 1);
+        const notice = testCase.noticesShown[0];
+        verify(notice.startsWith("The palette could not be renamed: "), notice);
+        verify(notice.includes("palette_items"), notice);
+        verify(notice.includes("No space left on device"), notice);
+        compare(page.header.title, "New Palette");
+        compare(findChild(findChild(page, "sheet"), "heading").text, "New Palette");
+        compare(stored(page).name, "New Palette");
+    }
+
+    function test_theProgressDialogShowsWhileSharingAndCannotBeDismissed() {
+        const page = openPalette("Blues", colorPalette());
+        const dialog = findChild(page, "progressDialog");
+        verify(!dialog.visible);
+        const shares = TestShare.shareCount();
+        TestShare.holdPdf();
+        findChild(page.header, "shareButton").clicked();
+        tryCompare(dialog, "opened", true);
+        verify(page.busy);
+        verify(dialog.modal);
+        const text = findChild(dialog, "progressText");
+        compare(text.text, "Creating PDF...");
+        const indicator = dialog.contentItem.children[0];
+        verify(indicator.running);
+        compare(text.x - (indicator.x + indicator.width), 20);
+        compare(dialog.leftPadding, 20);
+        compare(dialog.topPadding, 20);
+
+        keyClick(Qt.Key_Escape);
+        mouseClick(page, 5, page.height - 5);
+        wait(50);
+        verify(dialog.opened);
+        // Modal: the title bar's actions are out of reach.
+        mouseClick(findChild(page.header, "renameButton"));
+        verify(!findChild(page, "renameDialog").visible);
+
+        // The PDF written, the dialog closes and the facility gets the file.
+        TestShare.releasePdf();
+        tryCompare(dialog, "visible", false);
+        tryVerify(() => TestShare.shareCount() === shares + 1);
+        compare(TestShare.lastMessage(), "Here's the palette I created:  Blues!");
+        verify(TestShare.lastPath().endsWith("/palette.pdf"));
+        TestShare.finishShare();
+        compare(testCase.noticesShown, []);
+    }
+
+    function test_aCaptureThatGivesNothingIsReported() {
+        const page = openPalette("Blues", colorPalette());
+        const shares = TestShare.shareCount();
+        TestShare.setCaptureFailing(true);
+        findChild(page.header, "shareButton").clicked();
+        tryVerify(() => testCase.noticesShown.length === 1);
+        TestShare.setCaptureFailing(false);
+        compare(testCase.noticesShown[0], "Error during sharing: Exception: Screenshot capture failed.");
+        tryCompare(findChild(page, "progressDialog"), "visible", false);
+        compare(TestShare.shareCount(), shares);
+        verify(page.visible, "the detail screen stays");
+    }
+
+    function test_theShareMessageNamesThePalette_data() {
+        return [
+            { tag: "named", name: "My Blues", message: "Here's the palette I created:  My Blues!" },
+            { tag: "no name", name: null, message: "Here's the palette I created:  Palette!" },
+        ];
+    }
+
+    function test_theShareMessageNamesThePalette(data) {
+        const page = openPalette(data.name, colorPalette());
+        compare(page.shareMessage, data.message);
+    }
+
+    function test_italian() {
+        useLanguage("it");
+        const page = openPalette(null, pairPalette());
+        compare(page.header.title, "Dettaglio Palette");
+        compare(listRow(page, 0).text, "Sfondo FF2196F3 / Testo FFF44336");
+        const sheet = findChild(page, "sheet");
+        compare(findChild(sheet, "heading").text, "Palette");
+        compare(sheetRows(page)[0].text, "Sfondo FF2196F3 / Testo FFF44336");
+        compare(findChild(sheetRows(page)[1], "sample").text, "Questo è un testo di esempio per la leggibilità.");
+        compare(findChild(sheet, "credit").text, "Generata con Huelark App");
+        compare(page.shareMessage, "Ecco la palette che ho creato:  Palette!");
+
+        const dialog = openRenameDialog(page);
+        compare(findChild(dialog, "title").text, "Rinomina Palette");
+        compare(findChild(dialog, "nameField").placeholderText, "Inserisci un nome");
+        compare(findChild(dialog, "cancelButton").text, "Annulla");
+        compare(findChild(dialog, "saveButton").text, "Salva");
+        keyClick(Qt.Key_Escape);
+        tryCompare(dialog, "visible", false);
+
+        TestShare.holdPdf();
+        findChild(page.header, "shareButton").clicked();
+        tryCompare(findChild(page, "progressDialog"), "opened", true);
+        compare(findChild(findChild(page, "progressDialog"), "progressText").text, "Creazione del PDF...");
+        TestShare.releasePdf();
+        tryCompare(findChild(page, "progressDialog"), "visible", false);
+        compare(TestShare.lastMessage(), "Ecco la palette che ho creato:  Palette!");
+        TestShare.finishShare();
+    }
+}
