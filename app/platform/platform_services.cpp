@@ -29,7 +29,8 @@ PlatformServices PlatformServices::fakes()
 {
     return { std::make_unique<FakeClipboard>(), std::make_unique<FakeColorScheme>(),
         std::make_unique<FakeScreenColorPicker>(), std::make_unique<FakeSheetCapture>(),
-        std::make_shared<FakePdfWriter>(), std::make_unique<FakeShareService>(), std::make_unique<FakeVersionInfo>() };
+        std::make_shared<FakePdfWriter>(), std::make_unique<FakeShareService>(),
+        std::make_unique<FakeVersionInfo>() };
 }
 
 } // namespace huelark

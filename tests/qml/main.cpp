@@ -133,7 +133,10 @@ public:
     Q_INVOKABLE void failShare(const QString &reason) { shareService().fail(reason); }
 
 private:
-    huelark::FakeSheetCapture &capture() { return static_cast<huelark::FakeSheetCapture &>(m_services.sheetCapture()); }
+    huelark::FakeSheetCapture &capture()
+    {
+        return static_cast<huelark::FakeSheetCapture &>(m_services.sheetCapture());
+    }
     huelark::FakePdfWriter &pdfWriter()
     {
         return const_cast<huelark::FakePdfWriter &>(
