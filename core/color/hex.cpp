@@ -16,15 +16,6 @@ bool isTrimmedSpace(char16_t c)
         || c == 0x3000 || c == 0xFEFF;
 }
 
-int hexDigitValue(char16_t c)
-{
-    if (c >= u'0' && c <= u'9')
-        return c - u'0';
-    if (c >= u'A' && c <= u'F')
-        return c - u'A' + 10;
-    return -1;
-}
-
 // Upper-casing only matters where it can produce hex digits: a-f, and the
 // "ff" ligature, whose upper case is the two letters "FF". Every other
 // character stays a non-digit whatever its upper case is, so it fails the
@@ -68,6 +59,17 @@ constexpr const char *lowerDigits = "0123456789abcdef";
 constexpr const char *upperDigits = "0123456789ABCDEF";
 
 } // namespace
+
+int hexDigitValue(char16_t c)
+{
+    if (c >= u'0' && c <= u'9')
+        return c - u'0';
+    if (c >= u'A' && c <= u'F')
+        return c - u'A' + 10;
+    if (c >= u'a' && c <= u'f')
+        return c - u'a' + 10;
+    return -1;
+}
 
 Argb argbFromTypedHex(std::u16string_view text)
 {

@@ -13,6 +13,10 @@ public:
     using std::invalid_argument::invalid_argument;
 };
 
+// The value of one hexadecimal digit of either case, or -1 for any other
+// character.
+int hexDigitValue(char16_t c);
+
 // Lenient parser for typed HEX text (UTF-16, as the UI hands it over):
 // upper-case, drop every '#', put "FF" in front of exactly six remaining
 // characters, then read a signed 64-bit base-16 integer (surrounding white

@@ -1,22 +1,13 @@
 #include "color/picker_hex.h"
 
+#include "color/hex.h"
+
 #include <cstddef>
 
 namespace huelark {
 namespace {
 
 constexpr std::size_t maxDigits = 8;
-
-int hexDigitValue(char16_t c)
-{
-    if (c >= u'0' && c <= u'9')
-        return c - u'0';
-    if (c >= u'A' && c <= u'F')
-        return c - u'A' + 10;
-    if (c >= u'a' && c <= u'f')
-        return c - u'a' + 10;
-    return -1;
-}
 
 } // namespace
 
@@ -63,13 +54,8 @@ std::optional<Argb> pickerHexArgb(std::u16string_view text)
 
 std::string pickerHexText(Argb argb)
 {
-    static constexpr char digits[] = "0123456789ABCDEF";
     // RRGGBB then AA: the ARGB value rotated left by one byte.
-    const Argb rgba = argb << 8 | argb >> 24;
-    std::string out = "#";
-    for (int shift = 28; shift >= 0; shift -= 4)
-        out.push_back(digits[rgba >> shift & 0xF]);
-    return out;
+    return "#" + hexArgbUpper(argb << 8 | argb >> 24);
 }
 
 } // namespace huelark
