@@ -6,38 +6,19 @@ import Huelark.Services
 
 // The about box: the program's name, its version without the build number
 // and our credit line, with a way to the licences and one to close it.
-Dialog {
+AppDialog {
     id: root
     property string applicationName
     property string version
 
     signal licensesRequested()
 
-    parent: Overlay.overlay
-    anchors.centerIn: parent
     width: Math.min(parent.width - 2 * Metrics.pageMargin, 360)
-    modal: true
     focus: true
     closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
     padding: 24
     topPadding: 24
     bottomPadding: 8
-
-    Overlay.modal: Rectangle {
-        color: Qt.rgba(Theme.scrim.r, Theme.scrim.g, Theme.scrim.b, 0.32)
-    }
-
-    background: Item {
-        ElevationShadow {
-            elevation: 3
-            radius: 28
-        }
-        Rectangle {
-            anchors.fill: parent
-            radius: 28
-            color: Theme.surfaceContainerHigh
-        }
-    }
 
     contentItem: RowLayout {
         spacing: 24
