@@ -3,7 +3,7 @@
 #include <cairo-pdf.h>
 #include <cairo.h>
 
-#include <cstring>
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -19,25 +19,24 @@ struct ContextDeleter {
 using Surface = std::unique_ptr<cairo_surface_t, SurfaceDeleter>;
 using Context = std::unique_ptr<cairo_t, ContextDeleter>;
 
-struct ReadCursor {
-    const QByteArray &bytes;
-    qsizetype offset = 0;
-};
-
-cairo_status_t readPng(void *closure, unsigned char *data, unsigned int length)
-{
-    auto *cursor = static_cast<ReadCursor *>(closure);
-    if (cursor->bytes.size() - cursor->offset < qsizetype(length))
-        return CAIRO_STATUS_READ_ERROR;
-    std::memcpy(data, cursor->bytes.constData() + cursor->offset, length);
-    cursor->offset += length;
-    return CAIRO_STATUS_SUCCESS;
-}
-
 cairo_status_t appendPdf(void *closure, const unsigned char *data, unsigned int length)
 {
     static_cast<QByteArray *>(closure)->append(reinterpret_cast<const char *>(data), qsizetype(length));
     return CAIRO_STATUS_SUCCESS;
+}
+
+// No pixel lets anything through: cairo then need not look for
+// transparency, nor write a mask for it.
+bool isOpaque(const QImage &image)
+{
+    if (!image.hasAlphaChannel())
+        return true;
+    for (int y = 0; y < image.height(); ++y) {
+        const auto *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+        if (!std::all_of(line, line + image.width(), [](QRgb pixel) { return qAlpha(pixel) == 0xFF; }))
+            return false;
+    }
+    return true;
 }
 
 void check(cairo_status_t status, const char *what)
@@ -48,21 +47,27 @@ void check(cairo_status_t status, const char *what)
 
 } // namespace
 
-QByteArray CairoPdfWriter::onePagePdf(const QByteArray &png) const
+QByteArray CairoPdfWriter::onePagePdf(const QImage &captured) const
 {
-    ReadCursor cursor { png };
-    const Surface image(cairo_image_surface_create_from_png_stream(readPng, &cursor));
-    check(cairo_surface_status(image.get()), "The captured image is not a readable PNG");
-    const int width = cairo_image_surface_get_width(image.get());
-    const int height = cairo_image_surface_get_height(image.get());
-    if (width <= 0 || height <= 0)
+    if (captured.isNull())
         throw PdfError("The captured image is empty");
+    // cairo reads 32-bit native-endian pixels: QImage's RGB32 is its RGB24,
+    // premultiplied ARGB32 its ARGB32; anything else is converted once. An
+    // opaque premultiplied image is RGB24 as it stands.
+    const QImage image = captured.convertToFormat(
+        captured.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
+    const bool opaque = isOpaque(image);
+    const int width = image.width();
+    const int height = image.height();
+    const Surface source(cairo_image_surface_create_for_data(const_cast<uchar *>(image.constBits()),
+        opaque ? CAIRO_FORMAT_RGB24 : CAIRO_FORMAT_ARGB32, width, height, int(image.bytesPerLine())));
+    check(cairo_surface_status(source.get()), "The captured image cannot be drawn");
 
     QByteArray pdf;
     {
         const Surface page(cairo_pdf_surface_create_for_stream(appendPdf, &pdf, width, height));
         const Context context(cairo_create(page.get()));
-        cairo_set_source_surface(context.get(), image.get(), 0, 0);
+        cairo_set_source_surface(context.get(), source.get(), 0, 0);
         cairo_paint(context.get());
         check(cairo_status(context.get()), "The PDF page could not be drawn");
         cairo_surface_finish(page.get());

@@ -8,7 +8,7 @@ namespace huelark {
 // lossily, so the swatches keep their exact colors.
 class CairoPdfWriter final : public PdfWriter {
 public:
-    QByteArray onePagePdf(const QByteArray &png) const override;
+    QByteArray onePagePdf(const QImage &image) const override;
 };
 
 } // namespace huelark

@@ -10,20 +10,20 @@
 namespace huelark {
 
 // Stands in for the PDF writer: its "document" is a marker followed by the
-// PNG, or it fails with a set text. While held, each call waits on its worker
+// image's size ("30x30"), or it fails with a set text. While held, each call waits on its worker
 // thread until released, so a test can look at the window mid-write.
 class FakePdfWriter final : public PdfWriter {
 public:
     static constexpr const char *marker = "%FAKE-PDF\n";
 
-    QByteArray onePagePdf(const QByteArray &png) const override
+    QByteArray onePagePdf(const QImage &image) const override
     {
         m_entered = true;
         if (m_held)
             m_gate.acquire();
         if (m_failure)
             throw PdfError(*m_failure);
-        return marker + png;
+        return marker + QByteArray::number(image.width()) + 'x' + QByteArray::number(image.height());
     }
 
     void failWith(const std::string &text) { m_failure = text; }

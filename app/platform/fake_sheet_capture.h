@@ -2,7 +2,6 @@
 
 #include "platform/sheet_capture.h"
 
-#include <QBuffer>
 #include <QColor>
 #include <QImage>
 #include <QPointer>
@@ -13,8 +12,8 @@
 
 namespace huelark {
 
-// Answers on the next turn of the event loop, without rendering: a plain PNG
-// of the size a real capture would have, or nothing while failing. Keeps the
+// Answers on the next turn of the event loop, without rendering: a plain
+// image of the size a real capture would have, or nothing while failing. Keeps the
 // last request so a test can check what was asked.
 class FakeSheetCapture final : public SheetCapture {
     Q_OBJECT
@@ -40,11 +39,7 @@ public:
             QImage image(int(std::ceil(item->width() * pixelRatio)),
                 int(std::ceil(item->height() * pixelRatio)), QImage::Format_RGB32);
             image.fill(Qt::white);
-            QByteArray png;
-            QBuffer buffer(&png);
-            buffer.open(QIODevice::WriteOnly);
-            image.save(&buffer, "PNG");
-            done(png);
+            done(image);
         });
     }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QImage>
 
 #include <stdexcept>
 
@@ -12,16 +13,16 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// Wraps a PNG into a one-page PDF. The program uses CairoPdfWriter; tests a
+// Wraps an image into a one-page PDF. The program uses CairoPdfWriter; tests a
 // fake. Called off the UI thread: implementations keep no shared state.
 class PdfWriter {
 public:
     virtual ~PdfWriter() = default;
 
-    // One page of the PNG's pixel size in points, no margins, the image drawn
-    // at 1:1 so it fills the page, its pixels kept exactly. Throws PdfError
-    // when `png` is not a readable PNG or the document cannot be written.
-    virtual QByteArray onePagePdf(const QByteArray &png) const = 0;
+    // One page of the image's pixel size in points, no margins, the image
+    // drawn at 1:1 so it fills the page, its pixels kept exactly. Throws
+    // PdfError when the image is null or the document cannot be written.
+    virtual QByteArray onePagePdf(const QImage &image) const = 0;
 };
 
 } // namespace huelark

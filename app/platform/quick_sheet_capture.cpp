@@ -2,38 +2,17 @@
 
 #include "log/log_categories.h"
 
-#include <QBuffer>
-#include <QFutureWatcher>
 #include <QImage>
-#include <QImageWriter>
 #include <QPointer>
 #include <QQuickItem>
 #include <QQuickItemGrabResult>
 #include <QQuickWindow>
 #include <QTimer>
-#include <QtConcurrent/QtConcurrentRun>
 
 #include <cmath>
 #include <memory>
 
 namespace huelark {
-namespace {
-
-QByteArray encodedPng(const QImage &image)
-{
-    QByteArray png;
-    QBuffer buffer(&png);
-    QImageWriter writer(&buffer, "PNG");
-    // The PNG only travels to the PDF writer, which unpacks it again: fast
-    // beats small here.
-    writer.setCompression(1);
-    if (!writer.write(image))
-        return {};
-    return png;
-}
-
-} // namespace
-
 QuickSheetCapture::QuickSheetCapture(std::chrono::milliseconds grabTimeout, QObject *parent)
     : SheetCapture(parent)
     , m_grabTimeout(grabTimeout)
@@ -77,22 +56,12 @@ void QuickSheetCapture::grab(QQuickItem *item, qreal pixelRatio, Done done)
         std::exchange(pending->done, nullptr)({});
     });
     timeout->start(m_grabTimeout);
-    connect(result.data(), &QQuickItemGrabResult::ready, this, [this, pending, timeout = QPointer(timeout)] {
+    connect(result.data(), &QQuickItemGrabResult::ready, this, [pending, timeout = QPointer(timeout)] {
         const QImage image = std::exchange(pending->result, nullptr)->image();
         if (timeout)
             timeout->deleteLater();
-        if (!pending->done)
-            return;
-        if (image.isNull()) {
-            std::exchange(pending->done, nullptr)({});
-            return;
-        }
-        auto *encoding = new QFutureWatcher<QByteArray>(this);
-        connect(encoding, &QFutureWatcher<QByteArray>::finished, this, [encoding, pending] {
-            encoding->deleteLater();
-            std::exchange(pending->done, nullptr)(encoding->result());
-        });
-        encoding->setFuture(QtConcurrent::run(encodedPng, image));
+        if (pending->done)
+            std::exchange(pending->done, nullptr)(image);
     });
 }
 

@@ -4,9 +4,8 @@
 
 namespace huelark {
 
-// Grabs the item through its window's scene graph (QQuickItem::grabToImage)
-// and encodes the PNG on a worker thread, so a large sheet does not stall the
-// window. A grab the window never delivers (it stopped rendering) ends empty
+// Grabs the item through its window's scene graph (QQuickItem::grabToImage).
+// A grab the window never delivers (it stopped rendering) ends empty
 // after `grabTimeout`, so the caller is never left waiting.
 class QuickSheetCapture final : public SheetCapture {
     Q_OBJECT

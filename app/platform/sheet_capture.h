@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QByteArray>
+#include <QImage>
 #include <QObject>
 
 #include <chrono>
@@ -10,19 +10,19 @@ class QQuickItem;
 
 namespace huelark {
 
-// Renders an item of a shown window into a PNG, the way it looks on screen,
-// for sharing. The program uses QuickSheetCapture; tests a fake.
+// Renders an item of a shown window into an image, the way it looks on
+// screen, for sharing. The program uses QuickSheetCapture; tests a fake.
 class SheetCapture : public QObject {
     Q_OBJECT
 
 public:
-    using Done = std::function<void(const QByteArray &png)>;
+    using Done = std::function<void(const QImage &image)>;
 
     using QObject::QObject;
 
     // After `delay`, renders `item` at `pixelRatio` pixels per logical unit
     // (each side rounded up) and calls `done` once on this object's thread
-    // with the PNG bytes, or with empty bytes when the item is gone, not laid
+    // with the image, or with a null image when the item is gone, not laid
     // out (no size, no shown window) or the rendering failed.
     virtual void capture(QQuickItem *item, qreal pixelRatio, std::chrono::milliseconds delay, Done done) = 0;
 };

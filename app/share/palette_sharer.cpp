@@ -21,10 +21,10 @@ struct Written {
     QString error;
 };
 
-Written writtenPdf(const std::shared_ptr<const PdfWriter> &writer, const QByteArray &png)
+Written writtenPdf(const std::shared_ptr<const PdfWriter> &writer, const QImage &image)
 {
     try {
-        const QByteArray pdf = writer->onePagePdf(png);
+        const QByteArray pdf = writer->onePagePdf(image);
         return {
             writePrivateShareFile(privateShareFolder(), QString::fromLatin1(PaletteSharer::fileName), pdf), {}
         };
@@ -48,17 +48,17 @@ void PaletteSharer::share(QQuickItem *sheet, const QString &message)
     setBusy(true);
     m_sinceShare.start();
     AppServices::current().sheetCapture().capture(
-        sheet, pixelRatio, captureDelay, [self = QPointer(this), message](const QByteArray &png) {
+        sheet, pixelRatio, captureDelay, [self = QPointer(this), message](const QImage &image) {
             if (!self)
                 return;
-            if (png.isEmpty())
+            if (image.isNull())
                 self->fail(QStringLiteral("Exception: ") + qtTrId("screenshotFailed"));
             else
-                self->writePdf(png, message);
+                self->writePdf(image, message);
         });
 }
 
-void PaletteSharer::writePdf(const QByteArray &png, const QString &message)
+void PaletteSharer::writePdf(const QImage &image, const QString &message)
 {
     auto *watcher = new QFutureWatcher<Written>(this);
     connect(watcher, &QFutureWatcher<Written>::finished, this, [this, watcher, message] {
@@ -69,7 +69,7 @@ void PaletteSharer::writePdf(const QByteArray &png, const QString &message)
         else
             handOver(written.path, message);
     });
-    watcher->setFuture(QtConcurrent::run(writtenPdf, AppServices::current().pdfWriter(), png));
+    watcher->setFuture(QtConcurrent::run(writtenPdf, AppServices::current().pdfWriter(), image));
 }
 
 void PaletteSharer::handOver(const QString &path, const QString &message)

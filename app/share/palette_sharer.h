@@ -15,7 +15,7 @@ namespace huelark {
 // Shares a palette sheet as a one-page PDF (one sharer per detail screen):
 // after a short delay, so the frame that opened the progress dialog is out,
 // the sheet is captured at three pixels per unit; a worker thread wraps the
-// PNG in a PDF and writes it to palette.pdf in the private share folder; the
+// image in a PDF and writes it to palette.pdf in the private share folder; the
 // file and the message then go to the share service. The window keeps
 // running throughout. Any failure becomes the notice "sharingError <reason>".
 class PaletteSharer : public QObject {
@@ -47,7 +47,7 @@ signals:
     void failed(const QString &noticeText);
 
 private:
-    void writePdf(const QByteArray &png, const QString &message);
+    void writePdf(const QImage &image, const QString &message);
     void handOver(const QString &path, const QString &message);
     void fail(const QString &reason);
     void setBusy(bool busy);

@@ -13,7 +13,6 @@
 #include "share/private_share_file.h"
 #include "startup/app_services.h"
 
-#include <QBuffer>
 #include <QDir>
 #include <QImage>
 #include <QProcess>
@@ -42,26 +41,17 @@ class RecordingCapture final : public SheetCapture {
 public:
     void capture(QQuickItem *item, qreal pixelRatio, std::chrono::milliseconds delay, Done done) override
     {
-        m_real.capture(item, pixelRatio, delay, [this, done = std::move(done)](const QByteArray &png) {
-            m_png = png;
-            done(png);
+        m_real.capture(item, pixelRatio, delay, [this, done = std::move(done)](const QImage &image) {
+            m_image = image;
+            done(image);
         });
     }
-    QByteArray png() const { return m_png; }
+    QImage image() const { return m_image; }
 
 private:
     QuickSheetCapture m_real;
-    QByteArray m_png;
+    QImage m_image;
 };
-
-QByteArray pngOf(const QImage &image)
-{
-    QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return png;
-}
 
 // Runs a poppler tool; its standard output, or a failed check.
 QString runTool(const QString &tool, const QStringList &arguments)
@@ -219,9 +209,9 @@ private slots:
                 { sharedFile(), "Here's the palette I created:  My Blues!" } }));
 
         // 800 × 1000 at three pixels a unit.
-        const QImage captured = QImage::fromData(recorded.png(), "PNG");
+        const QImage captured = recorded.image();
         QCOMPARE(captured.size(), QSize(2400, 3000));
-        // One page of the PNG's size in points.
+        // One page of the image's size in points.
         const QString info = runTool(QStringLiteral("pdfinfo"), { sharedFile() });
         QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n"))), qPrintable(info));
         QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Page size:\\s+2400 x 3000 pts"))),
@@ -259,12 +249,12 @@ private slots:
         QuickSheetCapture capture;
         QQuickItem *item = showSheet(sheet.width(), sheet.height());
         QVERIFY(item);
-        std::optional<QByteArray> png;
+        std::optional<QImage> image;
         capture.capture(
-            item, 3.0, std::chrono::milliseconds(20), [&png](const QByteArray &bytes) { png = bytes; });
-        QTRY_VERIFY(png);
-        QCOMPARE(QImage::fromData(*png, "PNG").size(), pixels);
-        QCOMPARE(png->isEmpty(), pixels.isEmpty());
+            item, 3.0, std::chrono::milliseconds(20), [&image](const QImage &captured) { image = captured; });
+        QTRY_VERIFY(image);
+        QCOMPARE(image->size(), pixels);
+        QCOMPARE(image->isNull(), pixels.isEmpty());
     }
 
     void captureOfAnItemInNoWindow()
@@ -272,26 +262,16 @@ private slots:
         QuickSheetCapture capture;
         QQuickItem loose;
         loose.setSize({ 100, 100 });
-        std::optional<QByteArray> png;
-        capture.capture(
-            &loose, 3.0, std::chrono::milliseconds(0), [&png](const QByteArray &bytes) { png = bytes; });
-        QTRY_VERIFY(png);
-        QVERIFY(png->isEmpty());
+        std::optional<QImage> image;
+        capture.capture(&loose, 3.0, std::chrono::milliseconds(0),
+            [&image](const QImage &captured) { image = captured; });
+        QTRY_VERIFY(image);
+        QVERIFY(image->isNull());
     }
 
-    void cairoRefusesWhatIsNoPng_data()
+    void cairoRefusesANullImage()
     {
-        QTest::addColumn<QByteArray>("bytes");
-        const QByteArray png = pngOf(QImage(4, 4, QImage::Format_RGB32));
-        QTest::newRow("empty") << QByteArray();
-        QTest::newRow("text") << QByteArray("not an image");
-        QTest::newRow("cut short") << png.left(png.size() / 2);
-    }
-
-    void cairoRefusesWhatIsNoPng()
-    {
-        QFETCH(QByteArray, bytes);
-        QVERIFY_THROWS_EXCEPTION(PdfError, CairoPdfWriter().onePagePdf(bytes));
+        QVERIFY_THROWS_EXCEPTION(PdfError, CairoPdfWriter().onePagePdf(QImage()));
     }
 
     void sharingAgainReplacesTheOneFile()
@@ -310,7 +290,7 @@ private slots:
             QStringList { "palette.pdf" });
         const QByteArray second = contentOf(sharedFile());
         QVERIFY(second.startsWith(FakePdfWriter::marker));
-        QCOMPARE(QImage::fromData(second.mid(qstrlen(FakePdfWriter::marker)), "PNG").size(), QSize(30, 30));
+        QCOMPARE(second.mid(qstrlen(FakePdfWriter::marker)), QByteArray("30x30"));
         QCOMPARE(modeOf(shareFolder()) & 07777, mode_t(0700));
         QCOMPARE(modeOf(sharedFile()) & 07777, mode_t(0600));
     }
