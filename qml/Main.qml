@@ -83,7 +83,6 @@ AppWindow {
 
     // The share service's own sheet, over whatever screen shares.
     ShareSheet {
-        parent: Overlay.overlay
         sheet: ShareService.sheet
     }
 }

@@ -7,7 +7,9 @@ import Huelark.Services
 // scene-graph backend shows them.
 Dialog {
     parent: Overlay.overlay
-    anchors.centerIn: parent
+    // Centred on whole pixels: at a half pixel the text would be blurred.
+    x: parent ? Math.round((parent.width - width) / 2) : 0
+    y: parent ? Math.round((parent.height - height) / 2) : 0
     modal: true
 
     Overlay.modal: Rectangle {

@@ -11,14 +11,11 @@ import Huelark.Services
 // file, and what the desktop offers to do with it. It opens while `sheet` is
 // set (the share service's open sheet) and closes when the sheet is done; the
 // user closing it (Close, Escape, a press outside) dismisses the share.
-Dialog {
+AppDialog {
     id: root
     property ShareSheetModel sheet
 
     objectName: "shareSheet"
-    modal: true
-    x: root.parent ? Math.round((root.parent.width - root.width) / 2) : 0
-    y: root.parent ? Math.round((root.parent.height - root.height) / 2) : 0
     width: Math.min(400, parent ? parent.width - 2 * Metrics.pageMargin : 400)
     padding: 24
     topPadding: 0
@@ -34,22 +31,6 @@ Dialog {
     onClosed: {
         if (root.sheet && !saveDialog.visible)
             root.sheet.dismiss();
-    }
-
-    Overlay.modal: Rectangle {
-        color: Qt.rgba(Theme.scrim.r, Theme.scrim.g, Theme.scrim.b, 0.32)
-    }
-
-    background: Item {
-        ElevationShadow {
-            elevation: 3
-            radius: 28
-        }
-        Rectangle {
-            anchors.fill: parent
-            radius: 28
-            color: Theme.surfaceContainerHigh
-        }
     }
 
     header: Label {
