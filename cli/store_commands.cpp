@@ -161,7 +161,7 @@ int compact(const FolderArgument &folderArgument, const std::string &waitText)
 
 } // namespace
 
-void addStoreCommands(CLI::App &app, int &exitStatus)
+CLI::App &addStoreCommands(CLI::App &app, int &exitStatus)
 {
     auto *store = app.add_subcommand("store", "Inspect and change the palette store (palette_items)");
     store->require_subcommand(1);
@@ -199,6 +199,7 @@ void addStoreCommands(CLI::App &app, int &exitStatus)
     addWaitOption(*compactCommand, *compactWait);
     compactCommand->callback(
         [compactFolder, compactWait, &exitStatus] { exitStatus = compact(*compactFolder, *compactWait); });
+    return *store;
 }
 
 } // namespace huelark::cli

@@ -194,11 +194,13 @@ TEST(Cli, MessagesShowInputSafely)
         { "palette caff\xC3\xA8", "\"caff\xC3\xA8\"" },
         { "palette " + std::string(5000, 'A'), "(5000 bytes in all)" },
         { "hct \"$(printf '12\\n34')\"", R"("12\n34")" },
-        { "paint", "unknown command \"paint\" for huelark-cli; commands: hct tone scheme palette store" },
+        { "paint",
+            "unknown command \"paint\" for huelark-cli; commands: hct tone scheme palette export store" },
         { "store frobnicate",
-            "unknown command \"frobnicate\" for huelark-cli store; commands: list check add compact" },
+            "unknown command \"frobnicate\" for huelark-cli store; commands: list check add compact export "
+            "import" },
         { "store \"$(printf 'x\\033')\"", R"(unknown command "x\x1B")" },
-        { "store", "commands: list check add compact" },
+        { "store", "commands: list check add compact export import" },
     };
     for (const Case &c : cases) {
         const CliResult r = runCli(c.arguments);
@@ -222,8 +224,8 @@ TEST(Cli, VersionIsTheProductVersion)
 
 TEST(Cli, EveryCommandHasHelp)
 {
-    for (const char *command : { "", "palette", "scheme", "hct", "tone", "store", "store list", "store check",
-             "store add", "store compact" }) {
+    for (const char *command : { "", "palette", "scheme", "hct", "tone", "export", "store", "store list",
+             "store check", "store add", "store compact", "store export", "store import" }) {
         const CliResult r = runCli(std::string(command) + " --help");
         EXPECT_EQ(r.status, 0) << command;
         EXPECT_NE(r.out.find("Usage: huelark-cli"), std::string::npos) << command;
