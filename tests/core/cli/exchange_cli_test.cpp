@@ -75,30 +75,31 @@ TEST(ExchangeCli, ExportWritesEachFormatToStandardOutputOrAFile)
 TEST(ExchangeCli, ExportTakesThePaletteOptionsAndNamesThePalette)
 {
     struct Case {
-        std::string arguments;
+        ExchangeFormat format;
+        std::string options;
         std::string name;
         EntryList entries;
         std::string shows; // in the output, as the format writes the name
     };
     const EntryList blues = generateHighFidelityPalette(0xFF2196F3);
     const Case cases[] = {
-        { "--format gpl 2196F3", "New Palette", blues, "Name: New Palette\n" },
-        { "--format gpl --lang it 2196F3", "Nuova Palette", blues, "Name: Nuova Palette\n" },
-        { "--format gpl --lang it --name 'Brand Blues' 2196F3", "Brand Blues", blues, "Name: Brand Blues\n" },
-        { "--format css --lang it 2196F3", "Nuova Palette", blues, "--nuova-palette-" },
-        { "--format tailwind --name 'Caffè 2' 2196F3", "Caffè 2", blues, "--color-caff-2-" },
-        { "--format tokens --kind standard --lang it 1E88E5", "Nuova Palette",
+        { ExchangeFormat::Gpl, "2196F3", "New Palette", blues, "Name: New Palette\n" },
+        { ExchangeFormat::Gpl, "--lang it 2196F3", "Nuova Palette", blues, "Name: Nuova Palette\n" },
+        { ExchangeFormat::Gpl, "--lang it --name 'Brand Blues' 2196F3", "Brand Blues", blues,
+            "Name: Brand Blues\n" },
+        { ExchangeFormat::Css, "--lang it 2196F3", "Nuova Palette", blues, "--nuova-palette-" },
+        { ExchangeFormat::Tailwind, "--name 'Caffè 2' 2196F3", "Caffè 2", blues, "--color-caff-2-" },
+        { ExchangeFormat::Tokens, "--kind standard --lang it 1E88E5", "Nuova Palette",
             generateStandardPalette(0xFF1E88E5), "\"nuova-palette\"" },
-        { "--format scss --kind contrast-pairs --second f44336 '#802196F3'", "New Palette",
+        { ExchangeFormat::Scss, "--kind contrast-pairs --second f44336 '#802196F3'", "New Palette",
             generateContrastPairs(0x802196F3, 0xFFF44336, ""), "$new-palette-" },
     };
     for (const Case &c : cases) {
-        const CliResult r = runCli("export " + c.arguments);
-        ASSERT_EQ(r.status, 0) << c.arguments << ": " << r.err;
-        const auto format = exchangeFormatFromName(c.arguments.substr(9, c.arguments.find(' ', 9) - 9));
-        ASSERT_TRUE(format) << c.arguments;
-        EXPECT_EQ(r.out, exported(*format, c.name, c.entries)) << c.arguments;
-        EXPECT_THAT(r.out, HasSubstr(c.shows)) << c.arguments;
+        const std::string arguments = "export --format " + formatName(c.format) + " " + c.options;
+        const CliResult r = runCli(arguments);
+        EXPECT_EQ(r.status, 0) << arguments << ": " << r.err;
+        EXPECT_EQ(r.out, exported(c.format, c.name, c.entries)) << arguments;
+        EXPECT_THAT(r.out, HasSubstr(c.shows)) << arguments;
     }
 }
 
@@ -126,7 +127,8 @@ TEST(ExchangeCli, PaletteTextsAreTheProgramsOwn)
     }
 }
 
-// The fixture was written by another encoder; reading it must not change it.
+// The store is read as list reads it: the fixture (another encoder's file, in
+// the source tree) is exported too, and left as it was.
 TEST(ExchangeCli, StoreExportWritesAStoredPalette)
 {
     const std::string stored
@@ -317,7 +319,7 @@ TEST(ExchangeCli, BadInputWritesNothing)
         { storeExport + "--format css --key 1", "the palette under key 1 has no colors" },
         { import(quoted(dir.path() / "missing.gpl")), "No such file" },
         { import(quoted(store)), "a folder" },
-        { "store import ''", "FILE is missing" },
+        { import("''"), "FILE is missing" },
         { import(in("bad.gpl", "GIMP Palette\nName: Bad\n300 0 0 Red\n")), "line 3: 300 is more than 255" },
         { import(truncatedAse), "byte " },
         // Without its magic an .ase file is no longer told apart from text.
