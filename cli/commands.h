@@ -11,7 +11,11 @@ namespace huelark::cli {
 void addColorCommands(CLI::App &app, int &exitStatus);
 // palette
 void addPaletteCommands(CLI::App &app, int &exitStatus);
-// store list, check, add, compact
-void addStoreCommands(CLI::App &app, int &exitStatus);
+// export
+void addExportCommand(CLI::App &app, int &exitStatus);
+// store list, check, add, compact; returns store for the groups that add to it
+CLI::App &addStoreCommands(CLI::App &app, int &exitStatus);
+// store export, import
+void addStoreExchangeCommands(CLI::App &store, int &exitStatus);
 
 } // namespace huelark::cli

@@ -46,13 +46,14 @@ std::string describeParseError(const CLI::App &app, const CLI::ParseError &error
 int main(int argc, char **argv)
 {
     using namespace huelark::cli;
-    CLI::App app("Huelark color tools: palettes, schemes and HCT for scripts", "huelark-cli");
+    CLI::App app("Huelark color tools: palettes, schemes, HCT and palette files for scripts", "huelark-cli");
     app.require_subcommand(1);
     app.set_version_flag("--version", HUELARK_VERSION);
     int exitStatus = 0;
     addColorCommands(app, exitStatus);
     addPaletteCommands(app, exitStatus);
-    addStoreCommands(app, exitStatus);
+    addExportCommand(app, exitStatus);
+    addStoreExchangeCommands(addStoreCommands(app, exitStatus), exitStatus);
     try {
         app.parse(argc, argv);
         flushOut();

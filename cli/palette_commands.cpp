@@ -1,48 +1,65 @@
 #include "bad_input.h"
 #include "color_argument.h"
 #include "commands.h"
-#include "palette/contrast_pairs.h"
-#include "palette/high_fidelity_palette.h"
-#include "palette/standard_palette.h"
+#include "line_reader.h"
+#include "output.h"
 #include "palette/stored_entries.h"
+#include "palette_options.h"
 
-#include <iostream>
-#include <map>
-#include <optional>
 #include <string>
+#include <unistd.h>
 
 namespace huelark::cli {
 namespace {
 
-struct PaletteArguments {
-    std::string kind = "high-fidelity";
-    std::string second;
-    bool hasSecond = false;
-    std::string language = "en";
-    std::string seed;
-};
+// The SEED that reads seeds from standard input.
+constexpr std::string_view seedsFromInput = "-";
 
-// The contrast-pair message in the languages the program speaks.
-const std::map<std::string, std::string> &chooseSecondColorMessages()
+// Far longer than any seed with blanks around it; longer lines are refused
+// without being kept.
+constexpr std::size_t maxSeedLineBytes = 1024;
+
+constexpr std::string_view seedLinesHelp
+    = "With SEED -: one seed per line from standard input, one line out per seed, in order. Spaces, tabs "
+      "and a CR around a seed are ignored and blank lines skipped. A bad line is named by its number on "
+      "stderr and the others are still printed; the status is then 2.";
+
+std::string_view withoutBlanks(std::string_view text)
 {
-    static const std::map<std::string, std::string> messages {
-        { "en", "Choose a second color to generate the contrast pairs." },
-        { "it", "Scegli un secondo colore per generare le coppie a contrasto." },
-    };
-    return messages;
+    constexpr std::string_view blanks = " \t\r";
+    const auto first = text.find_first_not_of(blanks);
+    if (first == std::string_view::npos)
+        return {};
+    return text.substr(first, text.find_last_not_of(blanks) - first + 1);
 }
 
-EntryList generate(const PaletteArguments &arguments)
+// Output for a partner reading the results through a pipe is flushed
+// whenever the next seed has yet to arrive.
+int printPalettesOfInputLines(const PaletteOptions &options)
 {
-    const Argb seed = colorFromArgument("SEED", arguments.seed);
-    std::optional<Argb> second;
-    if (arguments.hasSecond)
-        second = colorFromArgument("--second", arguments.second);
-    if (arguments.kind == "standard")
-        return generateStandardPalette(seed);
-    if (arguments.kind == "contrast-pairs")
-        return generateContrastPairs(seed, second, chooseSecondColorMessages().at(arguments.language));
-    return generateHighFidelityPalette(seed);
+    const auto generate = options.generator();
+    LineReader reader(STDIN_FILENO, maxSeedLineBytes, flushOut);
+    LineReader::Line line;
+    int status = 0;
+    for (std::size_t number = 1; reader.next(line); ++number) {
+        const std::string_view seed = withoutBlanks(line.text);
+        if (seed.empty() && !line.cut)
+            continue;
+        const std::string argument = "line " + std::to_string(number);
+        try {
+            if (line.cut)
+                throw BadInput(argument + ": longer than " + std::to_string(maxSeedLineBytes)
+                    + " bytes; expected one seed, " + std::string(colorForms));
+            printOut(storedTextFromEntries(generate(colorFromArgument(argument, seed))));
+            printOut("\n");
+        } catch (const BadInput &error) {
+            // In order with the lines before it when both go to one terminal.
+            flushOut();
+            reportError(error.what());
+            status = badInputStatus;
+        }
+    }
+    return status;
 }
 
 } // namespace
@@ -51,19 +68,18 @@ void addPaletteCommands(CLI::App &app, int &exitStatus)
 {
     auto *command
         = app.add_subcommand("palette", "Print a palette of a seed as the JSON text saving it would store");
-    auto arguments = std::make_shared<PaletteArguments>();
-    command->add_option("--kind", arguments->kind, "Which generator")
-        ->check(CLI::IsMember({ "high-fidelity", "standard", "contrast-pairs" }))
-        ->capture_default_str();
-    auto *second = command->add_option(
-        "--second", arguments->second, "Second color of contrast pairs: " + std::string(colorForms));
-    command->add_option("--lang", arguments->language, "Language of the contrast-pair message")
-        ->check(CLI::IsMember({ "en", "it" }))
-        ->capture_default_str();
-    command->add_option("SEED", arguments->seed, "Required: " + std::string(colorForms));
-    command->callback([arguments, second, &exitStatus] {
-        arguments->hasSecond = second->count() > 0;
-        std::cout << storedTextFromEntries(generate(*arguments)) << '\n';
+    command->footer(std::string(seedLinesHelp));
+    auto options = addPaletteOptions(*command);
+    auto seed = std::make_shared<std::string>();
+    command->add_option(
+        "SEED", *seed, "Required: " + std::string(colorForms) + "; or - for seeds from standard input");
+    command->callback([options, seed, &exitStatus] {
+        if (*seed == seedsFromInput) {
+            exitStatus = printPalettesOfInputLines(*options);
+            return;
+        }
+        const auto generate = options->generator();
+        printOut(storedTextFromEntries(generate(colorFromArgument("SEED", *seed))) + '\n');
         exitStatus = 0;
     });
 }

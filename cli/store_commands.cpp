@@ -1,83 +1,24 @@
 #include "bad_input.h"
-#include "color_argument.h"
 #include "commands.h"
 #include "models/palette_item.h"
-#include "models/palette_item_adapter.h"
-#include "models/uuid_v4.h"
 #include "output.h"
 #include "palette/palette_error.h"
-#include "paths/app_support_dir.h"
 #include "printable.h"
 #include "store/file_system.h"
-#include "store/queue_executor.h"
-#include "store/record_codec_registry.h"
-#include "store/store.h"
 #include "store/store_error.h"
 #include "store/store_inspection.h"
-#include "store/store_manager.h"
-#include "store/thread_executor.h"
 #include "store/utf8.h"
+#include "store_folder.h"
+#include "store_writing.h"
 
 #include <nlohmann/json.hpp>
 
-#include <algorithm>
-#include <chrono>
 #include <ctime>
 #include <new>
-#include <sstream>
 #include <string>
-#include <thread>
 
 namespace huelark::cli {
 namespace {
-
-// Exit status of list, check and compact when the folder holds no store, and
-// of check when the file could not be read at all.
-constexpr int noStoreStatus = 3;
-
-// The longest --wait: a day is more than any script means.
-constexpr double maxWaitSeconds = 86400;
-
-// The DIR argument of a store command; left out, it means the program's own store.
-struct FolderArgument {
-    std::string text;
-    CLI::Option *option = nullptr;
-
-    // Absolute: a relative DIR is taken from the current directory for every
-    // command (the engine alone would put it under the documents folder).
-    // Throws BadInput for an empty DIR, which an unset shell variable gives
-    // and which must not quietly mean the user's real store.
-    std::filesystem::path resolve() const
-    {
-        if (option->count() == 0) {
-            auto folder = appSupportDirectory();
-            if (folder.empty())
-                throw BadInput("DIR", "", "a folder (neither XDG_DATA_HOME nor HOME gives the default)");
-            return folder;
-        }
-        if (text.empty())
-            throw BadInput("DIR is empty; give a folder, or leave DIR out for the program's own store");
-        return std::filesystem::absolute(text);
-    }
-};
-
-// Adds DIR to command; the callbacks that read it share it.
-std::shared_ptr<FolderArgument> addFolderArgument(CLI::App &command)
-{
-    auto folder = std::make_shared<FolderArgument>();
-    folder->option = command.add_option("DIR", folder->text,
-        "Store folder, relative to the current one; default: the application-support directory");
-    return folder;
-}
-
-// --wait SECONDS of the writing commands, checked before anything is opened.
-std::chrono::duration<double> waitFromArgument(const std::string &text)
-{
-    const double seconds = numberFromArgument("--wait", text);
-    if (seconds < 0 || seconds > maxWaitSeconds)
-        throw BadInput("--wait", text, "seconds from 0 to 86400");
-    return std::chrono::duration<double>(seconds);
-}
 
 // "2026-12-15T22:22:56.123+01:00": the instant in the local time zone.
 std::string localIsoText(const DateTime &dateTime)
@@ -101,36 +42,6 @@ std::string localIsoText(const DateTime &dateTime)
     std::snprintf(tail, sizeof tail, ".%03d%c%02ld:%02ld", millis, offset < 0 ? '-' : '+',
         std::labs(offset) / 60, std::labs(offset) % 60);
     return std::string(text) + tail;
-}
-
-RecordCodecRegistry paletteCodecs()
-{
-    RecordCodecRegistry codecs;
-    codecs.registerCodec(PaletteItemAdapter::typeId, std::make_shared<PaletteItemAdapter>());
-    return codecs;
-}
-
-StoreFiles paletteFiles(const std::filesystem::path &folder)
-{
-    return StoreFiles::locate(folder, paletteStoreName);
-}
-
-int reportNoStore(const std::filesystem::path &folder)
-{
-    reportError("no palette store in " + printable(folder.string(), 1000));
-    return noStoreStatus;
-}
-
-// Said on stderr by list and check: a damaged tail is not shown, and the next
-// opening will cut it.
-void reportDamagedTail(const StoreInspection &inspection)
-{
-    if (!inspection.log.damaged())
-        return;
-    reportError("damaged tail in " + printable(inspection.file.string(), 1000) + " at offset "
-        + std::to_string(inspection.log.scan.validEnd) + ": the last "
-        + std::to_string(inspection.log.fileSize - inspection.log.scan.validEnd)
-        + " bytes cannot be read and are left out");
 }
 
 nlohmann::ordered_json recordJson(const StoreKey &key, const PaletteItem &item)
@@ -201,54 +112,6 @@ int check(const std::filesystem::path &folder)
     return 1;
 }
 
-// Opens the palette store, waiting up to `wait` while another process holds
-// its lock.
-std::shared_ptr<Store> openWaiting(StoreManager &manager, std::chrono::duration<double> wait)
-{
-    using Clock = std::chrono::steady_clock;
-    const auto deadline = Clock::now() + std::chrono::duration_cast<Clock::duration>(wait);
-    for (bool told = false;; told = true) {
-        try {
-            return manager.openStore(paletteStoreName);
-        } catch (const StoreLockedError &) {
-            const auto now = Clock::now();
-            if (now >= deadline)
-                throw;
-            // A script's log should show why the command sits there.
-            if (!told)
-                reportError((std::ostringstream()
-                    << "the store is in use by another process; waiting up to " << wait.count() << " s")
-                                .str());
-            // The lock gives no signal when it is let go; look again soon.
-            std::this_thread::sleep_for(
-                std::min<Clock::duration>(deadline - now, std::chrono::milliseconds(50)));
-        }
-    }
-}
-
-// Opens the palette store with the real writer thread, runs `work` and waits
-// for the write it reports through its callback, then closes the store.
-template<class Work>
-void withOpenStore(const std::filesystem::path &folder, std::chrono::duration<double> wait, Work &&work)
-{
-    QueueExecutor owner;
-    ThreadExecutor writer;
-    StoreManager manager(owner, writer, posixFileSystem());
-    manager.initStore(folder);
-    manager.registerRecordCodec(PaletteItemAdapter::typeId, std::make_shared<PaletteItemAdapter>());
-    const auto store = openWaiting(manager, wait);
-    bool finished = false;
-    std::exception_ptr error;
-    work(*store, [&](std::exception_ptr e) {
-        error = e;
-        finished = true;
-    });
-    owner.runUntil([&] { return finished; });
-    manager.closeStore(paletteStoreName);
-    if (error)
-        std::rethrow_exception(error);
-}
-
 struct AddArguments {
     std::string name;
     std::string json;
@@ -271,23 +134,7 @@ void add(const FolderArgument &folderArgument, const AddArguments &arguments)
             "a JSON array of entry objects (" + std::string(e.what()) + ")");
     }
     const auto wait = waitFromArgument(arguments.wait);
-    const auto folder = folderArgument.resolve();
-
-    const auto now = std::chrono::duration_cast<std::chrono::microseconds>(
-        std::chrono::system_clock::now().time_since_epoch());
-    auto item = std::make_shared<PaletteItem>(
-        generateUuidV4(), DateTime { now.count(), false }, false, arguments.name, arguments.json);
-    std::uint32_t key = 0;
-    withOpenStore(folder, wait,
-        [&](Store &store, WriteCallback done) { key = store.appendRecord(item, std::move(done)); });
-    try {
-        printOut(std::to_string(key) + '\n');
-        flushOut();
-    } catch (const OutputError &e) {
-        // The palette is stored; say under which key, or a retry adds it twice.
-        throw std::runtime_error(
-            "the palette was stored under key " + std::to_string(key) + ", but " + e.what());
-    }
+    appendPalette(folderArgument.resolve(), wait, arguments.name, arguments.json);
 }
 
 int compact(const FolderArgument &folderArgument, const std::string &waitText)
@@ -314,12 +161,10 @@ int compact(const FolderArgument &folderArgument, const std::string &waitText)
 
 } // namespace
 
-void addStoreCommands(CLI::App &app, int &exitStatus)
+CLI::App &addStoreCommands(CLI::App &app, int &exitStatus)
 {
     auto *store = app.add_subcommand("store", "Inspect and change the palette store (palette_items)");
     store->require_subcommand(1);
-    const std::string waitHelp
-        = "Wait up to SECONDS (at most 86400) for another process to let go of the store";
 
     auto *listCommand = store->add_subcommand(
         "list", "Print every record in key order as JSON; changes nothing; exit 3 when there is no store");
@@ -341,7 +186,7 @@ void addStoreCommands(CLI::App &app, int &exitStatus)
         ->add_option(
             "--palette-json", addArguments->json, "The entry list as stored: a JSON array of objects")
         ->required();
-    addCommand->add_option("--wait", addArguments->wait, waitHelp);
+    addWaitOption(*addCommand, addArguments->wait);
     addCommand->callback([addArguments, addFolder, &exitStatus] {
         add(*addFolder, *addArguments);
         exitStatus = 0;
@@ -351,9 +196,10 @@ void addStoreCommands(CLI::App &app, int &exitStatus)
         "compact", "Open (cutting a damaged tail), drop dead entries, close; exit 3 when there is no store");
     auto compactFolder = addFolderArgument(*compactCommand);
     auto compactWait = std::make_shared<std::string>("0");
-    compactCommand->add_option("--wait", *compactWait, waitHelp);
+    addWaitOption(*compactCommand, *compactWait);
     compactCommand->callback(
         [compactFolder, compactWait, &exitStatus] { exitStatus = compact(*compactFolder, *compactWait); });
+    return *store;
 }
 
 } // namespace huelark::cli

@@ -10,45 +10,16 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include "temp_dir.h"
+#include "cli_run.h"
 
 #include <algorithm>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
-#include <sys/wait.h>
 
 namespace huelark {
 namespace {
 
-struct CliResult {
-    int status;
-    std::string out;
-    std::string err;
-};
-
-std::string slurp(const std::filesystem::path &path)
-{
-    std::ifstream in(path);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-// arguments are pasted into a shell line, so tests quote them as needed.
-// Each run writes into a folder of its own: the test cases run side by side.
-CliResult run(const std::string &arguments)
-{
-    const test::TempDir dir;
-    const auto out = dir.path() / "out";
-    const auto err = dir.path() / "err";
-    const std::string line = std::string(HUELARK_CLI_PATH) + " " + arguments + " >" + out.string() + " 2>"
-        + err.string() + " </dev/null";
-    const int raw = std::system(line.c_str());
-    return { WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, slurp(out), slurp(err) };
-}
+using test::CliResult;
+using test::runCli;
 
 TEST(Cli, PalettePrintsTheStoredText)
 {
@@ -68,17 +39,83 @@ TEST(Cli, PalettePrintsTheStoredText)
             { messageEntry("Scegli un secondo colore per generare le coppie a contrasto.") } },
     };
     for (const Case &c : cases) {
-        const CliResult r = run(c.arguments);
+        const CliResult r = runCli(c.arguments);
         EXPECT_EQ(r.status, 0) << c.arguments << "\n" << r.err;
         EXPECT_EQ(r.out, storedTextFromEntries(c.expected) + "\n") << c.arguments;
         EXPECT_EQ(r.err, "");
     }
 }
 
+// One line out per seed, in the order of the input; a bad line is named on
+// stderr and passed over, the rest still printed, and the status tells.
+TEST(Cli, PaletteReadsSeedsFromStandardInput)
+{
+    struct Case {
+        std::string arguments;
+        std::string input;
+        std::vector<EntryList> printed;
+        int status;
+        std::vector<std::string> messages; // one line each, in order
+    };
+    const EntryList blue = generateHighFidelityPalette(0xFF2196F3);
+    const EntryList red = generateHighFidelityPalette(0xFFF44336);
+    const Case cases[] = {
+        { "palette -", "2196F3\n#f44336\n", { blue, red }, 0, {} },
+        { "palette -", "2196F3\n\n \t\r\n  #f44336 \r\nnope\n802196F3",
+            { blue, red, generateHighFidelityPalette(0x802196F3) }, 2,
+            { "line 5: \"nope\" is not accepted" } },
+        { "palette -", "x\n2196F3\n#2196F\n", { blue }, 2, { "line 1: \"x\"", "line 3: \"#2196F\"" } },
+        { "palette -", std::string(5000, 'A') + "\n2196F3\n", { blue }, 2,
+            { "line 1: longer than 1024 bytes" } },
+        { "palette --kind standard -", "1E88E5\n", { generateStandardPalette(0xFF1E88E5) }, 0, {} },
+        { "palette --kind contrast-pairs --lang it -", "2196F3\n",
+            { { messageEntry("Scegli un secondo colore per generare le coppie a contrasto.") } }, 0, {} },
+        { "palette --kind contrast-pairs --second f44336 -", "2196F3\n",
+            { generateContrastPairs(0xFF2196F3, 0xFFF44336, "") }, 0, {} },
+        { "palette -", "", {}, 0, {} },
+        { "palette -", "\n\n", {}, 0, {} },
+        // Refused before a line is read.
+        { "palette --kind contrast-pairs --second GG0000 -", "2196F3\n", {}, 2, { "--second" } },
+    };
+    for (const Case &c : cases) {
+        const CliResult r = runCli(c.arguments, c.input);
+        std::string expected;
+        for (const EntryList &palette : c.printed)
+            expected += storedTextFromEntries(palette) + "\n";
+        const std::string shown = c.arguments + " <<< " + c.input.substr(0, 60);
+        EXPECT_EQ(r.status, c.status) << shown << "\n" << r.err;
+        EXPECT_EQ(r.out, expected) << shown;
+        EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), std::ptrdiff_t(c.messages.size()))
+            << shown << ": " << r.err;
+        std::size_t from = 0;
+        for (const std::string &message : c.messages) {
+            from = r.err.find(message, from);
+            EXPECT_NE(from, std::string::npos) << shown << ": " << message << " in " << r.err;
+        }
+        EXPECT_LT(r.err.size(), 400 * c.messages.size() + 1) << "a long line is cut in its message";
+    }
+}
+
+// A script may keep one process and ask for a seed at a time: each result
+// comes back before the input ends.
+TEST(Cli, PaletteAnswersEachSeedAsItArrives)
+{
+    const test::TempDir dir;
+    const auto script = dir.path() / "ask.sh";
+    std::ofstream(script) << "coproc CLI { exec '" HUELARK_CLI_PATH "' palette -; }\n"
+                             "echo 2196F3 >&\"${CLI[1]}\"\n"
+                             "IFS= read -r -t 30 line <&\"${CLI[0]}\"\n"
+                             "echo \"$?:$line\"\n"
+                             "exec {CLI[1]}>&-\n"
+                             "wait\n";
+    const CliResult r = test::runShell("bash '" + script.string() + "'");
+    EXPECT_EQ(r.out, "0:" + storedTextFromEntries(generateHighFidelityPalette(0xFF2196F3)) + "\n") << r.err;
+}
+
 TEST(Cli, SchemeMapsEveryRoleToEightDigits)
 {
     for (bool dark : { false, true }) {
-        const CliResult r = run(std::string(dark ? "scheme --dark" : "scheme") + " 6750A4");
+        const CliResult r = runCli(std::string(dark ? "scheme --dark" : "scheme") + " 6750A4");
         ASSERT_EQ(r.status, 0) << r.err;
         const auto printed = nlohmann::ordered_json::parse(r.out);
         const auto roles = schemeRoles(tonalSpotScheme(0xFF6750A4, dark));
@@ -94,7 +131,7 @@ TEST(Cli, SchemeMapsEveryRoleToEightDigits)
 
 TEST(Cli, HctAndToneRoundTrip)
 {
-    const CliResult hct = run("hct ff1e88e5");
+    const CliResult hct = runCli("hct ff1e88e5");
     ASSERT_EQ(hct.status, 0) << hct.err;
     const auto printed = nlohmann::json::parse(hct.out);
     const Hct expected = hctFromArgb(0xFF1E88E5);
@@ -102,10 +139,10 @@ TEST(Cli, HctAndToneRoundTrip)
     EXPECT_EQ(printed.at("chroma").get<double>(), expected.chroma);
     EXPECT_EQ(printed.at("tone").get<double>(), expected.tone);
 
-    const CliResult tone = run("tone 400.5 36 -3e-1");
+    const CliResult tone = runCli("tone 400.5 36 -3e-1");
     EXPECT_EQ(tone.status, 0) << tone.err;
     EXPECT_EQ(tone.out, hexArgbUpper(solveHct(400.5, 36, -0.3)) + "\n");
-    EXPECT_EQ(run("tone 282.5 48 40").out, hexArgbUpper(solveHct(282.5, 48, 40)) + "\n");
+    EXPECT_EQ(runCli("tone 282.5 48 40").out, hexArgbUpper(solveHct(282.5, 48, 40)) + "\n");
 }
 
 TEST(Cli, BadInputIsOneLineAndStatusTwo)
@@ -135,7 +172,7 @@ TEST(Cli, BadInputIsOneLineAndStatusTwo)
         { "paint 2196F3", "palette" },
     };
     for (const Case &c : cases) {
-        const CliResult r = run(c.arguments);
+        const CliResult r = runCli(c.arguments);
         EXPECT_EQ(r.status, 2) << c.arguments;
         EXPECT_EQ(r.out, "") << c.arguments;
         EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << c.arguments << ": " << r.err;
@@ -157,14 +194,16 @@ TEST(Cli, MessagesShowInputSafely)
         { "palette caff\xC3\xA8", "\"caff\xC3\xA8\"" },
         { "palette " + std::string(5000, 'A'), "(5000 bytes in all)" },
         { "hct \"$(printf '12\\n34')\"", R"("12\n34")" },
-        { "paint", "unknown command \"paint\" for huelark-cli; commands: hct tone scheme palette store" },
+        { "paint",
+            "unknown command \"paint\" for huelark-cli; commands: hct tone scheme palette export store" },
         { "store frobnicate",
-            "unknown command \"frobnicate\" for huelark-cli store; commands: list check add compact" },
+            "unknown command \"frobnicate\" for huelark-cli store; commands: list check add compact export "
+            "import" },
         { "store \"$(printf 'x\\033')\"", R"(unknown command "x\x1B")" },
-        { "store", "commands: list check add compact" },
+        { "store", "commands: list check add compact export import" },
     };
     for (const Case &c : cases) {
-        const CliResult r = run(c.arguments);
+        const CliResult r = runCli(c.arguments);
         EXPECT_EQ(r.status, 2) << c.arguments.substr(0, 100);
         EXPECT_NE(r.err.find(c.shown), std::string::npos) << c.arguments.substr(0, 100) << ": " << r.err;
         EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
@@ -177,7 +216,7 @@ TEST(Cli, MessagesShowInputSafely)
 
 TEST(Cli, VersionIsTheProductVersion)
 {
-    const CliResult r = run("--version");
+    const CliResult r = runCli("--version");
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.out, std::string(HUELARK_VERSION) + "\n");
     EXPECT_NE(r.out.find('+'), std::string::npos) << "no build number in " << r.out;
@@ -185,9 +224,9 @@ TEST(Cli, VersionIsTheProductVersion)
 
 TEST(Cli, EveryCommandHasHelp)
 {
-    for (const char *command : { "", "palette", "scheme", "hct", "tone", "store", "store list", "store check",
-             "store add", "store compact" }) {
-        const CliResult r = run(std::string(command) + " --help");
+    for (const char *command : { "", "palette", "scheme", "hct", "tone", "export", "store", "store list",
+             "store check", "store add", "store compact", "store export", "store import" }) {
+        const CliResult r = runCli(std::string(command) + " --help");
         EXPECT_EQ(r.status, 0) << command;
         EXPECT_NE(r.out.find("Usage: huelark-cli"), std::string::npos) << command;
     }

@@ -1,0 +1,261 @@
+#include "bad_input.h"
+#include "color_argument.h"
+#include "commands.h"
+#include "exchange/exchange_format.h"
+#include "exchange/exchange_palette.h"
+#include "exchange/exchange_reader.h"
+#include "exchange/exchange_writer.h"
+#include "export_output.h"
+#include "models/palette_item.h"
+#include "palette/palette_error.h"
+#include "palette/stored_entries.h"
+#include "palette_options.h"
+#include "printable.h"
+#include "store/file_system.h"
+#include "store/store_inspection.h"
+#include "store/unique_fd.h"
+#include "store/utf8.h"
+#include "store_folder.h"
+#include "store_writing.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <charconv>
+#include <cstring>
+#include <string>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+
+namespace huelark::cli {
+namespace {
+
+// What a palette without a usable name of its own is called in a file.
+constexpr std::string_view unnamedPalette = "Palette";
+
+std::vector<std::string> formatNames()
+{
+    std::vector<std::string> names;
+    for (const ExchangeFormat format : allExchangeFormats)
+        names.emplace_back(exchangeFormatName(format));
+    return names;
+}
+
+// Adds --format F, required, one of the format names.
+void addFormatOption(CLI::App &command, std::string &format)
+{
+    const auto names = formatNames();
+    std::string list;
+    for (const auto &name : names)
+        list += (list.empty() ? "" : ", ") + name;
+    command.add_option("--format", format, "The file format: " + list)
+        ->check(CLI::IsMember(names))
+        ->required();
+}
+
+std::string exportedFile(const std::string &formatName, const ExchangePalette &palette)
+{
+    return writeExchangeFile(*exchangeFormatFromName(formatName), palette);
+}
+
+// --name as it may go in a file: UTF-8 without control characters, and short
+// enough for an import to take back.
+const std::string &checkedName(const std::string &name)
+{
+    const bool control = std::any_of(name.begin(), name.end(),
+        [](char ch) { return static_cast<unsigned char>(ch) < 0x20 || ch == 0x7F; });
+    if (name.empty() || control || name.size() > maxImportNameBytes || !isValidUtf8(name))
+        throw BadInput("--name", name,
+            "a palette name: UTF-8 text without control characters, 1 to "
+                + std::to_string(maxImportNameBytes) + " bytes");
+    return name;
+}
+
+struct ExportArguments {
+    std::string format;
+    std::string name;
+    CLI::Option *nameOption = nullptr;
+    std::string seed;
+};
+
+struct StoreExportArguments {
+    std::string key;
+    std::string format;
+};
+
+std::uint32_t keyFromArgument(const std::string &text)
+{
+    std::uint32_t key = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), key);
+    if (text.empty() || error != std::errc() || end != text.data() + text.size())
+        throw BadInput("--key", text, "a palette's key as store list shows it, a whole number");
+    return key;
+}
+
+// The store is read as list reads it: no lock, nothing changed.
+int storeExport(
+    const FolderArgument &folderArgument, const StoreExportArguments &arguments, const OutputArgument &output)
+{
+    output.check();
+    const std::uint32_t key = keyFromArgument(arguments.key);
+    const auto folder = folderArgument.resolve();
+    const auto inspection = inspectStore(*posixFileSystem(), paletteFiles(folder), paletteCodecs());
+    if (inspection.file.empty())
+        return reportNoStore(folder);
+    reportDamagedTail(inspection);
+    const auto *record = inspection.log.records.find(key);
+    if (!record)
+        throw BadInput("no palette under key " + std::to_string(key) + " in "
+            + printable(folder.string(), 1000) + "; store list shows the keys");
+    const auto &item = static_cast<const PaletteItem &>(**record);
+    const std::string name
+        = item.name() && !item.name()->empty() ? *item.name() : std::string(unnamedPalette);
+    ExchangePalette palette;
+    try {
+        palette = exchangePaletteFromStored(name, item.paletteData());
+    } catch (const PaletteError &e) {
+        throw std::runtime_error(
+            "the palette under key " + std::to_string(key) + " cannot be read: " + e.what());
+    }
+    if (palette.colors.empty())
+        throw BadInput("the palette under key " + std::to_string(key) + " has no colors to export");
+    output.write(exportedFile(arguments.format, palette));
+    return 0;
+}
+
+// The name a palette read from file gets when the file names none: the
+// file's name without the suffix of its format, else without its last one.
+std::string fallbackNameOf(const std::filesystem::path &file)
+{
+    const auto usable = [](std::string name) {
+        const bool fits = !name.empty() && name.size() <= maxImportNameBytes && isValidUtf8(name);
+        return fits ? name : std::string(unnamedPalette);
+    };
+    const std::string name = file.filename().string();
+    std::string lowerName = name;
+    std::transform(lowerName.begin(), lowerName.end(), lowerName.begin(),
+        [](unsigned char ch) { return ch >= 'A' && ch <= 'Z' ? char(ch - 'A' + 'a') : char(ch); });
+    for (const ExchangeFormat format : allExchangeFormats) {
+        const std::string_view suffix = exchangeFileSuffix(format);
+        if (lowerName.ends_with(suffix))
+            return usable(name.substr(0, name.size() - suffix.size()));
+    }
+    return usable(file.stem().string());
+}
+
+// The whole of file, refused beyond the size an import takes.
+std::string importedBytes(const std::string &file)
+{
+    const auto refuse
+        = [&file](const std::string &why) { return BadInput("FILE \"" + printable(file) + "\": " + why); };
+    if (file.empty())
+        throw BadInput("FILE", "", "a palette file (.gpl, .ase, .tokens.json, or text with hex codes)");
+    UniqueFd fd(::open(file.c_str(), O_RDONLY | O_CLOEXEC));
+    struct stat status { };
+    if (!fd.valid() || ::fstat(fd.get(), &status) != 0)
+        throw refuse(std::strerror(errno));
+    if (S_ISDIR(status.st_mode))
+        throw refuse("a folder, not a file");
+    std::string bytes;
+    char buffer[64 * 1024];
+    for (;;) {
+        const ssize_t n = ::read(fd.get(), buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            throw refuse(std::strerror(errno));
+        if (n == 0)
+            return bytes;
+        if (bytes.size() + std::size_t(n) > maxImportBytes)
+            throw refuse("larger than " + std::to_string(maxImportBytes) + " bytes");
+        bytes.append(buffer, std::size_t(n));
+    }
+}
+
+struct ImportArguments {
+    std::string file;
+    std::string wait = "0";
+};
+
+// Everything is read and checked before the store is opened.
+void storeImport(const FolderArgument &folderArgument, const ImportArguments &arguments)
+{
+    const auto wait = waitFromArgument(arguments.wait);
+    const auto folder = folderArgument.resolve();
+    const std::string bytes = importedBytes(arguments.file);
+    const auto refused = [&arguments](std::string_view why) {
+        return BadInput("FILE \"" + printable(arguments.file) + "\": " + std::string(why));
+    };
+    std::string jsonData;
+    ExchangePalette palette;
+    try {
+        palette = readExchangeFile(bytes, fallbackNameOf(arguments.file));
+        jsonData = storedTextFromEntries(entriesFromExchangePalette(palette));
+    } catch (const ExchangeError &e) {
+        throw refused(e.what());
+    } catch (const PaletteError &e) {
+        throw refused(e.what());
+    }
+    if (!isValidUtf8(palette.name))
+        throw refused("the palette's name is not UTF-8");
+    appendPalette(folder, wait, palette.name, jsonData);
+}
+
+} // namespace
+
+void addExportCommand(CLI::App &app, int &exitStatus)
+{
+    auto *command = app.add_subcommand(
+        "export", "Write the palette that palette prints for the same options as a file for other programs");
+    auto arguments = std::make_shared<ExportArguments>();
+    addFormatOption(*command, arguments->format);
+    auto options = addPaletteOptions(*command);
+    arguments->nameOption = command->add_option("--name", arguments->name,
+        "The palette's name; default: the program's name for a new palette in --lang");
+    auto output = addOutputOption(*command);
+    command->add_option("SEED", arguments->seed, "Required: " + std::string(colorForms));
+    command->callback([arguments, options, output, &exitStatus] {
+        output->check();
+        const std::string name = arguments->nameOption->count() > 0
+            ? checkedName(arguments->name)
+            : std::string(options->defaultPaletteName());
+        const auto generate = options->generator();
+        const auto palette
+            = exchangePaletteFromEntries(name, generate(colorFromArgument("SEED", arguments->seed)));
+        if (palette.colors.empty())
+            throw BadInput("--second is missing: contrast pairs without it have no colors to export");
+        output->write(exportedFile(arguments->format, palette));
+        exitStatus = 0;
+    });
+}
+
+void addStoreExchangeCommands(CLI::App &store, int &exitStatus)
+{
+    auto *exportCommand = store.add_subcommand("export",
+        "Write a stored palette as a file for other programs; changes nothing; exit 3 when there is no "
+        "store");
+    auto exportArguments = std::make_shared<StoreExportArguments>();
+    exportCommand->add_option("--key", exportArguments->key, "The palette's key, as store list shows it")
+        ->type_name("N")
+        ->required();
+    addFormatOption(*exportCommand, exportArguments->format);
+    auto output = addOutputOption(*exportCommand);
+    auto exportFolder = addFolderArgument(*exportCommand);
+    exportCommand->callback([exportArguments, exportFolder, output, &exitStatus] {
+        exitStatus = storeExport(*exportFolder, *exportArguments, *output);
+    });
+
+    auto *importCommand = store.add_subcommand("import",
+        "Add the palette in FILE (.gpl, .ase, .tokens.json or text with hex codes, told by content) as "
+        "saving does and print its key; creates the store when missing");
+    auto importArguments = std::make_shared<ImportArguments>();
+    importCommand->add_option("FILE", importArguments->file, "Required: the file to import");
+    auto importFolder = addFolderArgument(*importCommand);
+    addWaitOption(*importCommand, importArguments->wait);
+    importCommand->callback([importArguments, importFolder, &exitStatus] {
+        storeImport(*importFolder, *importArguments);
+        exitStatus = 0;
+    });
+}
+
+} // namespace huelark::cli

@@ -1,0 +1,60 @@
+#include "store_folder.h"
+
+#include "bad_input.h"
+#include "models/palette_item.h"
+#include "models/palette_item_adapter.h"
+#include "paths/app_support_dir.h"
+#include "printable.h"
+
+namespace huelark::cli {
+
+std::filesystem::path FolderArgument::resolve() const
+{
+    if (option->count() == 0) {
+        auto folder = appSupportDirectory();
+        if (folder.empty())
+            throw BadInput("DIR", "", "a folder (neither XDG_DATA_HOME nor HOME gives the default)");
+        return folder;
+    }
+    if (text.empty())
+        throw BadInput("DIR is empty; give a folder, or leave DIR out for the program's own store");
+    return std::filesystem::absolute(text);
+}
+
+std::shared_ptr<FolderArgument> addFolderArgument(CLI::App &command)
+{
+    auto folder = std::make_shared<FolderArgument>();
+    folder->option = command.add_option("DIR", folder->text,
+        "Store folder, relative to the current one; default: the application-support directory");
+    return folder;
+}
+
+StoreFiles paletteFiles(const std::filesystem::path &folder)
+{
+    return StoreFiles::locate(folder, paletteStoreName);
+}
+
+RecordCodecRegistry paletteCodecs()
+{
+    RecordCodecRegistry codecs;
+    codecs.registerCodec(PaletteItemAdapter::typeId, std::make_shared<PaletteItemAdapter>());
+    return codecs;
+}
+
+int reportNoStore(const std::filesystem::path &folder)
+{
+    reportError("no palette store in " + printable(folder.string(), 1000));
+    return noStoreStatus;
+}
+
+void reportDamagedTail(const StoreInspection &inspection)
+{
+    if (!inspection.log.damaged())
+        return;
+    reportError("damaged tail in " + printable(inspection.file.string(), 1000) + " at offset "
+        + std::to_string(inspection.log.scan.validEnd) + ": the last "
+        + std::to_string(inspection.log.fileSize - inspection.log.scan.validEnd)
+        + " bytes cannot be read and are left out");
+}
+
+} // namespace huelark::cli
