@@ -9,9 +9,8 @@ namespace huelark {
 // The files a palette can be exported to.
 enum class ExchangeFormat { Css, Scss, Tailwind, Tokens, Gpl, Ase };
 
-inline constexpr std::array<ExchangeFormat, 6> allExchangeFormats { ExchangeFormat::Css,
-    ExchangeFormat::Scss, ExchangeFormat::Tailwind, ExchangeFormat::Tokens, ExchangeFormat::Gpl,
-    ExchangeFormat::Ase };
+inline constexpr std::array<ExchangeFormat, 6> allExchangeFormats { ExchangeFormat::Css, ExchangeFormat::Scss,
+    ExchangeFormat::Tailwind, ExchangeFormat::Tokens, ExchangeFormat::Gpl, ExchangeFormat::Ase };
 
 // "css", "scss", "tailwind", "tokens", "gpl", "ase": the names scripts use.
 std::string_view exchangeFormatName(ExchangeFormat format);

@@ -20,6 +20,8 @@ public:
 inline constexpr std::size_t maxImportBytes = 4 * 1024 * 1024;
 inline constexpr std::size_t maxImportColors = 4096;
 inline constexpr std::size_t maxImportNameBytes = 256;
+// Arrays and objects of a tokens file nest at most this deep.
+inline constexpr int maxImportNesting = 32;
 
 // The files a palette can be imported from, told by their content.
 enum class ImportFormat { Gpl, Ase, Tokens, HexList };

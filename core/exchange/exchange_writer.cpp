@@ -1,0 +1,27 @@
+#include "exchange/exchange_writer.h"
+
+#include "exchange/ase_writer.h"
+#include "exchange/gpl_writer.h"
+#include "exchange/stylesheet_writer.h"
+#include "exchange/tokens_writer.h"
+
+namespace huelark {
+
+std::string writeExchangeFile(ExchangeFormat format, const ExchangePalette &palette)
+{
+    switch (format) {
+    case ExchangeFormat::Css:
+    case ExchangeFormat::Scss:
+    case ExchangeFormat::Tailwind:
+        return writeStylesheet(format, palette);
+    case ExchangeFormat::Tokens:
+        return writeTokens(palette);
+    case ExchangeFormat::Gpl:
+        return writeGpl(palette);
+    case ExchangeFormat::Ase:
+        return writeAse(palette);
+    }
+    return {};
+}
+
+} // namespace huelark

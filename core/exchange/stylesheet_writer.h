@@ -1,0 +1,16 @@
+#pragma once
+
+#include "exchange/exchange_format.h"
+#include "exchange/exchange_palette.h"
+
+#include <string>
+
+namespace huelark {
+
+// A palette as stylesheet variables: CSS custom properties on :root, SCSS
+// variables, or Tailwind CSS v4 theme colors (@theme). Each variable is
+// "<palette>-<color>" in token names, followed by the color's own name in a
+// comment. format must be Css, Scss or Tailwind.
+std::string writeStylesheet(ExchangeFormat format, const ExchangePalette &palette);
+
+} // namespace huelark
