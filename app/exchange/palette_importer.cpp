@@ -66,7 +66,8 @@ void PaletteImporter::importFile(const QUrl &file)
 {
     NoticeQueue &notices = AppServices::current().notices();
     const QString path = file.isLocalFile() ? file.toLocalFile() : QString();
-    const auto fail = [self = QPointer(this), &notices, fileName = file.fileName()](const QString &reason) {
+    const QString fileName = file.fileName().isEmpty() ? file.toDisplayString() : file.fileName();
+    const auto fail = [self = QPointer(this), &notices, fileName](const QString &reason) {
         qCWarning(lcPalette).noquote() << "Import of" << fileName << "failed:" << reason;
         NoticeQueue::Notice notice;
         notice.text = qtTrId("paletteImportFailed").arg(fileName, reason);

@@ -164,7 +164,7 @@ public:
     { }
 
     Q_INVOKABLE QUrl url(const QString &name) const { return QUrl::fromLocalFile(path(name)); }
-    Q_INVOKABLE bool exists(const QString &name) const { return QFile::exists(path(name)); }
+    Q_INVOKABLE void remove(const QString &name) const { QFile::remove(path(name)); }
     // Removes every file, so each case starts from an empty folder.
     Q_INVOKABLE void clear() const
     {

@@ -444,19 +444,26 @@ TestCase {
         tryCompare(dialog, "visible", false);
         const fileDialog = findChild(page, "exportFileDialog");
         tryCompare(fileDialog, "visible", true);
-        fileDialog.selectedFile = TestFiles.url(fileName);
-        fileDialog.accept();
+        answer(fileDialog, TestFiles.url(fileName));
         return fileDialog;
+    }
+
+    // The user's choice of file. The dialog's own accept() would take what
+    // the desktop's dialog holds, so the choice arrives as accepted() does.
+    function answer(fileDialog, url) {
+        fileDialog.selectedFile = url;
+        fileDialog.accepted();
+        fileDialog.close();
     }
 
     function test_exportWritesTheChosenFormat_data() {
         return [
-            { tag: "css", label: "CSS custom properties", file: "my-blues.css", start: ":root {" },
-            { tag: "scss", label: "SCSS variables", file: "my-blues.scss", start: "$" },
-            { tag: "tailwind", label: "Tailwind CSS v4 theme", file: "my-blues.css", start: "@theme {" },
-            { tag: "tokens", label: "Design tokens", file: "my-blues.tokens.json", start: "{" },
-            { tag: "gpl", label: "GIMP palette", file: "my-blues.gpl", start: "GIMP Palette\n" },
-            { tag: "ase", label: "Adobe Swatch Exchange", file: "my-blues.ase", start: "ASEF" },
+            { tag: "css", label: "CSS custom properties", file: "my-blues.css", has: ":root {\n  --my-blues-primary: #2196f3;" },
+            { tag: "scss", label: "SCSS variables", file: "my-blues.scss", has: "\n$my-blues-primary: #2196f3;" },
+            { tag: "tailwind", label: "Tailwind CSS v4 theme", file: "my-blues.css", has: "@theme {\n  --color-my-blues-primary: #2196f3;" },
+            { tag: "tokens", label: "Design tokens", file: "my-blues.tokens.json", has: '"$type": "color"' },
+            { tag: "gpl", label: "GIMP palette", file: "my-blues.gpl", has: "GIMP Palette\n" },
+            { tag: "ase", label: "Adobe Swatch Exchange", file: "my-blues.ase", has: "ASEF" },
         ];
     }
 
@@ -475,13 +482,13 @@ TestCase {
         tryCompare(fileDialog, "visible", true);
         verify(String(fileDialog.selectedFile).endsWith("/" + data.file), fileDialog.selectedFile);
         compare(fileDialog.fileMode, FileDialog.SaveFile);
-        fileDialog.selectedFile = TestFiles.url("chosen-" + data.file);
-        fileDialog.accept();
+        answer(fileDialog, TestFiles.url("chosen-" + data.file));
 
         tryVerify(() => testCase.noticesShown.length === 1);
         compare(testCase.noticesShown[0], "Palette exported to chosen-" + data.file);
         compare(TestFiles.names(), ["chosen-" + data.file]);
-        verify(TestFiles.read("chosen-" + data.file).startsWith(data.start));
+        const text = TestFiles.read("chosen-" + data.file);
+        verify(text.includes(data.has), text);
         // Every color comes back from the file, in order.
         const read = TestFiles.readPalette("chosen-" + data.file);
         compare(read.error, undefined);

@@ -339,14 +339,20 @@ TestCase {
         compare(storedNames(), ["A", "C"]);
     }
 
-    // Picks `fileName` of the run's own folder in the import file dialog.
-    function importFile(page, fileName) {
+    // Picks `fileName` of the run's own folder in the import file dialog;
+    // `beforeReading`, if given, runs between the choice and the reading.
+    function importFile(page, fileName, beforeReading) {
         mouseClick(findChild(page.header, "importButton"));
         const dialog = findChild(page, "importFileDialog");
         tryCompare(dialog, "visible", true);
         compare(dialog.fileMode, FileDialog.OpenFile);
+        // The dialog's own accept() would take what the desktop's dialog
+        // holds, so the choice arrives as accepted() does.
         dialog.selectedFile = TestFiles.url(fileName);
-        dialog.accept();
+        if (beforeReading)
+            beforeReading();
+        dialog.accepted();
+        dialog.close();
         return dialog;
     }
 
@@ -393,7 +399,8 @@ TestCase {
             { tag: "damaged", file: "broken.gpl", text: "GIMP Palette\nName: Broken\n255 94\n", says: "line 3" },
             { tag: "no colors", file: "empty.css", text: "body { margin: 0; }\n", says: "" },
             { tag: "too large", file: "huge.txt", size: 4 * 1024 * 1024 + 1, says: "the file is larger than 4 MiB" },
-            { tag: "missing", file: "absent.gpl", says: "No such file or directory" },
+            { tag: "gone once chosen", file: "gone.gpl", text: sunsetGpl, removed: true,
+              says: "No such file or directory" },
         ];
     }
 
@@ -404,7 +411,7 @@ TestCase {
             TestFiles.write(data.file, data.text);
         if (data.size !== undefined)
             TestFiles.writeSized(data.file, data.size);
-        importFile(page, data.file);
+        importFile(page, data.file, data.removed ? () => TestFiles.remove(data.file) : undefined);
         tryVerify(() => testCase.noticesShown.length === 1);
         const notice = testCase.noticesShown[0];
         verify(notice.startsWith(data.file + " could not be imported: "), notice);
@@ -471,8 +478,9 @@ TestCase {
         tryVerify(() => NoticeQueue.showing && NoticeQueue.text.startsWith("Sunset"));
         compare(NoticeQueue.text, "Sunset importata: 3 colori");
         NoticeQueue.dismiss();
-        importFile(page, "absent.gpl");
-        tryVerify(() => NoticeQueue.showing && NoticeQueue.text.startsWith("absent.gpl"));
-        verify(NoticeQueue.text.startsWith("Impossibile importare absent.gpl: "), NoticeQueue.text);
+        TestFiles.write("broken.gpl", "GIMP Palette\n255 94\n");
+        importFile(page, "broken.gpl");
+        tryVerify(() => NoticeQueue.showing && NoticeQueue.text.includes("broken.gpl"));
+        verify(NoticeQueue.text.startsWith("Impossibile importare broken.gpl: "), NoticeQueue.text);
     }
 }
