@@ -43,7 +43,8 @@ AppDialog {
         return format;
     }
 
-    onOpened: list.itemAtIndex(0)?.forceActiveFocus(Qt.TabFocusReason)
+    // The keyboard starts at the first format; the ring shows once it moves.
+    onOpened: list.itemAtIndex(0)?.forceActiveFocus()
 
     header: Label {
         objectName: "title"
@@ -55,9 +56,11 @@ AppDialog {
         font.pixelSize: 24
     }
 
-    contentItem: ListView {
+    // The only child of the content item, so the dialog takes its height.
+    ListView {
         id: list
         objectName: "formatList"
+        anchors.fill: parent
         implicitHeight: list.contentHeight
         clip: true
         boundsBehavior: Flickable.StopAtBounds
