@@ -81,15 +81,15 @@ void PaletteExporter::exportPalette(
         return;
     }
     Store *store = AppServices::current().paletteItems();
-    std::shared_ptr<PaletteItem> item;
-    if (store && paletteKey >= 0)
-        item = std::dynamic_pointer_cast<PaletteItem>(store->recordFor(std::uint32_t(paletteKey)));
-    if (!item) {
-        fail(QStringLiteral("no palette under key %1").arg(paletteKey));
-        return;
-    }
     ExchangePalette palette;
     try {
+        std::shared_ptr<PaletteItem> item;
+        if (store && paletteKey >= 0)
+            item = std::dynamic_pointer_cast<PaletteItem>(store->recordFor(std::uint32_t(paletteKey)));
+        if (!item) {
+            fail(QStringLiteral("no palette under key %1").arg(paletteKey));
+            return;
+        }
         palette = exchangePaletteFromStored(paletteName.toStdString(), item->paletteData());
     } catch (const std::exception &error) {
         fail(QString::fromUtf8(error.what()));

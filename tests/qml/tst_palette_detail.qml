@@ -509,6 +509,17 @@ TestCase {
         compare(read.names.length, colorNames.length);
     }
 
+    // Each pair gives its background and its text; headers and gaps give nothing.
+    function test_exportOfContrastPairs() {
+        const page = openPalette("Pairs", pairPalette());
+        exportAs(page, "gpl", "pairs.gpl");
+        tryVerify(() => testCase.noticesShown.length === 1);
+        const read = TestFiles.readPalette("pairs.gpl");
+        compare(read.colors, ["#2196f3", "#f44336", "#0d47a1", "#ffcdd2", "#f44336", "#2196f3"]);
+        compare(read.names, ["Primary background", "Primary text", "Secondary background", "Secondary text",
+                             "Primary background", "Primary text"]);
+    }
+
     // A palette without a name is called as its sheet's heading calls it.
     function test_anUnnamedPaletteExportsAsPalette() {
         const page = openPalette(null, colorPalette());

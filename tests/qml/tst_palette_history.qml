@@ -362,6 +362,9 @@ TestCase {
               colors: [0xFFFF5E4D, 0xFFFFB703, 0xFF264653], names: ["Coral", "Amber", "Deep Teal"] },
             // Told by its content, named after the file.
             { tag: "hex codes", file: "brand.css", text: brandCss, name: "brand", colors: [0xFF1E88E5, 0xFFFF5722] },
+            // The whole ending goes, not only ".json".
+            { tag: "hex codes in a tokens file's name", file: "brand.tokens.json", text: "#1e88e5 #ff5722\n",
+              name: "brand", colors: [0xFF1E88E5, 0xFFFF5722] },
         ];
     }
 
