@@ -79,6 +79,38 @@
         <source>Enter a name</source>
         <translation>Enter a name</translation>
     </message>
+    <message id="exportAs">
+        <source>Export as</source>
+        <translation>Export as</translation>
+    </message>
+    <message id="exportFormatAse">
+        <source>Adobe Swatch Exchange</source>
+        <translation>Adobe Swatch Exchange</translation>
+    </message>
+    <message id="exportFormatCss">
+        <source>CSS custom properties</source>
+        <translation>CSS custom properties</translation>
+    </message>
+    <message id="exportFormatGpl">
+        <source>GIMP palette</source>
+        <translation>GIMP palette</translation>
+    </message>
+    <message id="exportFormatScss">
+        <source>SCSS variables</source>
+        <translation>SCSS variables</translation>
+    </message>
+    <message id="exportFormatTailwind">
+        <source>Tailwind CSS v4 theme</source>
+        <translation>Tailwind CSS v4 theme</translation>
+    </message>
+    <message id="exportFormatTokens">
+        <source>Design tokens</source>
+        <translation>Design tokens</translation>
+    </message>
+    <message id="exportPalette">
+        <source>Export…</source>
+        <translation>Export…</translation>
+    </message>
     <message id="generateNewColor">
         <source>Generate New Color</source>
         <translation>Generate New Color</translation>
@@ -106,6 +138,26 @@
     <message id="highFidelityLabel">
         <source>High Fidelity Palette (for colors)</source>
         <translation>High Fidelity Palette (for colors)</translation>
+    </message>
+    <message id="importAction">
+        <source>Import</source>
+        <translation>Import</translation>
+    </message>
+    <message id="importFileTooLarge">
+        <source>the file is larger than %1 MiB</source>
+        <translation>the file is larger than %1 MiB</translation>
+    </message>
+    <message id="importFilterAll">
+        <source>All files</source>
+        <translation>All files</translation>
+    </message>
+    <message id="importFilterPalettes">
+        <source>Palette files</source>
+        <translation>Palette files</translation>
+    </message>
+    <message id="importPalette">
+        <source>Import…</source>
+        <translation>Import…</translation>
     </message>
     <message id="languageEnglish">
         <source>English</source>
@@ -146,6 +198,25 @@
     <message id="paletteDetail">
         <source>Palette Detail</source>
         <translation>Palette Detail</translation>
+    </message>
+    <message id="paletteExported">
+        <source>Palette exported to %1</source>
+        <translation>Palette exported to %1</translation>
+    </message>
+    <message id="paletteExportFailed">
+        <source>The palette could not be exported: %1</source>
+        <translation>The palette could not be exported: %1</translation>
+    </message>
+    <message id="paletteImported" numerus="yes">
+        <source>Imported %1: %n color(s)</source>
+        <translation>
+            <numerusform>Imported %1: %n color</numerusform>
+            <numerusform>Imported %1: %n colors</numerusform>
+        </translation>
+    </message>
+    <message id="paletteImportFailed">
+        <source>%1 could not be imported: %2</source>
+        <translation>%1 could not be imported: %2</translation>
     </message>
     <message id="paletteRenameFailed">
         <source>The palette could not be renamed: %1</source>

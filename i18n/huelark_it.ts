@@ -79,6 +79,38 @@
         <source>Enter a name</source>
         <translation>Inserisci un nome</translation>
     </message>
+    <message id="exportAs">
+        <source>Export as</source>
+        <translation>Esporta come</translation>
+    </message>
+    <message id="exportFormatAse">
+        <source>Adobe Swatch Exchange</source>
+        <translation>Adobe Swatch Exchange</translation>
+    </message>
+    <message id="exportFormatCss">
+        <source>CSS custom properties</source>
+        <translation>Proprietà personalizzate CSS</translation>
+    </message>
+    <message id="exportFormatGpl">
+        <source>GIMP palette</source>
+        <translation>Palette GIMP</translation>
+    </message>
+    <message id="exportFormatScss">
+        <source>SCSS variables</source>
+        <translation>Variabili SCSS</translation>
+    </message>
+    <message id="exportFormatTailwind">
+        <source>Tailwind CSS v4 theme</source>
+        <translation>Tema Tailwind CSS v4</translation>
+    </message>
+    <message id="exportFormatTokens">
+        <source>Design tokens</source>
+        <translation>Design token</translation>
+    </message>
+    <message id="exportPalette">
+        <source>Export…</source>
+        <translation>Esporta…</translation>
+    </message>
     <message id="generateNewColor">
         <source>Generate New Color</source>
         <translation>Genera Nuovo Colore</translation>
@@ -106,6 +138,26 @@
     <message id="highFidelityLabel">
         <source>High Fidelity Palette (for colors)</source>
         <translation>Palette Fedele (per colori)</translation>
+    </message>
+    <message id="importAction">
+        <source>Import</source>
+        <translation>Importa</translation>
+    </message>
+    <message id="importFileTooLarge">
+        <source>the file is larger than %1 MiB</source>
+        <translation>il file supera %1 MiB</translation>
+    </message>
+    <message id="importFilterAll">
+        <source>All files</source>
+        <translation>Tutti i file</translation>
+    </message>
+    <message id="importFilterPalettes">
+        <source>Palette files</source>
+        <translation>File di palette</translation>
+    </message>
+    <message id="importPalette">
+        <source>Import…</source>
+        <translation>Importa…</translation>
     </message>
     <message id="languageEnglish">
         <source>English</source>
@@ -146,6 +198,25 @@
     <message id="paletteDetail">
         <source>Palette Detail</source>
         <translation>Dettaglio Palette</translation>
+    </message>
+    <message id="paletteExported">
+        <source>Palette exported to %1</source>
+        <translation>Palette esportata in %1</translation>
+    </message>
+    <message id="paletteExportFailed">
+        <source>The palette could not be exported: %1</source>
+        <translation>Impossibile esportare la palette: %1</translation>
+    </message>
+    <message id="paletteImported" numerus="yes">
+        <source>Imported %1: %n color(s)</source>
+        <translation>
+            <numerusform>%1 importata: %n colore</numerusform>
+            <numerusform>%1 importata: %n colori</numerusform>
+        </translation>
+    </message>
+    <message id="paletteImportFailed">
+        <source>%1 could not be imported: %2</source>
+        <translation>Impossibile importare %1: %2</translation>
     </message>
     <message id="paletteRenameFailed">
         <source>The palette could not be renamed: %1</source>

@@ -7,7 +7,9 @@
 #   - the palette generator in each kind, and its color picker with each
 #     read-out, light and dark, English and Italian;
 #   - the drawer, settings, about, the about box and the licences, light and
-#     dark, English and Italian.
+#     dark, English and Italian;
+#   - importing a palette file and exporting it, light and dark, English and
+#     Italian.
 #   tools/screenshots.sh [OUT_DIR] [BINARY]
 # Set QT_QUICK_BACKEND=software to check the software renderer.
 set -euo pipefail
@@ -129,6 +131,34 @@ shell() { # window prefix
   shot "$1" "$2-license-text.png"
 }
 
+# The saved palettes: importing a GIMP palette from Documents (the file
+# dialog, then the notice), then its detail screen exporting it (the
+# formats, the file dialog, the notice).
+# At the first size (440 x 860).
+exchange() { # window prefix
+  mkdir -p "$HOME/Documents"
+  printf 'GIMP Palette\nName: Sunset\n#\n255  94  77\tCoral\n255 183   3\tAmber\n 42 157 143\tTeal\n 38  70  83\tDeep Sea\n231 111  81\tClay\n' \
+    >"$HOME/Documents/sunset.gpl"
+  xdotool windowfocus --sync "$1"
+  xdotool mousemove --window "$1" 24 32 click 1 # the menu button
+  sleep 0.5
+  xdotool mousemove --window "$1" 120 269 click 1 # My Palettes
+  sleep 0.5
+  xdotool mousemove --window "$1" 412 32 click 1 # Import…
+  shot "$1" "$2-import-dialog.png"
+  xdotool mousemove --window "$1" 220 300 click 1 # sunset.gpl
+  xdotool key Return
+  shot "$1" "$2-import-notice.png"
+  xdotool mousemove --window "$1" 220 100 click 1 # the imported palette
+  sleep 2 # the push
+  xdotool mousemove --window "$1" 364 32 click 1 # Export…
+  shot "$1" "$2-export-formats.png"
+  xdotool mousemove --window "$1" 220 537 click 1 # GIMP palette
+  shot "$1" "$2-export-dialog.png"
+  xdotool key Return
+  shot "$1" "$2-export-notice.png"
+}
+
 if [[ ${1:-} == --drive ]]; then
   driver=$2 binary=$3 prefix=$4
   "$binary" & app=$!
@@ -162,4 +192,8 @@ run 1 en shell shell-light-en
 run 2 en shell shell-dark-en
 run 1 it shell shell-light-it
 run 2 it shell shell-dark-it
+run 1 en exchange exchange-light-en
+run 2 en exchange exchange-dark-en
+run 1 it exchange exchange-light-it
+run 2 it exchange exchange-dark-it
 echo "screenshots in $out"

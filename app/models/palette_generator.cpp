@@ -1,20 +1,13 @@
 #include "models/palette_generator.h"
 
-#include "models/palette_item.h"
-#include "models/uuid_v4.h"
+#include "models/new_palette.h"
 #include "notices/notice_queue.h"
-#include "notices/store_notices.h"
 #include "palette/contrast_pairs.h"
 #include "palette/high_fidelity_palette.h"
 #include "palette/standard_palette.h"
-#include "palette/stored_entries.h"
 #include "startup/app_services.h"
-#include "store/store.h"
 
-#include <QDateTime>
 #include <QPointer>
-
-#include <memory>
 
 namespace huelark {
 
@@ -91,45 +84,19 @@ void PaletteGenerator::regenerate()
 
 void PaletteGenerator::save(const QString &name)
 {
-    AppServices &services = AppServices::current();
-    Store *store = services.paletteItems();
-    if (!store) {
-        fail(QStringLiteral("the palette store is not open"));
-        return;
-    }
-    std::shared_ptr<PaletteItem> item;
-    try {
-        item = std::make_shared<PaletteItem>(generateUuidV4(),
-            DateTime { QDateTime::currentMSecsSinceEpoch() * 1000, false }, false, name.toStdString(),
-            storedTextFromEntries(m_entries));
-        // The notice waits for the write; it outlives this screen if need be.
-        // The key is kept apart: the record may be deleted before the write ends.
-        const auto key = std::make_shared<std::uint32_t>();
-        *key = store->appendRecord(item,
-            [self = QPointer(this), notices = QPointer(&services.notices()), key, store](
-                std::exception_ptr error) {
-                if (error) {
-                    const QString reason = storeFailureReason(*store, error);
-                    if (notices)
-                        noticeWriteFailed(*notices, "paletteSaveFailed", reason);
-                    if (self)
-                        emit self->saveFailed(reason);
-                    return;
-                }
-                if (notices)
-                    notices->show(qtTrId("paletteSaved"));
-                if (self)
-                    emit self->saved(int(*key));
-            });
-    } catch (...) {
-        fail(storeFailureReason(*store, std::current_exception()));
-    }
-}
-
-void PaletteGenerator::fail(const QString &reason)
-{
-    noticeWriteFailed(AppServices::current().notices(), "paletteSaveFailed", reason);
-    emit saveFailed(reason);
+    // The notice waits for the write; it outlives this screen if need be.
+    saveNewPalette(
+        name, m_entries,
+        [self = QPointer(this), notices = QPointer(&AppServices::current().notices())](int key) {
+            if (notices)
+                notices->show(qtTrId("paletteSaved"));
+            if (self)
+                emit self->saved(key);
+        },
+        [self = QPointer(this)](const QString &reason) {
+            if (self)
+                emit self->saveFailed(reason);
+        });
 }
 
 } // namespace huelark

@@ -78,7 +78,6 @@ signals:
 
 private:
     void regenerate();
-    void fail(const QString &reason);
 
     QColor m_seed = QColor::fromRgba(defaultSeed);
     QColor m_secondary;

@@ -27,4 +27,6 @@ QtObject {
     readonly property string openInNew: "\ue89e"
     readonly property string folderOpen: "\ue2c8"
     readonly property string pictureAsPdf: "\ue415"
+    readonly property string fileDownload: "\ue2c4"
+    readonly property string fileUpload: "\ue2c6"
 }

@@ -40,11 +40,15 @@ ToolBar {
                 onClicked: root.leadingClicked()
             }
 
+            // Centred in the bar while it fits beside the buttons; a longer
+            // title takes the room between them.
             Label {
                 objectName: "titleText"
-                anchors.centerIn: parent
-                width: parent.width - 2 * Math.max(leadingButton.width, trailingRow.width) - 16
-                horizontalAlignment: Text.AlignHCenter
+                readonly property real start: (leadingButton.visible ? leadingButton.x + leadingButton.width : 0) + 8
+                readonly property real end: trailingRow.x - 8
+                anchors.verticalCenter: parent.verticalCenter
+                width: Math.max(0, Math.min(implicitWidth, end - start))
+                x: Math.max(start, Math.min((parent.width - width) / 2, end - width))
                 elide: Text.ElideRight
                 text: root.title
                 color: Theme.titleBarForeground

@@ -1,11 +1,13 @@
 pragma ComponentBehavior: Bound
+import QtCore
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Dialogs
 import Huelark
 import Huelark.Services
 
 // One saved palette: its name in the title bar, its entries as rows, and
-// from the title bar renaming it and sharing it. The sheet that a share
+// from the title bar renaming it, exporting it to a file and sharing it. The sheet that a share
 // captures lies fully laid out beneath the visible list.
 Page {
     id: root
@@ -34,6 +36,16 @@ Page {
         objectName: "sharer"
     }
 
+    PaletteExporter {
+        id: exporter
+        objectName: "exporter"
+    }
+
+    // The format first, then where the file goes.
+    function exportPalette() {
+        formatDialog.open();
+    }
+
     background: Rectangle {
         color: Theme.surface
     }
@@ -48,6 +60,13 @@ Page {
                 iconText: Icons.edit
                 iconColor: Theme.titleBarForeground
                 onClicked: renameDialog.open()
+            },
+            IconButton {
+                objectName: "exportButton"
+                iconText: Icons.fileDownload
+                iconColor: Theme.titleBarForeground
+                tip: qsTrId("exportPalette")
+                onClicked: root.exportPalette()
             },
             IconButton {
                 objectName: "shareButton"
@@ -190,5 +209,32 @@ Page {
                 font.pixelSize: Metrics.bodyLargeSize
             }
         }
+    }
+
+    ExportFormatDialog {
+        id: formatDialog
+        exporter: exporter
+        paletteName: root.displayName
+        onFormatChosen: format => {
+            exportFileDialog.format = format;
+            exportFileDialog.selectedFile = exportFileDialog.currentFolder + "/"
+                    + exporter.suggestedFileName(root.displayName, format);
+            exportFileDialog.open();
+        }
+    }
+
+    FileDialog {
+        id: exportFileDialog
+        objectName: "exportFileDialog"
+        // The format chosen in the dialog before.
+        property string format
+
+        fileMode: FileDialog.SaveFile
+        nameFilters: [formatDialog.label(exportFileDialog.format) + " (*" + exporter.fileSuffix(exportFileDialog.format) + ")"]
+        acceptLabel: qsTrId("save")
+        rejectLabel: qsTrId("cancel")
+        currentFolder: StandardPaths.writableLocation(StandardPaths.DocumentsLocation)
+        onAccepted: exporter.exportPalette(root.paletteKey, root.displayName, exportFileDialog.format,
+                                           exportFileDialog.selectedFile)
     }
 }

@@ -1,12 +1,15 @@
 pragma ComponentBehavior: Bound
+import QtCore
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Dialogs
 import Huelark
 import Huelark.Services
 
 // The saved palettes, oldest first, kept current while the store changes.
 // A row opens its palette; swiped away from the end edge (or Delete on the
-// keyboard) it deletes it, with a notice that can bring it back.
+// keyboard) it deletes it, with a notice that can bring it back. Import…
+// in the title bar adds a palette read from a file.
 Page {
     id: root
     objectName: "paletteHistoryPage"
@@ -24,6 +27,11 @@ Page {
         root.StackView.view.push(detailPage, { paletteKey: key });
     }
 
+    PaletteImporter {
+        id: importer
+        objectName: "importer"
+    }
+
     Component {
         id: detailPage
         PaletteDetailPage {}
@@ -37,6 +45,25 @@ Page {
         title: qsTrId("myPalettes")
         leadingIcon: Icons.arrowBack
         onLeadingClicked: root.StackView.view.pop()
+        trailingContent: IconButton {
+            objectName: "importButton"
+            iconText: Icons.fileUpload
+            iconColor: Theme.titleBarForeground
+            tip: qsTrId("importPalette")
+            onClicked: importFileDialog.open()
+        }
+    }
+
+    FileDialog {
+        id: importFileDialog
+        objectName: "importFileDialog"
+        fileMode: FileDialog.OpenFile
+        nameFilters: [qsTrId("importFilterPalettes") + " (*.gpl *.ase *.json *.css *.scss *.txt)",
+            qsTrId("importFilterAll") + " (*)"]
+        acceptLabel: qsTrId("importAction")
+        rejectLabel: qsTrId("cancel")
+        currentFolder: StandardPaths.writableLocation(StandardPaths.DocumentsLocation)
+        onAccepted: importer.importFile(importFileDialog.selectedFile)
     }
 
     Label {

@@ -2,6 +2,8 @@
 // preferences and the palette store in a private folder, English texts to
 // start with, and fakes in place of the desktop's clipboard, color scheme,
 // capture, PDF writer and share facility.
+#include "color/hex.h"
+#include "exchange/exchange_reader.h"
 #include "l10n/translation_switcher.h"
 #include "log/log_categories.h"
 #include "models/uuid_v4.h"
@@ -23,6 +25,7 @@
 #include <QQmlEngineExtensionPlugin>
 #include <QQuickStyle>
 #include <QTemporaryDir>
+#include <QUrl>
 #include <QtQuickTest>
 
 #include <memory>
@@ -150,6 +153,78 @@ private:
     huelark::AppServices &m_services;
 };
 
+// Files the cases export to and import from (singleton TestFiles of the
+// module HuelarkTest), in a folder of the run's own; names are relative to it.
+class TestFiles : public QObject {
+    Q_OBJECT
+
+public:
+    explicit TestFiles(QString folder)
+        : m_folder(std::move(folder))
+    { }
+
+    Q_INVOKABLE QUrl url(const QString &name) const { return QUrl::fromLocalFile(path(name)); }
+    Q_INVOKABLE void remove(const QString &name) const { QFile::remove(path(name)); }
+    // Removes every file, so each case starts from an empty folder.
+    Q_INVOKABLE void clear() const
+    {
+        QDir(m_folder).removeRecursively();
+        QDir().mkpath(m_folder);
+    }
+    Q_INVOKABLE QStringList names() const { return QDir(m_folder).entryList(QDir::Files | QDir::Hidden); }
+    Q_INVOKABLE void write(const QString &name, const QString &text) const
+    {
+        writeBytes(name, text.toUtf8());
+    }
+    // `size` bytes of hex codes, "#000000" and a newline over and over.
+    Q_INVOKABLE void writeSized(const QString &name, int size) const
+    {
+        QByteArray bytes = QByteArray("#000000\n").repeated(size / 8 + 1);
+        bytes.truncate(size);
+        writeBytes(name, bytes);
+    }
+    // The file as UTF-8 text (an .ase file still starts with its magic).
+    Q_INVOKABLE QString read(const QString &name) const
+    {
+        QFile file(path(name));
+        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+    }
+    // The palette our own reader finds in the file: { name, colors: ["#rrggbb"],
+    // names }, or { error }.
+    Q_INVOKABLE QVariantMap readPalette(const QString &name) const
+    {
+        QFile file(path(name));
+        if (!file.open(QIODevice::ReadOnly))
+            return { { "error", file.errorString() } };
+        const QByteArray bytes = file.readAll();
+        try {
+            const auto palette = huelark::readExchangeFile(
+                std::string_view(bytes.constData(), std::size_t(bytes.size())), "fallback");
+            QStringList colors;
+            QStringList names;
+            for (const auto &color : palette.colors) {
+                colors.append(QString::fromStdString(huelark::hexCodeLower(color.color)));
+                names.append(QString::fromStdString(color.name));
+            }
+            return { { "name", QString::fromStdString(palette.name) }, { "colors", colors },
+                { "names", names } };
+        } catch (const std::exception &error) {
+            return { { "error", QString::fromUtf8(error.what()) } };
+        }
+    }
+
+private:
+    QString path(const QString &name) const { return m_folder + QLatin1Char('/') + name; }
+    void writeBytes(const QString &name, const QByteArray &bytes) const
+    {
+        QFile file(path(name));
+        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+            qFatal("Cannot write the test file %s", qPrintable(path(name)));
+    }
+
+    QString m_folder;
+};
+
 class Setup : public QObject {
     Q_OBJECT
 
@@ -179,6 +254,9 @@ public slots:
             *m_preferences, *m_translations, huelark::PlatformServices::fakes(), m_store->store());
         m_testShare = std::make_unique<TestShare>(*m_services);
         qmlRegisterSingletonInstance("HuelarkTest", 1, 0, "TestShare", m_testShare.get());
+        m_testFiles = std::make_unique<TestFiles>(m_folder.filePath(QStringLiteral("files")));
+        m_testFiles->clear();
+        qmlRegisterSingletonInstance("HuelarkTest", 1, 0, "TestFiles", m_testFiles.get());
     }
 
     void qmlEngineAvailable(QQmlEngine *engine)
@@ -202,6 +280,7 @@ private:
     std::unique_ptr<TestStore> m_testStore;
     std::unique_ptr<huelark::AppServices> m_services;
     std::unique_ptr<TestShare> m_testShare;
+    std::unique_ptr<TestFiles> m_testFiles;
 };
 
 QUICK_TEST_MAIN_WITH_SETUP(huelark, Setup)

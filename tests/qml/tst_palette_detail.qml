@@ -1,13 +1,14 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Dialogs
 import QtTest
 import Huelark
 import Huelark.Services
 import HuelarkTest
 
 // The detail screen of a saved palette: its title and rows, the rename
-// dialog, the progress dialog, the share message, and the sheet laid out
-// beneath for sharing.
+// dialog, exporting to a file, the progress dialog, the share message, and
+// the sheet laid out beneath for sharing.
 TestCase {
     id: testCase
     name: "PaletteDetail"
@@ -81,6 +82,7 @@ TestCase {
         while (NoticeQueue.showing)
             NoticeQueue.dismiss();
         noticesShown = [];
+        TestFiles.clear();
     }
 
     function cleanupTestCase() {
@@ -418,6 +420,175 @@ TestCase {
         compare(stored(page).name, "New Palette");
     }
 
+    function openFormatDialog(page) {
+        mouseClick(findChild(page.header, "exportButton"));
+        const dialog = findChild(page, "exportFormatDialog");
+        tryCompare(dialog, "opened", true);
+        return dialog;
+    }
+
+    // The row of a format in the open format dialog.
+    function formatRow(dialog, format) {
+        const list = findChild(dialog, "formatList");
+        const index = list.model.indexOf(format);
+        list.positionViewAtIndex(index, ListView.Contain);
+        tryVerify(() => list.itemAtIndex(index) !== null, 1000, format);
+        return list.itemAtIndex(index);
+    }
+
+    // Chooses the format, then answers the file dialog with `fileName` in the
+    // run's own folder.
+    function exportAs(page, format, fileName) {
+        const dialog = openFormatDialog(page);
+        mouseClick(formatRow(dialog, format));
+        tryCompare(dialog, "visible", false);
+        const fileDialog = findChild(page, "exportFileDialog");
+        tryCompare(fileDialog, "visible", true);
+        answer(fileDialog, TestFiles.url(fileName));
+        return fileDialog;
+    }
+
+    // The user's choice of file. The dialog's own accept() would take what
+    // the desktop's dialog holds, so the choice arrives as accepted() does.
+    function answer(fileDialog, url) {
+        fileDialog.selectedFile = url;
+        fileDialog.accepted();
+        fileDialog.close();
+    }
+
+    function test_exportWritesTheChosenFormat_data() {
+        return [
+            { tag: "css", label: "CSS custom properties", file: "my-blues.css", has: ":root {\n  --my-blues-primary: #2196f3;" },
+            { tag: "scss", label: "SCSS variables", file: "my-blues.scss", has: "\n$my-blues-primary: #2196f3;" },
+            { tag: "tailwind", label: "Tailwind CSS v4 theme", file: "my-blues.css", has: "@theme {\n  --color-my-blues-primary: #2196f3;" },
+            { tag: "tokens", label: "Design tokens", file: "my-blues.tokens.json", has: '"$type": "color"' },
+            { tag: "gpl", label: "GIMP palette", file: "my-blues.gpl", has: "GIMP Palette\n" },
+            { tag: "ase", label: "Adobe Swatch Exchange", file: "my-blues.ase", has: "ASEF" },
+        ];
+    }
+
+    function test_exportWritesTheChosenFormat(data) {
+        const page = openPalette("My Blues", colorPalette());
+        const dialog = openFormatDialog(page);
+        compare(findChild(dialog, "title").text, "Export as");
+        const row = formatRow(dialog, data.tag);
+        compare(row.title, data.label);
+        compare(row.subtitle, data.file);
+        mouseClick(row);
+        tryCompare(dialog, "visible", false);
+
+        // The file dialog suggests the palette's file name in its folder.
+        const fileDialog = findChild(page, "exportFileDialog");
+        tryCompare(fileDialog, "visible", true);
+        verify(String(fileDialog.selectedFile).endsWith("/" + data.file), fileDialog.selectedFile);
+        compare(fileDialog.fileMode, FileDialog.SaveFile);
+        answer(fileDialog, TestFiles.url("chosen-" + data.file));
+
+        tryVerify(() => testCase.noticesShown.length === 1);
+        compare(testCase.noticesShown[0], "Palette exported to chosen-" + data.file);
+        compare(TestFiles.names(), ["chosen-" + data.file]);
+        const text = TestFiles.read("chosen-" + data.file);
+        verify(text.includes(data.has), text);
+        // Every color comes back from the file, in order.
+        const read = TestFiles.readPalette("chosen-" + data.file);
+        compare(read.error, undefined);
+        compare(read.colors, colorCodes.map(code => code.toLowerCase()));
+    }
+
+    // The named formats keep the palette's and the colors' own names.
+    function test_exportKeepsTheNames_data() {
+        return [{ tag: "gpl" }, { tag: "ase" }, { tag: "tokens" }];
+    }
+
+    function test_exportKeepsTheNames(data) {
+        const page = openPalette("My Blues", colorPalette());
+        exportAs(page, data.tag, "named");
+        tryVerify(() => testCase.noticesShown.length === 1);
+        const read = TestFiles.readPalette("named");
+        compare(read.name, "My Blues");
+        compare(read.names.length, colorNames.length);
+    }
+
+    // Each pair gives its background and its text; headers and gaps give nothing.
+    function test_exportOfContrastPairs() {
+        const page = openPalette("Pairs", pairPalette());
+        exportAs(page, "gpl", "pairs.gpl");
+        tryVerify(() => testCase.noticesShown.length === 1);
+        const read = TestFiles.readPalette("pairs.gpl");
+        compare(read.colors, ["#2196f3", "#f44336", "#0d47a1", "#ffcdd2", "#f44336", "#2196f3"]);
+        compare(read.names, ["Primary background", "Primary text", "Secondary background", "Secondary text",
+                             "Primary background", "Primary text"]);
+    }
+
+    // A palette without a name is called as its sheet's heading calls it.
+    function test_anUnnamedPaletteExportsAsPalette() {
+        const page = openPalette(null, colorPalette());
+        const dialog = openFormatDialog(page);
+        compare(formatRow(dialog, "gpl").subtitle, "palette.gpl");
+        keyClick(Qt.Key_Escape);
+        tryCompare(dialog, "visible", false);
+    }
+
+    function test_cancellingEitherDialogChangesNothing_data() {
+        return [
+            { tag: "cancel button", cancel: (page, dialog) => mouseClick(findChild(dialog, "cancelButton")) },
+            { tag: "escape", cancel: (page, dialog) => keyClick(Qt.Key_Escape) },
+            { tag: "press outside", cancel: (page, dialog) => mouseClick(page, 5, page.height - 5) },
+            { tag: "file dialog cancelled", cancel: (page, dialog) => {
+                mouseClick(formatRow(dialog, "css"));
+                const fileDialog = findChild(page, "exportFileDialog");
+                tryCompare(fileDialog, "visible", true);
+                fileDialog.selectedFile = TestFiles.url("never.css");
+                fileDialog.reject();
+            } },
+        ];
+    }
+
+    function test_cancellingEitherDialogChangesNothing(data) {
+        const page = openPalette("My Blues", colorPalette());
+        const dialog = openFormatDialog(page);
+        data.cancel(page, dialog);
+        tryCompare(dialog, "visible", false);
+        tryCompare(findChild(page, "exportFileDialog"), "visible", false);
+        wait(100);
+        compare(TestFiles.names(), []);
+        compare(testCase.noticesShown, []);
+        compare(stored(page).name, "My Blues");
+    }
+
+    function test_aFailedExportSaysWhyAndWritesNothing() {
+        const page = openPalette("My Blues", colorPalette());
+        exportAs(page, "gpl", "missing-folder/my-blues.gpl");
+        tryVerify(() => testCase.noticesShown.length === 1);
+        const notice = testCase.noticesShown[0];
+        verify(notice.startsWith("The palette could not be exported: "), notice);
+        verify(notice.includes("missing-folder/my-blues.gpl"), notice);
+        compare(TestFiles.names(), []);
+    }
+
+    // Export is one stop of the title bar, between rename and share.
+    function test_exportIsReachedFromTheKeyboard() {
+        const page = openPalette("My Blues", colorPalette());
+        const exportButton = findChild(page.header, "exportButton");
+        findChild(page.header, "renameButton").forceActiveFocus(Qt.TabFocusReason);
+        keyClick(Qt.Key_Tab);
+        verify(exportButton.activeFocus);
+        compare(exportButton.tip, "Export…");
+        keyClick(Qt.Key_Return);
+        const dialog = findChild(page, "exportFormatDialog");
+        tryCompare(dialog, "opened", true);
+        // The first format has the focus; Tab moves down the list.
+        verify(formatRow(dialog, "css").activeFocus);
+        keyClick(Qt.Key_Tab);
+        verify(formatRow(dialog, "scss").activeFocus);
+        keyClick(Qt.Key_Space);
+        tryCompare(dialog, "visible", false);
+        const fileDialog = findChild(page, "exportFileDialog");
+        tryCompare(fileDialog, "visible", true);
+        verify(String(fileDialog.selectedFile).endsWith("/my-blues.scss"));
+        fileDialog.reject();
+    }
+
     function test_theProgressDialogShowsWhileSharingAndCannotBeDismissed() {
         const page = openPalette("Blues", colorPalette());
         const dialog = findChild(page, "progressDialog");
@@ -498,6 +669,15 @@ TestCase {
         compare(findChild(dialog, "saveButton").text, "Salva");
         keyClick(Qt.Key_Escape);
         tryCompare(dialog, "visible", false);
+
+        const formats = openFormatDialog(page);
+        compare(findChild(formats, "title").text, "Esporta come");
+        compare(formatRow(formats, "css").title, "Proprietà personalizzate CSS");
+        compare(formatRow(formats, "gpl").title, "Palette GIMP");
+        compare(findChild(formats, "cancelButton").text, "Annulla");
+        mouseClick(findChild(formats, "cancelButton"));
+        tryCompare(formats, "visible", false);
+        compare(findChild(page.header, "exportButton").tip, "Esporta…");
 
         TestShare.holdPdf();
         findChild(page.header, "shareButton").clicked();

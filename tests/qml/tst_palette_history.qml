@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Dialogs
 import QtTest
 import Huelark
 import Huelark.Services
@@ -7,7 +8,8 @@ import HuelarkTest
 
 // The saved palettes screen over the real store: the empty text, the rows in
 // save order, swiping one away and getting it back, a swipe the wrong way,
-// a palette without a name, preview circles, failed writes and Italian.
+// a palette without a name, preview circles, failed writes, importing a
+// file and Italian.
 TestCase {
     id: testCase
     name: "PaletteHistory"
@@ -19,6 +21,11 @@ TestCase {
     readonly property string blues: '[{"name":"Primary","color":4280391411},{"name":"Secondary","color":4294198070}]'
     readonly property string pairs: '[{"type":"header","text":"Pairs"},{"type":"pair","bg":4294198070,"fg":4278190080,"ratio":7.1}]'
     readonly property string messageOnly: '[{"type":"message","text":"Choose a second color."}]'
+
+    // Files to import, written by hand as GIMP and a stylesheet write them.
+    readonly property string sunsetGpl: "GIMP Palette\nName: Sunset\nColumns: 3\n#\n255  94  77\tCoral\n"
+        + "255 183   3\tAmber\n 38  70  83\tDeep Teal\n"
+    readonly property string brandCss: ":root {\n  --brand-primary: #1e88e5;\n  --brand-accent: #ff5722;\n}\n"
 
     Component {
         id: stackComponent
@@ -64,6 +71,7 @@ TestCase {
         TestStore.clear();
         tryVerify(() => TestStore.settled());
         noticesShown = [];
+        TestFiles.clear();
     }
 
     function cleanupTestCase() {
@@ -331,6 +339,122 @@ TestCase {
         compare(storedNames(), ["A", "C"]);
     }
 
+    // Picks `fileName` of the run's own folder in the import file dialog;
+    // `beforeReading`, if given, runs between the choice and the reading.
+    function importFile(page, fileName, beforeReading) {
+        mouseClick(findChild(page.header, "importButton"));
+        const dialog = findChild(page, "importFileDialog");
+        tryCompare(dialog, "visible", true);
+        compare(dialog.fileMode, FileDialog.OpenFile);
+        // The dialog's own accept() would take what the desktop's dialog
+        // holds, so the choice arrives as accepted() does.
+        dialog.selectedFile = TestFiles.url(fileName);
+        if (beforeReading)
+            beforeReading();
+        dialog.accepted();
+        dialog.close();
+        return dialog;
+    }
+
+    function test_importAddsThePaletteOfTheFile_data() {
+        return [
+            { tag: "gpl", file: "sunset.gpl", text: sunsetGpl, name: "Sunset",
+              colors: [0xFFFF5E4D, 0xFFFFB703, 0xFF264653], names: ["Coral", "Amber", "Deep Teal"] },
+            // Told by its content, named after the file.
+            { tag: "hex codes", file: "brand.css", text: brandCss, name: "brand", colors: [0xFF1E88E5, 0xFFFF5722] },
+            // The whole ending goes, not only ".json".
+            { tag: "hex codes in a tokens file's name", file: "brand.tokens.json", text: "#1e88e5 #ff5722\n",
+              name: "brand", colors: [0xFF1E88E5, 0xFFFF5722] },
+        ];
+    }
+
+    function test_importAddsThePaletteOfTheFile(data) {
+        save(["A"]);
+        const page = openPage();
+        TestFiles.write(data.file, data.text);
+        importFile(page, data.file);
+        tryVerify(() => testCase.noticesShown.length === 1);
+        compare(testCase.noticesShown[0], "Imported " + data.name + ": " + data.colors.length + " colors");
+
+        // A new record after the others, as the generator saves one.
+        tryVerify(() => TestStore.settled());
+        const palettes = TestStore.palettes();
+        compare(palettes.length, 2);
+        const added = palettes[1];
+        compare(added.name, data.name);
+        compare(added.flagged, false);
+        verify(/^[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}$/.test(added.id), added.id);
+        verify(added.id !== palettes[0].id);
+        const entries = JSON.parse(added.jsonData);
+        compare(entries.map(entry => entry.color), data.colors);
+        if (data.names)
+            compare(entries.map(entry => entry.name), data.names);
+
+        // The list shows it through the store, dated today.
+        tryCompare(findChild(page, "paletteList"), "count", 2);
+        compare(titles(page), ["A", data.name]);
+        compare(findChild(rowAt(page, 1), "subtitle").text, "Created on: " + Qt.formatDate(new Date(), "dd/MM/yyyy"));
+        compare(findChild(rowAt(page, 1), "swatch").color, Qt.color("#" + (data.colors[0] & 0xFFFFFF).toString(16).padStart(6, "0")));
+    }
+
+    function test_aFileThatCannotBeImportedSaysWhyAndAddsNothing_data() {
+        return [
+            { tag: "damaged", file: "broken.gpl", text: "GIMP Palette\nName: Broken\n255 94\n", says: "line 3" },
+            { tag: "no colors", file: "empty.css", text: "body { margin: 0; }\n", says: "" },
+            { tag: "too large", file: "huge.txt", size: 4 * 1024 * 1024 + 1, says: "the file is larger than 4 MiB" },
+            { tag: "gone once chosen", file: "gone.gpl", text: sunsetGpl, removed: true,
+              says: "No such file or directory" },
+        ];
+    }
+
+    function test_aFileThatCannotBeImportedSaysWhyAndAddsNothing(data) {
+        save(["A"]);
+        const page = openPage();
+        if (data.text !== undefined)
+            TestFiles.write(data.file, data.text);
+        if (data.size !== undefined)
+            TestFiles.writeSized(data.file, data.size);
+        importFile(page, data.file, data.removed ? () => TestFiles.remove(data.file) : undefined);
+        tryVerify(() => testCase.noticesShown.length === 1);
+        const notice = testCase.noticesShown[0];
+        verify(notice.startsWith(data.file + " could not be imported: "), notice);
+        verify(notice.includes(data.says), notice);
+        verify(notice.length > (data.file + " could not be imported: ").length, notice);
+        wait(50);
+        tryVerify(() => TestStore.settled());
+        compare(storedNames(), ["A"]);
+        compare(titles(page), ["A"]);
+    }
+
+    function test_aFailedWriteOfTheImportIsShown() {
+        const page = openPage();
+        TestFiles.write("sunset.gpl", sunsetGpl);
+        TestStore.failNextWrite();
+        importFile(page, "sunset.gpl");
+        tryVerify(() => testCase.noticesShown.length === 1);
+        const error = testCase.noticesShown[0];
+        verify(error.startsWith("The palette could not be saved: "), error);
+        verify(error.includes("No space left on device"), error);
+        tryVerify(() => TestStore.settled());
+        compare(storedNames(), []);
+        verify(findChild(page, "emptyText").visible);
+    }
+
+    function test_aCancelledImportChangesNothing() {
+        save(["A"]);
+        const page = openPage();
+        TestFiles.write("sunset.gpl", sunsetGpl);
+        mouseClick(findChild(page.header, "importButton"));
+        const dialog = findChild(page, "importFileDialog");
+        tryCompare(dialog, "visible", true);
+        dialog.selectedFile = TestFiles.url("sunset.gpl");
+        dialog.reject();
+        tryCompare(dialog, "visible", false);
+        wait(100);
+        compare(testCase.noticesShown, []);
+        compare(storedNames(), ["A"]);
+    }
+
     function test_italianTexts() {
         useLanguage("it");
         const page = openPage();
@@ -349,5 +473,17 @@ TestCase {
         swipe(rowAt(page, 0), true);
         tryVerify(() => NoticeQueue.showing);
         compare(NoticeQueue.text, "Palette eliminata");
+        NoticeQueue.dismiss();
+
+        compare(findChild(page.header, "importButton").tip, "Importa…");
+        TestFiles.write("sunset.gpl", testCase.sunsetGpl);
+        importFile(page, "sunset.gpl");
+        tryVerify(() => NoticeQueue.showing && NoticeQueue.text.startsWith("Sunset"));
+        compare(NoticeQueue.text, "Sunset importata: 3 colori");
+        NoticeQueue.dismiss();
+        TestFiles.write("broken.gpl", "GIMP Palette\n255 94\n");
+        importFile(page, "broken.gpl");
+        tryVerify(() => NoticeQueue.showing && NoticeQueue.text.includes("broken.gpl"));
+        verify(NoticeQueue.text.startsWith("Impossibile importare broken.gpl: "), NoticeQueue.text);
     }
 }

@@ -1,0 +1,122 @@
+#include "exchange/palette_exporter.h"
+
+#include "exchange/exchange_format.h"
+#include "exchange/exchange_writer.h"
+#include "exchange/token_name.h"
+#include "log/log_categories.h"
+#include "models/palette_item.h"
+#include "notices/notice_queue.h"
+#include "notices/store_notices.h"
+#include "startup/app_services.h"
+#include "store/store.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QFuture>
+#include <QPointer>
+#include <QSaveFile>
+#include <QtConcurrent/QtConcurrentRun>
+
+#include <optional>
+
+namespace huelark {
+namespace {
+
+std::optional<ExchangeFormat> formatNamed(const QString &name)
+{
+    return exchangeFormatFromName(name.toStdString());
+}
+
+// Empty when the file is in place, else why not.
+QString writeFile(ExchangeFormat format, const ExchangePalette &palette, const QString &path)
+{
+    std::string bytes;
+    try {
+        bytes = writeExchangeFile(format, palette);
+    } catch (const std::exception &error) {
+        return QString::fromUtf8(error.what());
+    }
+    QSaveFile file(path);
+    if (file.open(QIODevice::WriteOnly)
+        && file.write(bytes.data(), qint64(bytes.size())) == qint64(bytes.size()) && file.commit())
+        return {};
+    return QDir::toNativeSeparators(path) + QStringLiteral(": ") + file.errorString();
+}
+
+} // namespace
+
+PaletteExporter::PaletteExporter(QObject *parent)
+    : QObject(parent)
+{ }
+
+QStringList PaletteExporter::formats()
+{
+    QStringList names;
+    for (const ExchangeFormat format : allExchangeFormats)
+        names.append(QString::fromLatin1(exchangeFormatName(format)));
+    return names;
+}
+
+QString PaletteExporter::fileSuffix(const QString &format)
+{
+    const auto known = formatNamed(format);
+    return known ? QString::fromLatin1(exchangeFileSuffix(*known)) : QString();
+}
+
+QString PaletteExporter::suggestedFileName(const QString &paletteName, const QString &format)
+{
+    return QString::fromStdString(tokenName(paletteName.toStdString(), "palette")) + fileSuffix(format);
+}
+
+void PaletteExporter::exportPalette(
+    int paletteKey, const QString &paletteName, const QString &format, const QUrl &destination)
+{
+    const auto known = formatNamed(format);
+    if (!known) {
+        fail(QStringLiteral("no file format called \"%1\"").arg(format));
+        return;
+    }
+    if (!destination.isLocalFile()) {
+        fail(QStringLiteral("not a local file: %1").arg(destination.toDisplayString()));
+        return;
+    }
+    Store *store = AppServices::current().paletteItems();
+    ExchangePalette palette;
+    try {
+        std::shared_ptr<PaletteItem> item;
+        if (store && paletteKey >= 0)
+            item = std::dynamic_pointer_cast<PaletteItem>(store->recordFor(std::uint32_t(paletteKey)));
+        if (!item) {
+            fail(QStringLiteral("no palette under key %1").arg(paletteKey));
+            return;
+        }
+        palette = exchangePaletteFromStored(paletteName.toStdString(), item->paletteData());
+    } catch (const std::exception &error) {
+        fail(QString::fromUtf8(error.what()));
+        return;
+    }
+
+    const QString path = destination.toLocalFile();
+    // The notice belongs to the notice queue, which outlives this screen.
+    QtConcurrent::run(writeFile, *known, std::move(palette), path)
+        .then(&AppServices::current().notices(), [self = QPointer(this), path](const QString &error) {
+            if (!error.isEmpty()) {
+                noticeWriteFailed(AppServices::current().notices(), "paletteExportFailed", error);
+                if (self)
+                    emit self->exportFailed(error);
+                return;
+            }
+            qCInfo(lcPalette).noquote() << "Palette exported to" << path;
+            AppServices::current().notices().show(qtTrId("paletteExported").arg(QFileInfo(path).fileName()));
+            if (self)
+                emit self->exported(path);
+        });
+}
+
+void PaletteExporter::fail(const QString &reason)
+{
+    noticeWriteFailed(AppServices::current().notices(), "paletteExportFailed", reason);
+    emit exportFailed(reason);
+}
+
+} // namespace huelark

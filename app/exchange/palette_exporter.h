@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <QUrl>
+#include <QtQml/qqmlregistration.h>
+
+namespace huelark {
+
+// Writes a saved palette to a file another program reads (CSS, SCSS,
+// Tailwind, design tokens, GIMP, Adobe Swatch Exchange). Formats are named
+// as huelark-cli names them ("css", "scss", "tailwind", "tokens", "gpl",
+// "ase"). The file is written on a worker thread, all or nothing: a failed
+// export leaves what was at the destination as it was.
+class PaletteExporter : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    // Every format, in the order the screens list them.
+    Q_PROPERTY(QStringList formats READ formats CONSTANT)
+
+public:
+    explicit PaletteExporter(QObject *parent = nullptr);
+
+    static QStringList formats();
+    // The file name ending of a format with its dot (".tokens.json"); empty
+    // for a name that is not a format.
+    Q_INVOKABLE static QString fileSuffix(const QString &format);
+    // The palette's identifier form and the format's ending: "my-blues.gpl".
+    Q_INVOKABLE static QString suggestedFileName(const QString &paletteName, const QString &format);
+
+    // Writes the palette under `paletteKey` as `format` to the local file
+    // `destination`, calling it `paletteName` inside the file. Returns at once;
+    // the notice paletteExported and exported() follow once the file is in
+    // place (the notice even when this object is gone by then). A palette
+    // that cannot be read, an unknown format, a destination that is not a
+    // local file or a failed write give the notice paletteExportFailed and
+    // exportFailed() instead.
+    Q_INVOKABLE void exportPalette(
+        int paletteKey, const QString &paletteName, const QString &format, const QUrl &destination);
+
+signals:
+    void exported(const QString &path);
+    void exportFailed(const QString &reason);
+
+private:
+    void fail(const QString &reason);
+};
+
+} // namespace huelark

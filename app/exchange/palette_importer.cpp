@@ -1,0 +1,112 @@
+#include "exchange/palette_importer.h"
+
+#include "exchange/exchange_reader.h"
+#include "log/log_categories.h"
+#include "models/new_palette.h"
+#include "notices/notice_queue.h"
+#include "startup/app_services.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QFuture>
+#include <QPointer>
+#include <QtConcurrent/QtConcurrentRun>
+
+namespace huelark {
+namespace {
+
+// What the worker gives back: a palette, or why there is none.
+struct ReadPalette {
+    ExchangePalette palette;
+    QString error;
+    bool tooLarge = false;
+};
+
+// What a file without a name of its own calls its palette: its name without
+// the ending ("brand" for brand.gpl and brand.tokens.json).
+QString fallbackName(const QString &path)
+{
+    QString name = QFileInfo(path).completeBaseName();
+    if (name.endsWith(QLatin1String(".tokens")))
+        name.chop(int(qstrlen(".tokens")));
+    return name;
+}
+
+ReadPalette readPaletteFile(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return { {}, file.errorString(), false };
+    // The size is checked before reading, and the read stops past the limit
+    // should the file grow meanwhile.
+    if (file.size() > qint64(maxImportBytes))
+        return { {}, {}, true };
+    const QByteArray bytes = file.read(qint64(maxImportBytes) + 1);
+    if (file.error() != QFileDevice::NoError)
+        return { {}, file.errorString(), false };
+    if (bytes.size() > qsizetype(maxImportBytes))
+        return { {}, {}, true };
+    try {
+        return { readExchangeFile(std::string_view(bytes.constData(), std::size_t(bytes.size())),
+                     fallbackName(path).toStdString()),
+            {}, false };
+    } catch (const std::exception &error) {
+        return { {}, QString::fromUtf8(error.what()), false };
+    }
+}
+
+} // namespace
+
+PaletteImporter::PaletteImporter(QObject *parent)
+    : QObject(parent)
+{ }
+
+void PaletteImporter::importFile(const QUrl &file)
+{
+    NoticeQueue &notices = AppServices::current().notices();
+    const QString path = file.isLocalFile() ? file.toLocalFile() : QString();
+    const QString fileName = file.fileName().isEmpty() ? file.toDisplayString() : file.fileName();
+    const auto fail = [self = QPointer(this), &notices, fileName](const QString &reason) {
+        qCWarning(lcPalette).noquote() << "Import of" << fileName << "failed:" << reason;
+        NoticeQueue::Notice notice;
+        notice.text = qtTrId("paletteImportFailed").arg(fileName, reason);
+        notice.durationMs = NoticeQueue::pathDuration;
+        notices.show(std::move(notice));
+        if (self)
+            emit self->importFailed(reason);
+    };
+    if (path.isEmpty()) {
+        fail(QStringLiteral("not a local file: %1").arg(file.toDisplayString()));
+        return;
+    }
+    // The notices belong to the notice queue, which outlives this screen.
+    QtConcurrent::run(readPaletteFile, path)
+        .then(&notices, [self = QPointer(this), &notices, fail](const ReadPalette &read) {
+            if (read.tooLarge) {
+                fail(qtTrId("importFileTooLarge").arg(maxImportBytes / (1024 * 1024)));
+                return;
+            }
+            if (!read.error.isEmpty()) {
+                fail(read.error);
+                return;
+            }
+            const QString name = QString::fromStdString(read.palette.name);
+            const int count = int(read.palette.colors.size());
+            saveNewPalette(
+                name, entriesFromExchangePalette(read.palette),
+                [self, notices = QPointer(&notices), name, count](int key) {
+                    qCInfo(lcPalette).noquote() << "Imported" << name << "with" << count << "colors";
+                    if (notices)
+                        notices->show(qtTrId("paletteImported", count).arg(name));
+                    if (self)
+                        emit self->imported(key, name, count);
+                },
+                [self](const QString &reason) {
+                    if (self)
+                        emit self->importFailed(reason);
+                });
+        });
+}
+
+} // namespace huelark

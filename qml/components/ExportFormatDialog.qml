@@ -1,0 +1,102 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import Huelark.Services
+
+// Which kind of file to export a palette to: one row per format, in the
+// exporter's order, with the file name it suggests. Choosing a row closes
+// the dialog and tells which; Cancel, Escape or a press outside choose
+// nothing.
+AppDialog {
+    id: root
+    required property PaletteExporter exporter
+    // What the files are named after.
+    required property string paletteName
+
+    signal formatChosen(string format)
+
+    objectName: "exportFormatDialog"
+    width: Math.min(parent.width - 2 * Metrics.pageMargin, 400)
+    height: Math.min(implicitHeight, parent.height - 2 * Metrics.pageMargin)
+    closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
+    leftPadding: Metrics.itemGap
+    rightPadding: Metrics.itemGap
+    topPadding: 0
+    bottomPadding: 0
+
+    // What each format is called on screen.
+    function label(format: string): string {
+        switch (format) {
+        case "css":
+            return qsTrId("exportFormatCss");
+        case "scss":
+            return qsTrId("exportFormatScss");
+        case "tailwind":
+            return qsTrId("exportFormatTailwind");
+        case "tokens":
+            return qsTrId("exportFormatTokens");
+        case "gpl":
+            return qsTrId("exportFormatGpl");
+        case "ase":
+            return qsTrId("exportFormatAse");
+        }
+        return format;
+    }
+
+    // The keyboard starts at the first format; the ring shows once it moves.
+    onOpened: list.itemAtIndex(0)?.forceActiveFocus()
+
+    header: Label {
+        objectName: "title"
+        padding: 24
+        bottomPadding: Metrics.rowGap
+        text: qsTrId("exportAs")
+        elide: Text.ElideRight
+        color: Theme.onSurface
+        font.pixelSize: 24
+    }
+
+    // The only child of the content item, so the dialog takes its height.
+    ListView {
+        id: list
+        objectName: "formatList"
+        anchors.fill: parent
+        implicitHeight: list.contentHeight
+        clip: true
+        boundsBehavior: Flickable.StopAtBounds
+        model: root.exporter.formats
+        ScrollBar.vertical: ScrollBar {
+            visible: list.contentHeight > list.height
+        }
+        delegate: IconListRow {
+            id: row
+            required property string modelData
+            required property int index
+            objectName: "format_" + row.modelData
+            width: ListView.view.width
+            title: root.label(row.modelData)
+            subtitle: root.exporter.suggestedFileName(root.paletteName, row.modelData)
+            onClicked: {
+                root.close();
+                root.formatChosen(row.modelData);
+            }
+            onActiveFocusChanged: {
+                if (row.activeFocus)
+                    row.ListView.view.positionViewAtIndex(row.index, ListView.Contain);
+            }
+        }
+    }
+
+    footer: Item {
+        implicitHeight: cancelButton.implicitHeight + 2 * Metrics.itemGap + 8
+        TextButton {
+            id: cancelButton
+            objectName: "cancelButton"
+            anchors.right: parent.right
+            anchors.rightMargin: 24
+            anchors.verticalCenter: parent.verticalCenter
+            text: qsTrId("cancel")
+            onClicked: root.close()
+        }
+    }
+}
