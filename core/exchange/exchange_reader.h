@@ -22,6 +22,9 @@ inline constexpr std::size_t maxImportColors = 4096;
 inline constexpr std::size_t maxImportNameBytes = 256;
 // Arrays and objects of a tokens file nest at most this deep.
 inline constexpr int maxImportNesting = 32;
+// How many values a tokens file may hold in all: with the size limit alone,
+// a file of tiny values would still take hundreds of megabytes.
+inline constexpr std::size_t maxImportJsonValues = 200000;
 
 // The files a palette can be imported from, told by their content.
 enum class ImportFormat { Gpl, Ase, Tokens, HexList };
