@@ -43,10 +43,11 @@ ExchangePalette readGpl(std::string_view bytes, std::string_view fallbackName);
 ExchangePalette readAse(std::string_view bytes, std::string_view fallbackName);
 ExchangePalette readTokens(std::string_view bytes, std::string_view fallbackName);
 // Every "#" code of 3, 4, 6 or 8 hex digits (CSS order, #rrggbbaa) in the
-// text, named after a "--name:" or "$name:" before it on its line, else
-// "Color 1", "Color 2", ...; a "#" with another count of hex digits is an
-// error naming its line; "#" followed by a word that is not all hex digits
-// (a CSS id selector) is not a color and is passed over.
+// text outside /* */ comments, named after a "--name:" or "$name:" before it
+// on its line (cut to maxImportNameBytes), else "Color 1", "Color 2", ...;
+// a "#" with another count of hex digits is an error naming its line; "#"
+// followed by a word that is not all hex digits (a CSS id selector) is not a
+// color and is passed over.
 ExchangePalette readHexList(std::string_view text, std::string_view fallbackName);
 
 } // namespace huelark

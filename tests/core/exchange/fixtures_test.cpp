@@ -96,10 +96,18 @@ TEST(ExchangeFixtures, HexListTakesDeclaredNamesAndPassesOverSelectors)
 
 TEST(ExchangeFixtures, HexListOfScssVariablesAndPlainCodes)
 {
-    const std::string file = "$blu-notte: #0b1026;\n#FFF, #000000\n&#123; a#123\n";
+    const std::string file = "$blu-notte: #0b1026; /* not #123\n #456 */\n#FFF, /**/ #000000\n&#123; a#123\n";
     const ExchangePalette expected { "list",
         { { "blu-notte", 0xFF0B1026 }, { "Color 2", 0xFFFFFFFF }, { "Color 3", 0xFF000000 } } };
     EXPECT_EQ(readExchangeFile(file, "list"), expected);
+}
+
+TEST(ExchangeFixtures, HexListCutsLongVariableNamesBetweenCharacters)
+{
+    const std::string name = std::string(255, 'a') + "\u00E8" + "b";
+    const ExchangePalette palette = readExchangeFile("--" + name + ": #fff;", "list");
+    ASSERT_EQ(palette.colors.size(), 1u);
+    EXPECT_EQ(palette.colors[0].name, std::string(255, 'a'));
 }
 
 TEST(ExchangeFixtures, FormatIsToldByContent)
