@@ -119,6 +119,12 @@ public:
             if (key.starts_with('$') && !root)
                 continue;
             const std::string childPath = root ? path : path.empty() ? key : path + "." + key;
+            // A flat map of names to hex codes, as many tools write one.
+            if (child.kind == Kind::String && child.text.starts_with('#')) {
+                const std::string where = tokenLocation(child, childPath);
+                m_palette.addColor(childPath, hexColor(child, where), where);
+                continue;
+            }
             if (child.kind != Kind::Object)
                 throwImportError(
                     lineLocation(child.line), "\"" + childPath + "\" is neither a token nor a group");

@@ -155,6 +155,8 @@ TEST(ExchangeDamagedInput, TokensAreRefusedNamingTheLine)
             "line 3: token \"b\": refers to another token" },
         { "member neither token nor group", readExchangeFile, "{\"g\": {\n\"a\": 3}}",
             "line 2: \"a\" is neither a token nor a group" },
+        { "bad hex in a map", readExchangeFile, "{\"g\": {\n\"a\": \"#ggg\"}}",
+            "line 2: token \"a\": \"#ggg\" is not a hex color" },
         { "type not text", readExchangeFile, "{\"g\": {\"$type\": 1, \"a\": {\"$value\": \"#fff\"}}}",
             "line 1: $type must be text" },
         { "name given twice", readExchangeFile,

@@ -84,6 +84,14 @@ TEST(ExchangeFixtures, TokensOfSeveralGroupsAreNamedByPath)
     EXPECT_EQ(readExchangeFile(file, "theme"), expected);
 }
 
+TEST(ExchangeFixtures, JsonMapOfNamesToHexCodes)
+{
+    const std::string file = R"({"NuovaPalettePrimario40": "#6750a4", "brand": {"ink": "#22222280"}})";
+    const ExchangePalette expected { "colors",
+        { { "NuovaPalettePrimario40", 0xFF6750A4 }, { "brand.ink", 0x80222222 } } };
+    EXPECT_EQ(readExchangeFile(file, "colors"), expected);
+}
+
 TEST(ExchangeFixtures, HexListTakesDeclaredNamesAndPassesOverSelectors)
 {
     const std::string file = exchangeTestFile("site.css");
