@@ -17,6 +17,7 @@ packages=(
   fonts-roboto-unhinted fonts-material-design-icons-iconfont
   dbus xvfb xauth poppler-utils
   qml6-module-qtquick-dialogs qml6-module-qt-labs-folderlistmodel
+  sassc
 )
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)

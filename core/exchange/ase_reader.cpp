@@ -112,7 +112,7 @@ ExchangePalette readAse(std::string_view bytes, std::string_view fallbackName)
                     + std::to_string(length) + " bytes, but " + std::to_string(file.remaining())
                     + " are left");
         const std::size_t bodyStart = file.position();
-        BigEndianReader block(file.readText(length, "a block"), bodyStart);
+        BigEndianReader block(file.readText(length, "a block"), bodyStart, "block " + std::to_string(i + 1));
         if (type == aseGroupStart) {
             if (inGroup)
                 throwImportError(byteLocation(start), "a group starts inside another group");

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace huelark {
 
@@ -36,10 +37,13 @@ private:
 // ExchangeError "byte N: the file ends inside <what>", N where it was.
 class BigEndianReader {
 public:
-    // offset: where bytes start in the file, for the messages.
-    explicit BigEndianReader(std::string_view bytes, std::size_t offset = 0)
+    // offset: where bytes start in the file, and container: what they are
+    // ("block 3"), for the messages.
+    explicit BigEndianReader(
+        std::string_view bytes, std::size_t offset = 0, std::string container = "the file")
         : m_bytes(bytes)
         , m_offset(offset)
+        , m_container(std::move(container))
     { }
 
     // Where the next read starts, counted from the start of the file.
@@ -71,12 +75,13 @@ private:
     void require(std::size_t count, std::string_view what) const
     {
         if (count > remaining())
-            throw ExchangeError(
-                "byte " + std::to_string(position()) + ": the file ends inside " + std::string(what));
+            throw ExchangeError("byte " + std::to_string(position()) + ": " + m_container + " ends inside "
+                + std::string(what));
     }
 
     std::string_view m_bytes;
     std::size_t m_offset;
+    std::string m_container;
     std::size_t m_position = 0;
 };
 

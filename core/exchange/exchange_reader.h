@@ -22,6 +22,9 @@ inline constexpr std::size_t maxImportColors = 4096;
 inline constexpr std::size_t maxImportNameBytes = 256;
 // Arrays and objects of a tokens file nest at most this deep.
 inline constexpr int maxImportNesting = 32;
+// How many values a tokens file may hold in all: with the size limit alone,
+// a file of tiny values would still take hundreds of megabytes.
+inline constexpr std::size_t maxImportJsonValues = 200000;
 
 // The files a palette can be imported from, told by their content.
 enum class ImportFormat { Gpl, Ase, Tokens, HexList };
@@ -40,10 +43,11 @@ ExchangePalette readGpl(std::string_view bytes, std::string_view fallbackName);
 ExchangePalette readAse(std::string_view bytes, std::string_view fallbackName);
 ExchangePalette readTokens(std::string_view bytes, std::string_view fallbackName);
 // Every "#" code of 3, 4, 6 or 8 hex digits (CSS order, #rrggbbaa) in the
-// text, named after a "--name:" or "$name:" before it on its line, else
-// "Color 1", "Color 2", ...; a "#" with another count of hex digits is an
-// error naming its line; "#" followed by a word that is not all hex digits
-// (a CSS id selector) is not a color and is passed over.
+// text outside /* */ comments, named after a "--name:" or "$name:" before it
+// on its line (cut to maxImportNameBytes), else "Color 1", "Color 2", ...;
+// a "#" with another count of hex digits is an error naming its line; "#"
+// followed by a word that is not all hex digits (a CSS id selector) is not a
+// color and is passed over.
 ExchangePalette readHexList(std::string_view text, std::string_view fallbackName);
 
 } // namespace huelark

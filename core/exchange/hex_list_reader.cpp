@@ -20,6 +20,18 @@ bool isHexDigit(char c)
     return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
 }
 
+// The variable name cut to the import limit, never inside a character: a
+// long identifier still names its color.
+std::string limitedName(std::string_view name)
+{
+    if (name.size() <= maxImportNameBytes)
+        return std::string(name);
+    std::size_t end = maxImportNameBytes;
+    while ((static_cast<unsigned char>(name[end]) & 0xC0) == 0x80)
+        --end;
+    return std::string(name.substr(0, end));
+}
+
 // The variable declared just before a value: "--name" or "$name" followed by
 // ":" and spaces, ending where the value starts. Empty when there is none.
 std::string declaredName(std::string_view before)
@@ -33,10 +45,30 @@ std::string declaredName(std::string_view before)
         --start;
     const std::string_view name = before.substr(start);
     if (start > 0 && before[start - 1] == '$' && !name.empty())
-        return std::string(name);
+        return limitedName(name);
     if (name.starts_with("--") && name.size() > 2)
-        return std::string(name.substr(2));
+        return limitedName(name.substr(2));
     return {};
+}
+
+// The line with what lies inside /* */ comments blanked out; inComment
+// carries an open comment over to the next line.
+std::string withoutComments(std::string_view line, bool &inComment)
+{
+    std::string code(line);
+    for (std::size_t i = 0; i < code.size(); ++i) {
+        if (inComment) {
+            inComment = code.compare(i, 2, "*/") != 0;
+            if (!inComment)
+                code[i++] = ' ';
+            code[i] = ' ';
+        } else if (code.compare(i, 2, "/*") == 0) {
+            inComment = true;
+            code[i++] = ' ';
+            code[i] = ' ';
+        }
+    }
+    return code;
 }
 
 } // namespace
@@ -45,7 +77,10 @@ ExchangePalette readHexList(std::string_view text, std::string_view fallbackName
 {
     requireImportSize(text);
     ImportedPaletteBuilder palette(fallbackName);
-    forEachTextLine(text, [&](std::string_view line, std::size_t number) {
+    bool inComment = false;
+    forEachTextLine(text, [&](std::string_view raw, std::size_t number) {
+        const std::string code = withoutComments(raw, inComment);
+        const std::string_view line = code;
         std::size_t valueStart = 0;
         for (std::size_t hash = line.find('#'); hash != std::string_view::npos;
              hash = line.find('#', hash + 1)) {

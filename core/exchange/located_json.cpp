@@ -109,14 +109,24 @@ private:
         return value;
     }
 
-    std::size_t lineAt(std::size_t offset) const
+    // The parser only moves forward, so lines are counted once, from where
+    // the last count stopped; a step back is a character or two.
+    std::size_t lineAt(std::size_t offset)
     {
-        const std::size_t end = std::min(offset, m_text.size());
-        return std::size_t(1 + std::count(m_text.begin(), m_text.begin() + std::ptrdiff_t(end), '\n'));
+        offset = std::min(offset, m_text.size());
+        const auto newlines = [this](std::size_t from, std::size_t to) {
+            return std::size_t(
+                std::count(m_text.begin() + std::ptrdiff_t(from), m_text.begin() + std::ptrdiff_t(to), '\n'));
+        };
+        if (offset < m_countedTo)
+            return 1 + m_newlinesCounted - newlines(offset, m_countedTo);
+        m_newlinesCounted += newlines(m_countedTo, offset);
+        m_countedTo = offset;
+        return 1 + m_newlinesCounted;
     }
 
     // `back`: how many characters the parser has read past the value's end.
-    std::size_t currentLine(std::size_t back) const { return lineAt(m_read >= back ? m_read - back : 0); }
+    std::size_t currentLine(std::size_t back) { return lineAt(m_read >= back ? m_read - back : 0); }
 
     bool fail(std::size_t back, std::string message)
     {
@@ -176,6 +186,8 @@ private:
 
     std::string_view m_text;
     std::size_t m_read = 0;
+    std::size_t m_countedTo = 0;
+    std::size_t m_newlinesCounted = 0;
     std::size_t m_valueCount = 0;
     LocatedJson m_root;
     // The arrays and objects being filled, innermost last. Pointers stay

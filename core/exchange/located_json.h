@@ -26,10 +26,6 @@ struct LocatedJson {
     const LocatedJson *find(std::string_view key) const;
 };
 
-// How many values a tokens file may hold in all: with the size limit alone,
-// a file of tiny values would still take hundreds of megabytes.
-inline constexpr std::size_t maxImportJsonValues = 200000;
-
 // Parses UTF-8 JSON text. Throws ExchangeError naming the line of a syntax
 // error, a key given twice in one object, nesting deeper than
 // maxImportNesting, or more than maxImportJsonValues values.

@@ -9,12 +9,20 @@
 namespace huelark {
 namespace {
 
-// A comment no name can close early: "*/" inside is broken up.
+// Puts a space between the two characters of each `pair` in text.
+void separate(std::string &text, std::string_view pair)
+{
+    for (std::size_t at = text.find(pair); at != std::string::npos; at = text.find(pair, at))
+        text.insert(at + 1, " ");
+}
+
+// A comment no name can close early ("*/") nor turn into Sass code: Sass
+// evaluates "#{...}" even inside comments.
 std::string comment(std::string_view text)
 {
     std::string body = singleLineText(text);
-    for (std::size_t at = body.find("*/"); at != std::string::npos; at = body.find("*/", at))
-        body.replace(at, 2, "* /");
+    separate(body, "*/");
+    separate(body, "#{");
     return "/* " + body + " */";
 }
 

@@ -1,5 +1,6 @@
 #include "exchange/token_name.h"
 
+#include <unordered_map>
 #include <unordered_set>
 
 namespace huelark {
@@ -33,11 +34,18 @@ std::vector<std::string> uniqueTokenNames(const std::vector<ExchangeColor> &colo
     std::vector<std::string> names;
     names.reserve(colors.size());
     std::unordered_set<std::string> taken;
+    // Where the search for a free suffix of each name goes on: the numbers
+    // before it are taken for good, so many repeats stay linear.
+    std::unordered_map<std::string, int> nextSuffix;
     for (const ExchangeColor &color : colors) {
         const std::string base = tokenName(color.name);
         std::string name = base;
-        for (int suffix = 2; taken.contains(name); ++suffix)
-            name = base + "-" + std::to_string(suffix);
+        if (taken.contains(name)) {
+            int &suffix = nextSuffix.try_emplace(base, 2).first->second;
+            do
+                name = base + "-" + std::to_string(suffix++);
+            while (taken.contains(name));
+        }
         taken.insert(name);
         names.push_back(std::move(name));
     }

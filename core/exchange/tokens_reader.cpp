@@ -91,13 +91,13 @@ bool looksLikeColor(const LocatedJson &value)
 }
 
 // The $type of a token or group, else the one it inherits.
-std::string typeOf(const LocatedJson &node, const std::string &path, const std::string &inherited)
+std::string typeOf(const LocatedJson &node, const std::string &inherited)
 {
     const LocatedJson *type = node.find("$type");
     if (!type)
         return inherited;
     if (type->kind != Kind::String)
-        throwImportError(lineLocation(type->line), "the $type of \"" + path + "\" must be text");
+        throwImportError(lineLocation(type->line), "$type must be text");
     return type->text;
 }
 
@@ -111,7 +111,7 @@ public:
     // from the nearest group that has one.
     void collectGroup(const LocatedJson &group, const std::string &path, const std::string &type)
     {
-        const std::string ownType = typeOf(group, path, type);
+        const std::string ownType = typeOf(group, type);
         for (std::size_t i = 0; i < group.keys.size(); ++i) {
             const std::string &key = group.keys[i];
             const LocatedJson &child = group.children[i];
@@ -119,6 +119,12 @@ public:
             if (key.starts_with('$') && !root)
                 continue;
             const std::string childPath = root ? path : path.empty() ? key : path + "." + key;
+            // A flat map of names to hex codes, as many tools write one.
+            if (child.kind == Kind::String && child.text.starts_with('#')) {
+                const std::string where = tokenLocation(child, childPath);
+                m_palette.addColor(childPath, hexColor(child, where), where);
+                continue;
+            }
             if (child.kind != Kind::Object)
                 throwImportError(
                     lineLocation(child.line), "\"" + childPath + "\" is neither a token nor a group");
@@ -132,7 +138,7 @@ public:
 private:
     void collectToken(const LocatedJson &token, const std::string &path, const std::string &inherited)
     {
-        const std::string type = typeOf(token, path, inherited);
+        const std::string type = typeOf(token, inherited);
         const LocatedJson &value = *token.find("$value");
         if (type.empty() ? !looksLikeColor(value) : type != "color")
             return;
@@ -171,7 +177,7 @@ ExchangePalette readTokens(std::string_view bytes, std::string_view fallbackName
     }
     if (members == 1 && group) {
         palette.setName(ownName(*group) ? ownName(*group)->text : *groupKey, lineLocation(group->line));
-        collector.collectGroup(*group, "", typeOf(root, "", ""));
+        collector.collectGroup(*group, "", typeOf(root, ""));
     } else {
         collector.collectGroup(root, "", "");
     }
