@@ -3,6 +3,7 @@
 # runs the program or the whole test suite.
 #   tools/dev.sh run    build and start Huelark
 #   tools/dev.sh test   build and run every test (headless)
+#   tools/dev.sh package   build the Debian package, build/package/huelark_*.deb
 set -euo pipefail
 
 packages=(
@@ -17,6 +18,7 @@ packages=(
   fonts-roboto-unhinted fonts-material-design-icons-iconfont
   dbus xvfb xauth poppler-utils
   qml6-module-qtquick-dialogs qml6-module-qt-labs-folderlistmodel
+  librsvg2-bin desktop-file-utils appstream man-db
 )
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -51,8 +53,13 @@ case "${1:-}" in
     build
     QT_QPA_PLATFORM=offscreen ctest --preset dev -j"$(nproc)"
     ;;
+  package)
+    packages+=(dpkg-dev)
+    install_missing
+    cmake --workflow --preset package
+    ;;
   *)
-    echo "usage: tools/dev.sh run|test" >&2
+    echo "usage: tools/dev.sh run|test|package" >&2
     exit 2
     ;;
 esac
