@@ -39,9 +39,16 @@ for size in 16 512; do
   [ "$width x $height" = "$size x $size" ] || { echo "$png is $width x $height" >&2; status=1; }
 done
 
-# The entry starts a program the tree installs.
-exec_line=$(sed -n 's/^Exec=//p' "$root/usr/share/applications/$id.desktop")
+# The entry starts a program the tree installs and shows an icon it installs;
+# the metainfo launches that entry.
+entry=$root/usr/share/applications/$id.desktop
+exec_line=$(sed -n 's/^Exec=//p' "$entry")
 [ -x "$root/usr/bin/${exec_line%% *}" ] || { echo "Exec=$exec_line is not in /usr/bin" >&2; status=1; }
+icon=$(sed -n 's/^Icon=//p' "$entry")
+[ -s "$root/usr/share/icons/hicolor/scalable/apps/$icon.svg" ] || { echo "Icon=$icon is not installed" >&2; status=1; }
+launchable=$(sed -n 's:.*<launchable type="desktop-id">\(.*\)</launchable>.*:\1:p' \
+  "$root/usr/share/metainfo/$id.metainfo.xml")
+[ -s "$root/usr/share/applications/$launchable" ] || { echo "launchable $launchable is not installed" >&2; status=1; }
 
 appstreamcli validate-tree --no-net --pedantic "$root" || status=1
 exit $status
