@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Installs the Debian packages Huelark needs (when missing), builds, and then
-# runs the program or the whole test suite.
-#   tools/dev.sh run    build and start Huelark
-#   tools/dev.sh test   build and run every test (headless)
-#   tools/dev.sh package   build the Debian package, build/package/huelark_*.deb
+# runs the program or the whole test suite, or makes the Debian package.
+#   tools/dev.sh run       build and start Huelark
+#   tools/dev.sh test      build and run every test (headless)
+#   tools/dev.sh package   build build/package/huelark_VERSION_amd64.deb
 set -euo pipefail
 
 packages=(
@@ -54,7 +54,8 @@ case "${1:-}" in
     QT_QPA_PLATFORM=offscreen ctest --preset dev -j"$(nproc)"
     ;;
   package)
-    packages+=(dpkg-dev)
+    # dpkg-shlibdeps finds the libraries; CPack picks the binaries with file.
+    packages+=(dpkg-dev file)
     install_missing
     cmake --workflow --preset package
     ;;
