@@ -7,6 +7,7 @@
 #include "theme/bundled_fonts.h"
 
 #include <QGuiApplication>
+#include <QIcon>
 #include <QQmlApplicationEngine>
 #include <QQmlEngineExtensionPlugin>
 #include <QQuickStyle>
@@ -55,6 +56,9 @@ int main(int argc, char *argv[])
     QGuiApplication::setApplicationName(QStringLiteral("Huelark"));
     QGuiApplication::setApplicationDisplayName(QStringLiteral("Huelark"));
     QGuiApplication::setApplicationVersion(QStringLiteral(HUELARK_VERSION));
+    // Lets the desktop match our windows with the installed entry and its icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral(HUELARK_APP_ID));
+    QGuiApplication::setWindowIcon(QIcon(QStringLiteral(":/assets/logo.png")));
     QQuickStyle::setStyle(QStringLiteral("Material"));
     huelark::connectCoreLogToQt();
     huelark::loadBundledFonts();

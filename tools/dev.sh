@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Installs the Debian packages Huelark needs (when missing), builds, and then
-# runs the program or the whole test suite.
-#   tools/dev.sh run    build and start Huelark
-#   tools/dev.sh test   build and run every test (headless)
+# runs the program or the whole test suite, or makes the Debian package.
+#   tools/dev.sh run       build and start Huelark
+#   tools/dev.sh test      build and run every test (headless)
+#   tools/dev.sh package   build build/package/huelark_VERSION_amd64.deb
 set -euo pipefail
 
 packages=(
@@ -18,6 +19,7 @@ packages=(
   dbus xvfb xauth poppler-utils
   qml6-module-qtquick-dialogs qml6-module-qt-labs-folderlistmodel
   sassc
+  librsvg2-bin desktop-file-utils appstream man-db
 )
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -52,8 +54,14 @@ case "${1:-}" in
     build
     QT_QPA_PLATFORM=offscreen ctest --preset dev -j"$(nproc)"
     ;;
+  package)
+    # dpkg-shlibdeps finds the libraries; CPack picks the binaries with file.
+    packages+=(dpkg-dev file)
+    install_missing
+    cmake --workflow --preset package
+    ;;
   *)
-    echo "usage: tools/dev.sh run|test" >&2
+    echo "usage: tools/dev.sh run|test|package" >&2
     exit 2
     ;;
 esac
