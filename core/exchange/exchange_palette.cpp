@@ -10,12 +10,6 @@ namespace {
 constexpr std::string_view backgroundSuffix = " background";
 constexpr std::string_view textSuffix = " text";
 
-void addPair(ExchangePalette &palette, const std::string &name, Argb background, Argb text)
-{
-    palette.colors.push_back({ name + std::string(backgroundSuffix), background });
-    palette.colors.push_back({ name + std::string(textSuffix), text });
-}
-
 // A stored name that is missing or not text counts as empty: the token name
 // rule gives such colors a name of their own.
 std::string storedName(const DecodedEntry &entry)
@@ -24,19 +18,24 @@ std::string storedName(const DecodedEntry &entry)
     return name != entry.end() && name->is_string() ? name->get<std::string>() : std::string();
 }
 
-} // namespace
-
-ExchangePalette exchangePaletteFromEntries(std::string name, const EntryList &entries)
+// The colors of entries in whichever form they come: kindOf(entry),
+// nameOf(entry) and colorOf(entry, key) read them.
+template<typename Entries, typename KindOf, typename NameOf, typename ColorOf>
+ExchangePalette collectColors(
+    std::string name, const Entries &entries, KindOf kindOf, NameOf nameOf, ColorOf colorOf)
 {
     ExchangePalette palette { std::move(name), {} };
-    for (const PaletteEntry &entry : entries) {
-        switch (entry.kind()) {
+    for (const auto &entry : entries) {
+        switch (kindOf(entry)) {
         case EntryKind::Color:
-            palette.colors.push_back({ entry.text("name"), entry.color("color") });
+            palette.colors.push_back({ nameOf(entry), colorOf(entry, "color") });
             break;
-        case EntryKind::Pair:
-            addPair(palette, entry.text("name"), entry.color("bg"), entry.color("fg"));
+        case EntryKind::Pair: {
+            const std::string pairName = nameOf(entry);
+            palette.colors.push_back({ pairName + std::string(backgroundSuffix), colorOf(entry, "bg") });
+            palette.colors.push_back({ pairName + std::string(textSuffix), colorOf(entry, "fg") });
             break;
+        }
         case EntryKind::Header:
         case EntryKind::Spacer:
         case EntryKind::Message:
@@ -46,24 +45,19 @@ ExchangePalette exchangePaletteFromEntries(std::string name, const EntryList &en
     return palette;
 }
 
+} // namespace
+
+ExchangePalette exchangePaletteFromEntries(std::string name, const EntryList &entries)
+{
+    return collectColors(
+        std::move(name), entries, [](const PaletteEntry &entry) { return entry.kind(); },
+        [](const PaletteEntry &entry) { return entry.text("name"); },
+        [](const PaletteEntry &entry, std::string_view key) { return entry.color(key); });
+}
+
 ExchangePalette exchangePaletteFromStored(std::string name, const std::vector<DecodedEntry> &entries)
 {
-    ExchangePalette palette { std::move(name), {} };
-    for (const DecodedEntry &entry : entries) {
-        switch (decodedEntryKind(entry)) {
-        case EntryKind::Color:
-            palette.colors.push_back({ storedName(entry), decodedColor(entry, "color") });
-            break;
-        case EntryKind::Pair:
-            addPair(palette, storedName(entry), decodedColor(entry, "bg"), decodedColor(entry, "fg"));
-            break;
-        case EntryKind::Header:
-        case EntryKind::Spacer:
-        case EntryKind::Message:
-            break;
-        }
-    }
-    return palette;
+    return collectColors(std::move(name), entries, decodedEntryKind, storedName, decodedColor);
 }
 
 EntryList entriesFromExchangePalette(const ExchangePalette &palette)

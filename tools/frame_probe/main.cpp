@@ -8,6 +8,7 @@
 #include "delegate_census.h"
 #include "distribution.h"
 #include "drag_run.h"
+#include "probe_support.h"
 
 #include "l10n/translation_switcher.h"
 #include "log/log_categories.h"
@@ -18,8 +19,6 @@
 
 #include <QColor>
 #include <QCommandLineParser>
-#include <QElapsedTimer>
-#include <QEventLoop>
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QQmlApplicationEngine>
@@ -30,7 +29,6 @@
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTextStream>
-#include <QTimer>
 
 #include <cmath>
 #include <functional>
@@ -58,49 +56,6 @@ ApplicationWindow {
     }
 }
 )";
-
-// What stops the probe, with the reason.
-struct ProbeError {
-    QString message;
-};
-
-[[noreturn]] void fail(const QString &message)
-{
-    throw ProbeError { message };
-}
-
-QQuickItem *findItem(QQuickItem *root, const QString &name)
-{
-    if (root->objectName() == name)
-        return root;
-    const QList<QQuickItem *> children = root->childItems();
-    for (QQuickItem *child : children) {
-        if (QQuickItem *found = findItem(child, name))
-            return found;
-    }
-    return nullptr;
-}
-
-// Runs the event loop for a while.
-void runFor(int milliseconds)
-{
-    QEventLoop loop;
-    QTimer::singleShot(milliseconds, &loop, &QEventLoop::quit);
-    loop.exec();
-}
-
-// Runs the event loop until the condition holds; false after the timeout.
-bool waitUntil(const std::function<bool()> &condition, int timeoutMs = 5000)
-{
-    QElapsedTimer clock;
-    clock.start();
-    while (!condition()) {
-        if (clock.elapsed() > timeoutMs)
-            return false;
-        runFor(10);
-    }
-    return true;
-}
 
 // Waits until the list has built every row it is going to (it builds those
 // beyond the visible ones in idle time).

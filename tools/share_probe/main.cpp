@@ -6,6 +6,8 @@
 // otherwise; the share sheet is the desktop's (ours on Linux), so the probe
 // runs in a private data folder and never touches the user's palettes.
 //   huelark_share_probe [--rounds N]
+#include "probe_support.h"
+
 #include "l10n/translation_switcher.h"
 #include "log/log_categories.h"
 #include "models/palette_item.h"
@@ -22,7 +24,6 @@
 #include <QCommandLineParser>
 #include <QDateTime>
 #include <QElapsedTimer>
-#include <QEventLoop>
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
 #include <QQmlEngineExtensionPlugin>
@@ -33,7 +34,6 @@
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTextStream>
-#include <QTimer>
 
 #include <algorithm>
 #include <functional>
@@ -42,6 +42,9 @@ Q_IMPORT_QML_PLUGIN(HuelarkPlugin)
 Q_IMPORT_QML_PLUGIN(Huelark_ServicesPlugin)
 
 namespace {
+
+// A share on a busy machine may take seconds.
+constexpr int longWaitMs = 30000;
 
 const char *const windowQml = R"(
 import QtQuick
@@ -64,46 +67,6 @@ ApplicationWindow {
 }
 )";
 
-struct ProbeError {
-    QString message;
-};
-
-[[noreturn]] void fail(const QString &message)
-{
-    throw ProbeError { message };
-}
-
-void runFor(int milliseconds)
-{
-    QEventLoop loop;
-    QTimer::singleShot(milliseconds, &loop, &QEventLoop::quit);
-    loop.exec();
-}
-
-bool waitUntil(const std::function<bool()> &condition, int timeoutMs = 30000)
-{
-    QElapsedTimer clock;
-    clock.start();
-    while (!condition()) {
-        if (clock.elapsed() > timeoutMs)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
-    }
-    return true;
-}
-
-QQuickItem *findItem(QQuickItem *root, const QString &name)
-{
-    if (root->objectName() == name)
-        return root;
-    const QList<QQuickItem *> children = root->childItems();
-    for (QQuickItem *child : children) {
-        if (QQuickItem *found = findItem(child, name))
-            return found;
-    }
-    return nullptr;
-}
-
 // Saves the palette the probe shares; gives its entry count.
 std::size_t addPalette(huelark::Store &store)
 {
@@ -114,7 +77,7 @@ std::size_t addPalette(huelark::Store &store)
         huelark::storedTextFromEntries(entries));
     bool written = false;
     store.appendRecord(item, [&written](std::exception_ptr) { written = true; });
-    if (!waitUntil([&written] { return written; }))
+    if (!waitUntil([&written] { return written; }, longWaitMs))
         fail(QStringLiteral("the palette was never written"));
     return entries.size();
 }
@@ -138,7 +101,7 @@ Round measureRound(QQuickWindow *window, QQuickItem *page, QQuickItem *sheet, QO
         captured = image;
         done = true;
     });
-    if (!waitUntil([&done] { return done; }) || captured.isNull())
+    if (!waitUntil([&done] { return done; }, longWaitMs) || captured.isNull())
         fail(QStringLiteral("the sheet could not be captured"));
     round.captureMs = double(clock.nsecsElapsed()) / 1e6;
 
@@ -152,7 +115,7 @@ Round measureRound(QQuickWindow *window, QQuickItem *page, QQuickItem *sheet, QO
         [&sheetShown, shareSheet] { sheetShown = sheetShown || shareSheet->property("visible").toBool(); });
     clock.restart();
     QMetaObject::invokeMethod(page, "share");
-    if (!waitUntil([&sheetShown] { return sheetShown; }))
+    if (!waitUntil([&sheetShown] { return sheetShown; }, longWaitMs))
         fail(QStringLiteral("the share sheet never showed"));
     round.shareMs = double(clock.nsecsElapsed()) / 1e6;
     QObject::disconnect(frames);
