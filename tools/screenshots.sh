@@ -8,8 +8,8 @@
 #     read-out, light and dark, English and Italian;
 #   - the drawer, settings, about, the about box and the licences, light and
 #     dark, English and Italian;
-#   - importing a palette file and exporting it, light and dark, English and
-#     Italian.
+#   - importing a palette file, exporting it and sharing it, light and dark,
+#     English and Italian.
 #   tools/screenshots.sh [OUT_DIR] [BINARY]
 # Set QT_QUICK_BACKEND=software to check the software renderer.
 set -euo pipefail
@@ -133,9 +133,9 @@ shell() { # window prefix
 
 # The saved palettes: importing a GIMP palette from Documents (the file
 # dialog, then the notice), then its detail screen exporting it (the
-# formats, the file dialog, the notice).
+# formats, the file dialog, the notice) and sharing it (the share sheet).
 # At the first size (440 x 860).
-exchange() { # window prefix
+palettes() { # window prefix
   mkdir -p "$HOME/Documents"
   printf 'GIMP Palette\nName: Sunset\n#\n255  94  77\tCoral\n255 183   3\tAmber\n 42 157 143\tTeal\n 38  70  83\tDeep Sea\n231 111  81\tClay\n' \
     >"$HOME/Documents/sunset.gpl"
@@ -157,6 +157,11 @@ exchange() { # window prefix
   shot "$1" "$2-export-dialog.png"
   xdotool key Return
   shot "$1" "$2-export-notice.png"
+  sleep 4 # the notice leaves
+  xdotool mousemove --window "$1" 412 32 click 1 # Share
+  sleep 1.5 # the PDF is written
+  shot "$1" "$2-share-sheet.png"
+  xdotool key Escape
 }
 
 if [[ ${1:-} == --drive ]]; then
@@ -192,8 +197,8 @@ run 1 en shell shell-light-en
 run 2 en shell shell-dark-en
 run 1 it shell shell-light-it
 run 2 it shell shell-dark-it
-run 1 en exchange exchange-light-en
-run 2 en exchange exchange-dark-en
-run 1 it exchange exchange-light-it
-run 2 it exchange exchange-dark-it
+run 1 en palettes palettes-light-en
+run 2 en palettes palettes-dark-en
+run 1 it palettes palettes-light-it
+run 2 it palettes palettes-dark-it
 echo "screenshots in $out"
