@@ -30,8 +30,14 @@ scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 cd "$scratch"
 mkdir found
+# A target may bring a dictionary (fuzz/TARGET.dict) and its own input limit.
+options=()
+[ -f "$root/fuzz/$target.dict" ] && options+=("-dict=$root/fuzz/$target.dict")
+case "$target" in
+  exchange_reader) options+=(-max_len=4194304) ;; # the import limit: 4 MiB
+esac
 if "$build/fuzz/huelark_${target}_fuzz" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
-  -print_final_stats=1 found "$corpus" >log 2>&1; then
+  -print_final_stats=1 "${options[@]}" found "$corpus" >log 2>&1; then
   tail -n 12 log
 else
   cat log
