@@ -136,6 +136,7 @@ PaletteHistoryModel::Shown PaletteHistoryModel::build(const StoreKey &key) const
         qCWarning(lcPalette).noquote() << "No palette under key" << QString::fromStdString(describeKey(key));
         return shown;
     }
+    ++m_rowsBuilt;
     qCDebug(lcPalette).noquote() << "palette" << QString::fromStdString(describeKey(key))
                                  << QString::fromStdString(item->jsonData());
     if (item->name())

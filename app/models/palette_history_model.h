@@ -47,6 +47,8 @@ public:
     QVariant data(const QModelIndex &index, int role) const override;
     QHash<int, QByteArray> roleNames() const override;
     int count() const { return int(m_rows.size()); }
+    // How many times a row was built from its record: the cache's evidence.
+    int rowsBuilt() const { return m_rowsBuilt; }
 
     // Deletes the palette of the row from the store and shows "<name>
     // deleted" with a Cancel action that puts the same record back under its
@@ -80,6 +82,7 @@ private:
     std::weak_ptr<Store> m_store;
     std::optional<int> m_subscription;
     mutable std::vector<Row> m_rows;
+    mutable int m_rowsBuilt = 0;
 };
 
 } // namespace huelark

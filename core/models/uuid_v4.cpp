@@ -8,11 +8,13 @@ namespace huelark {
 
 std::string generateUuidV4()
 {
-    thread_local std::mt19937_64 generator { std::random_device {}() };
+    // Every bit straight from the system's random source: a generator seeded
+    // with one 32-bit value could only ever make 2^32 different ids.
+    thread_local std::random_device source;
     std::array<std::uint8_t, 16> bytes;
-    for (std::size_t i = 0; i < bytes.size(); i += 8) {
-        const std::uint64_t word = generator();
-        for (std::size_t j = 0; j < 8; ++j)
+    for (std::size_t i = 0; i < bytes.size(); i += 4) {
+        const std::uint32_t word = source();
+        for (std::size_t j = 0; j < 4; ++j)
             bytes[i + j] = std::uint8_t(word >> (8 * j));
     }
     bytes[6] = std::uint8_t((bytes[6] & 0x0F) | 0x40); // version 4

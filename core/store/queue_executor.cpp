@@ -45,10 +45,4 @@ void QueueExecutor::runUntil(const std::function<bool()> &done)
     }
 }
 
-bool QueueExecutor::hasPending() const
-{
-    std::lock_guard lock(m_mutex);
-    return !m_jobs.empty();
-}
-
 } // namespace huelark

@@ -23,8 +23,6 @@ public:
     // (checked before each wait).
     void runUntil(const std::function<bool()> &done);
 
-    bool hasPending() const;
-
 private:
     std::function<void()> take();
 

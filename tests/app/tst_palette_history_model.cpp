@@ -1,13 +1,11 @@
 // The history list's model without its screen, over a real palette store
 // whose writes can fail: the rows, how they follow the store, and deleting
 // with its way back.
-#include "message_log.h"
 #include "models/palette_history_model.h"
 #include "test_app_services.h"
 
 #include <QAbstractItemModelTester>
 #include <QDateTime>
-#include <QLoggingCategory>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -165,8 +163,6 @@ private slots:
             jsonData, DateTime { noonUtcMs * 1000 + 123, utc });
         QVERIFY(settle());
 
-        QLoggingCategory::setFilterRules(QStringLiteral("huelark.palette.debug=true"));
-        MessageLog log;
         PaletteHistoryModel model;
         const QModelIndex row = model.index(0);
         QCOMPARE(model.data(row, PaletteHistoryModel::NameRole).toString(), name.toString());
@@ -174,9 +170,8 @@ private slots:
         QCOMPARE(model.data(row, PaletteHistoryModel::PreviewColorRole).value<QColor>(), preview);
         QCOMPARE(
             model.data(row, PaletteHistoryModel::CreatedOnRole).toString(), QStringLiteral("05/03/2025"));
-        QLoggingCategory::setFilterRules(QString());
-        // The row's entries, once for the row, not once per value read.
-        QCOMPARE(log.lines().filter(jsonData).filter(QStringLiteral("palette 0")).size(), 1);
+        // The row's record is read once for the row, not once per value.
+        QCOMPARE(model.rowsBuilt(), 1);
 
         model.deleteAt(0);
         QCOMPARE(notices().text(), notice);
