@@ -4,6 +4,7 @@
 #   tools/dev.sh run       build and start Huelark
 #   tools/dev.sh test      build and run every test (headless)
 #   tools/dev.sh package   build build/package/huelark_VERSION_amd64.deb
+# Installing needs root: run as root, or as a user who may use sudo.
 set -euo pipefail
 
 packages=(
@@ -25,33 +26,57 @@ packages=(
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 cd "$root"
 
+# Runs a command as root: directly when we are root, else through sudo.
+# sudo's env_reset would drop DEBIAN_FRONTEND, so it is passed through env.
+as_root() {
+  if [ "$(id -u)" -eq 0 ]; then
+    env DEBIAN_FRONTEND=noninteractive "$@"
+  else
+    sudo env DEBIAN_FRONTEND=noninteractive "$@"
+  fi
+}
+
 install_missing() {
   local missing=()
   for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
   done
   [ ${#missing[@]} -eq 0 ] && return 0
+  if [ "$(id -u)" -ne 0 ] && ! command -v sudo >/dev/null; then
+    echo "These Debian packages are missing: ${missing[*]}" >&2
+    echo "Installing them needs root, and sudo is not installed: run this script as root," >&2
+    echo "or install sudo (as root: apt-get install sudo) and allow your user to use it." >&2
+    exit 1
+  fi
   echo "Installing: ${missing[*]}"
-  local sudo=()
-  [ "$(id -u)" -eq 0 ] || sudo=(sudo)
-  "${sudo[@]}" apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+  # apt's and dpkg's progress goes to a log, shown only when something fails.
+  local log
+  log=$(mktemp -t huelark-apt.XXXXXX.log)
+  if ! { as_root apt-get update -q && as_root apt-get install -y -q --no-install-recommends "${missing[@]}"; } \
+    >"$log" 2>&1; then
+    cat "$log" >&2
+    echo "Installing the packages above failed (log: $log)" >&2
+    exit 1
+  fi
+  rm -f "$log"
 }
 
-build() {
+configure() {
   cmake --preset dev >/dev/null
-  cmake --build --preset dev -j"$(nproc)"
 }
 
 case "${1:-}" in
   run)
     install_missing
-    build
+    configure
+    # The program and what it loads, not the tests and benchmarks.
+    cmake --build --preset dev -j"$(nproc)" --target huelark
     exec ./build/dev/app/huelark
     ;;
   test)
     install_missing
-    build
+    configure
+    cmake --build --preset dev -j"$(nproc)"
     QT_QPA_PLATFORM=offscreen ctest --preset dev -j"$(nproc)"
     ;;
   package)
