@@ -11,7 +11,8 @@ namespace {
 
 NoticeQueue::Notice notice(const QString &text, int durationMs = 60000)
 {
-    NoticeQueue::Notice result { text };
+    NoticeQueue::Notice result;
+    result.text = text;
     result.durationMs = durationMs;
     return result;
 }

@@ -19,8 +19,9 @@ TEST(LinearRgbTest, EveryChannelRoundTripsThroughLinear)
 {
     for (int channel = 0; channel < 256; ++channel) {
         EXPECT_EQ(channelFromLinear(linearized(channel)), channel) << channel;
-        if (channel > 0)
+        if (channel > 0) {
             EXPECT_LT(linearized(channel - 1), linearized(channel)) << channel;
+        }
     }
     EXPECT_EQ(linearized(0), 0.0);
     EXPECT_EQ(linearized(255), 100.0);

@@ -63,8 +63,9 @@ TEST_F(SolverSweep, KeepsToneAndNeverExceedsChroma)
         // 8-bit channels move L* by at most about half a unit.
         EXPECT_NEAR(hct.tone, tone, 0.5);
         EXPECT_LT(hct.chroma, chroma + 2.5);
-        if (hct.chroma > 10.0)
+        if (hct.chroma > 10.0) {
             EXPECT_LT(std::abs(std::remainder(hct.hue - hue, 360.0)), 5.0);
+        }
     });
 }
 

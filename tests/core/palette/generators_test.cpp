@@ -49,9 +49,10 @@ TEST(HighFidelityPalette, BlackAndGreySeeds)
     EXPECT_EQ(black[5].color("color"), 0xFF000000u);
     for (const PaletteEntry &entry : black) {
         const Argb c = entry.color("color");
-        if (entry.text("name") != "Error")
+        if (entry.text("name") != "Error") {
             EXPECT_TRUE(redFromArgb(c) == greenFromArgb(c) && greenFromArgb(c) == blueFromArgb(c))
                 << std::hex << c;
+        }
     }
 
     // Other sRGB greys keep a little chroma: their roles at the seed's tone are
