@@ -5,6 +5,7 @@
 #include "palette/palette_error.h"
 #include "printable.h"
 #include "store/file_system.h"
+#include "store/salvage.h"
 #include "store/store_error.h"
 #include "store/store_inspection.h"
 #include "store/utf8.h"
@@ -141,13 +142,7 @@ int compact(const FolderArgument &folderArgument, const std::string &waitText)
 {
     const auto wait = waitFromArgument(waitText);
     const auto folder = folderArgument.resolve();
-    // Opening would create a store; a mistyped folder must not get one.
-    const auto files = paletteFiles(folder);
-    const auto fs = posixFileSystem();
-    const auto missing = [&fs](const std::filesystem::path &path) {
-        return fs->entryAt(path) == FileSystem::Entry::Missing;
-    };
-    if (missing(files.storeFile) && missing(files.compactionFile))
+    if (!holdsStore(folder))
         return reportNoStore(folder);
     std::size_t dead = 0;
     withOpenStore(folder, wait, [&](Store &store, WriteCallback done) {
@@ -156,6 +151,42 @@ int compact(const FolderArgument &folderArgument, const std::string &waitText)
     });
     printOut(
         dead > 0 ? "compacted: " + std::to_string(dead) + " dead entries dropped\n" : "nothing to compact\n");
+    return 0;
+}
+
+struct SalvageArguments {
+    std::string copy;
+    std::string wait = "0";
+};
+
+// The copy is read whole before the store is opened: one that cannot be read
+// is bad input and changes nothing.
+int salvage(const FolderArgument &folderArgument, const SalvageArguments &arguments)
+{
+    const auto wait = waitFromArgument(arguments.wait);
+    const auto folder = folderArgument.resolve();
+    if (arguments.copy.empty())
+        throw BadInput("COPY", "", "a copy of damaged store data (palette_items.hls.damaged-<time>)");
+    const auto fs = posixFileSystem();
+    std::vector<SalvagedRecord> records;
+    try {
+        // The user names the copy: a link to it is theirs to give, but what
+        // it leads to must be a plain file.
+        records = salvageRecords(*fs, fs->resolveLinks(arguments.copy), paletteCodecs());
+    } catch (const StoreIoError &e) {
+        throw BadInput("COPY \"" + printable(arguments.copy) + "\": " + printable(e.what(), 300));
+    }
+    if (!holdsStore(folder))
+        return reportNoStore(folder);
+    std::size_t recovered = 0;
+    withOpenStore(folder, wait, [&](Store &store, WriteCallback done) {
+        recoverRecords(
+            store, std::move(records), [&recovered, done](std::size_t count, std::exception_ptr error) {
+                recovered = count;
+                done(error);
+            });
+    });
+    printOut("recovered: " + std::to_string(recovered) + '\n');
     return 0;
 }
 
@@ -199,6 +230,18 @@ CLI::App &addStoreCommands(CLI::App &app, int &exitStatus)
     addWaitOption(*compactCommand, *compactWait);
     compactCommand->callback(
         [compactFolder, compactWait, &exitStatus] { exitStatus = compact(*compactFolder, *compactWait); });
+
+    auto *salvageCommand = store->add_subcommand("salvage",
+        "Put back the palettes of a copy of damaged data (COPY) whose keys the store does not hold, in "
+        "the copy's order, and print how many came back; exit 3 when there is no store");
+    auto salvageArguments = std::make_shared<SalvageArguments>();
+    salvageCommand->add_option(
+        "COPY", salvageArguments->copy, "Required: the copy, e.g. palette_items.hls.damaged-<time>");
+    auto salvageFolder = addFolderArgument(*salvageCommand);
+    addWaitOption(*salvageCommand, salvageArguments->wait);
+    salvageCommand->callback([salvageArguments, salvageFolder, &exitStatus] {
+        exitStatus = salvage(*salvageFolder, *salvageArguments);
+    });
     return *store;
 }
 

@@ -5,6 +5,7 @@
 #include "models/palette_item_adapter.h"
 #include "paths/app_support_dir.h"
 #include "printable.h"
+#include "store/file_system.h"
 
 namespace huelark::cli {
 
@@ -39,6 +40,14 @@ RecordCodecRegistry paletteCodecs()
     RecordCodecRegistry codecs;
     codecs.registerCodec(PaletteItemAdapter::typeId, std::make_shared<PaletteItemAdapter>());
     return codecs;
+}
+
+bool holdsStore(const std::filesystem::path &folder)
+{
+    const auto files = paletteFiles(folder);
+    const auto fs = posixFileSystem();
+    return fs->entryAt(files.storeFile) != FileSystem::Entry::Missing
+        || fs->entryAt(files.compactionFile) != FileSystem::Entry::Missing;
 }
 
 int reportNoStore(const std::filesystem::path &folder)

@@ -36,6 +36,11 @@ StoreFiles paletteFiles(const std::filesystem::path &folder);
 // The codecs that read palette records.
 RecordCodecRegistry paletteCodecs();
 
+// Whether folder holds a palette store (its file, or a compaction file that
+// opening would take for it): opening would create one, and a mistyped
+// folder must not get one.
+bool holdsStore(const std::filesystem::path &folder);
+
 // Says on stderr that folder holds no palette store; returns noStoreStatus.
 int reportNoStore(const std::filesystem::path &folder);
 

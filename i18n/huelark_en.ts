@@ -258,8 +258,23 @@
         </translation>
     </message>
     <message id="storeDamagedUncounted">
-        <source>Part of the palette store could not be read. A copy of the damaged data is kept in %1</source>
-        <translation>Part of the palette store could not be read. A copy of the damaged data is kept in %1</translation>
+        <source>Some saved palettes could not be read. A copy of the damaged data is kept in %1</source>
+        <translation>Some saved palettes could not be read. A copy of the damaged data is kept in %1</translation>
+    </message>
+    <message id="storeRecover">
+        <source>Recover</source>
+        <translation>Recover</translation>
+    </message>
+    <message id="storeRecovered" numerus="yes">
+        <source>%n palette(s) recovered</source>
+        <translation>
+            <numerusform>%n palette recovered</numerusform>
+            <numerusform>%n palettes recovered</numerusform>
+        </translation>
+    </message>
+    <message id="storeRecoverFailed">
+        <source>The palettes could not be recovered: %1</source>
+        <translation>The palettes could not be recovered: %1</translation>
     </message>
     <message id="randomColorTitle">
         <source>Random Color Generator</source>

@@ -258,8 +258,23 @@
         </translation>
     </message>
     <message id="storeDamagedUncounted">
-        <source>Part of the palette store could not be read. A copy of the damaged data is kept in %1</source>
-        <translation>Non è stato possibile leggere una parte dell'archivio delle palette. Una copia dei dati danneggiati è conservata in %1</translation>
+        <source>Some saved palettes could not be read. A copy of the damaged data is kept in %1</source>
+        <translation>Non è stato possibile leggere alcune palette salvate. Una copia dei dati danneggiati è conservata in %1</translation>
+    </message>
+    <message id="storeRecover">
+        <source>Recover</source>
+        <translation>Recupera</translation>
+    </message>
+    <message id="storeRecovered" numerus="yes">
+        <source>%n palette(s) recovered</source>
+        <translation>
+            <numerusform>%n palette recuperata</numerusform>
+            <numerusform>%n palette recuperate</numerusform>
+        </translation>
+    </message>
+    <message id="storeRecoverFailed">
+        <source>The palettes could not be recovered: %1</source>
+        <translation>Impossibile recuperare le palette: %1</translation>
     </message>
     <message id="randomColorTitle">
         <source>Random Color Generator</source>

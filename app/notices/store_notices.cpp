@@ -2,9 +2,17 @@
 
 #include "log/log_categories.h"
 #include "notices/notice_queue.h"
+#include "store/file_system.h"
+#include "store/salvage.h"
 #include "store/store.h"
+#include "store/store_error.h"
 
+#include <QPointer>
 #include <QString>
+
+#include <algorithm>
+#include <climits>
+#include <vector>
 
 namespace huelark {
 
@@ -31,16 +39,59 @@ void noticeWriteFailed(NoticeQueue &notices, const char *textId, const QString &
     notices.show(std::move(notice));
 }
 
-void noticeStoreDamage(const Store &store, NoticeQueue &notices)
+namespace {
+
+// qtTrId's count is an int; no store holds 2^31 palettes, but it must not wrap.
+int numerusCount(std::size_t count)
 {
-    const auto &damage = store.damage();
+    return int(std::min<std::size_t>(count, INT_MAX));
+}
+
+void recoverFromCopy(const std::weak_ptr<Store> &weakStore, const QPointer<NoticeQueue> &notices,
+    const std::filesystem::path &copy)
+{
+    const auto store = weakStore.lock();
+    if (!store || !notices)
+        return;
+    std::vector<SalvagedRecord> records;
+    try {
+        records = salvageRecords(*posixFileSystem(), copy, store->codecs());
+    } catch (const StoreError &e) {
+        // The message names the copy.
+        noticeWriteFailed(*notices, "storeRecoverFailed", QString::fromUtf8(e.what()));
+        return;
+    }
+    recoverRecords(
+        *store, std::move(records), [weakStore, notices](std::size_t recovered, std::exception_ptr error) {
+            const auto store = weakStore.lock();
+            if (!store || !notices)
+                return;
+            if (error)
+                noticeWriteFailed(*notices, "storeRecoverFailed", storeFailureReason(*store, error));
+            if (!error || recovered > 0) {
+                NoticeQueue::Notice notice;
+                notice.text = qtTrId("storeRecovered", numerusCount(recovered));
+                notices->show(std::move(notice));
+            }
+        });
+}
+
+} // namespace
+
+void noticeStoreDamage(const std::shared_ptr<Store> &store, NoticeQueue &notices)
+{
+    const auto &damage = store->damage();
     if (!damage || damage->copy.empty())
         return;
     const QString copy = QString::fromStdString(damage->copy.string());
     NoticeQueue::Notice notice;
-    notice.text = damage->framesLost > 0 ? qtTrId("storeDamaged", int(damage->framesLost)).arg(copy)
-                                         : qtTrId("storeDamagedUncounted").arg(copy);
+    const int count = numerusCount(damage->recordsCut);
+    notice.text
+        = count > 0 ? qtTrId("storeDamaged", count).arg(copy) : qtTrId("storeDamagedUncounted").arg(copy);
     notice.durationMs = NoticeQueue::pathDuration;
+    notice.actionLabel = qtTrId("storeRecover");
+    notice.action = [weakStore = std::weak_ptr<Store>(store), notices = QPointer<NoticeQueue>(&notices),
+                        path = damage->copy] { recoverFromCopy(weakStore, notices, path); };
     notices.show(std::move(notice));
 }
 

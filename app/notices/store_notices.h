@@ -3,6 +3,7 @@
 #include <QString>
 
 #include <exception>
+#include <memory>
 
 namespace huelark {
 
@@ -21,7 +22,10 @@ void noticeWriteFailed(NoticeQueue &notices, const char *textId, const QString &
 // Tells the user, once notices show, that opening the palette store cut off
 // damaged data, how many palettes it held and where its copy is. Nothing when
 // the store was sound or only a torn last write was cut (a crash leaves one).
-void noticeStoreDamage(const Store &store, NoticeQueue &notices);
+// Its action "Recover" puts back the copy's palettes whose keys the store
+// does not hold (see recoverRecords) and then tells how many came back; a
+// copy that cannot be read or a failed write is told as a failure.
+void noticeStoreDamage(const std::shared_ptr<Store> &store, NoticeQueue &notices);
 
 // From now on, a failed compaction after a save becomes a notice: the save
 // stands, but a full disk or a permission problem should not go unseen.

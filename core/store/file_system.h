@@ -35,12 +35,12 @@ public:
     virtual void setMode(const Mode &mode) = 0;
 };
 
-// An exclusive lock on a lock file, held until release() or destruction.
+// An exclusive lock on a lock file, held until destruction. The lock file
+// stays: unlinking it after letting go would race with a process that has
+// just opened the old file and would then lock a name nobody else sees.
 class FileLock {
 public:
     virtual ~FileLock() = default;
-    // Deletes the lock file, then lets the lock go.
-    virtual void releaseAndRemove() = 0;
 };
 
 // The file operations the store needs, behind an interface so tests can make

@@ -56,4 +56,23 @@ FrameScan scanFrames(
 FrameScan scanFrames(
     std::span<const std::uint8_t> file, const std::function<void(const FrameView &)> &onFrame);
 
+struct IntactFrameSearch {
+    std::size_t frames = 0; // intact frames found
+    // False when the search stopped at frame::searchChecksumBudget before the
+    // end: an intact frame may then lie behind.
+    bool complete = true;
+};
+
+// Looks for intact frames in bytes [from, size) of damaged data at every
+// offset, not only where length fields lead, and calls `onFrame` for each in
+// file order; the search goes on behind each frame found. Only a candidate
+// whose length fits the bytes left and frame::maxLength, whose key kind is 0
+// or 1 and whose value starts with a record tag or is empty (a deletion) has
+// its checksum computed. Worst case: a few byte reads per offset, each byte
+// checksummed once for the frames found, plus at most
+// frame::searchChecksumBudget bytes for candidates that fail. Never throws
+// for the bytes; passes on what `bytesAt` and `onFrame` throw.
+IntactFrameSearch findIntactFrames(std::uint64_t from, std::uint64_t size, const FrameBytes &bytesAt,
+    const std::function<void(const FrameView &)> &onFrame);
+
 } // namespace huelark

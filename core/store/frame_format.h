@@ -44,6 +44,11 @@ constexpr std::size_t compactionRatioNumerator = 3;
 constexpr std::size_t compactionRatioDenominator = 20;
 // Compaction copies frames through a buffer of this size.
 constexpr std::size_t compactionBufferSize = 64000;
+// Searching damaged bytes for intact frames stops once checksums of
+// candidates that failed have cost this many bytes (a fraction of a second):
+// bytes crafted so that every offset looks like a long frame must not make
+// the search quadratic.
+constexpr std::uint64_t searchChecksumBudget = 16 * std::uint64_t(maxLength);
 // Reading a store file back goes through a window of at least this size.
 constexpr std::size_t readWindowSize = 1u << 20;
 // A write batch is serialised into a buffer starting at this size.

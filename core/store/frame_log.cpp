@@ -206,8 +206,6 @@ void FrameLog::rewrite()
 void FrameLog::close()
 {
     m_file.reset();
-    if (m_lock)
-        m_lock->releaseAndRemove();
     m_lock.reset();
 }
 

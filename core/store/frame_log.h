@@ -46,7 +46,7 @@ public:
     // Compacts when there is at least one dead entry. Never throws.
     WriteOutcome compact();
 
-    // Releases the lock and deletes the lock file. Nothing may follow.
+    // Releases the lock; the lock file stays. Nothing may follow.
     void close();
 
     std::uint64_t writeOffset() const { return m_writeOffset; }

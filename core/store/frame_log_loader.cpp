@@ -89,13 +89,7 @@ LoadedLog load(
         }
         std::shared_ptr<StoredRecord> record;
         try {
-            ByteReader bytes(frame.value);
-            StoreValue value = ValueReader(bytes, codecs).readValue();
-            auto *held = std::get_if<std::shared_ptr<StoredRecord>>(&value);
-            if (!held)
-                throw StoreFormatError(
-                    std::string("holds a ") + valueTypeName(value) + " value, not a record");
-            record = std::move(*held);
+            record = readRecordValue(frame.value, codecs);
         } catch (const StoreFormatError &e) {
             throw StoreFormatError("frame at offset " + std::to_string(frame.offset) + " (key "
                 + describeKey(frame.key) + "): " + e.what());
@@ -172,24 +166,31 @@ std::span<const std::uint8_t> FileWindow::bytesAt(std::uint64_t offset, std::siz
     return std::span<const std::uint8_t>(m_buffer).subspan(std::size_t(offset - m_start), count);
 }
 
-DamagedTail describeDamagedTail(FileWindow &bytes, std::uint64_t validEnd, std::uint64_t size)
+DamagedTail describeDamagedTail(
+    FileWindow &bytes, std::uint64_t validEnd, std::uint64_t size, const RecordCodecRegistry &codecs)
 {
     DamagedTail tail;
-    for (std::uint64_t at = validEnd; at < size;) {
-        ++tail.frames;
-        const std::uint64_t rest = size - at;
-        if (rest < frame::lengthSize) {
-            tail.tornLastFrame = at == validEnd;
-            break;
+    const FrameBytes bytesAt
+        = [&bytes](std::uint64_t offset, std::size_t count) { return bytes.bytesAt(offset, count); };
+    const auto search = findIntactFrames(validEnd, size, bytesAt, [&](const FrameView &frame) {
+        if (frame.isDeletion())
+            return;
+        try {
+            readRecordValue(frame.value, codecs);
+            ++tail.records;
+        } catch (const StoreFormatError &) {
+            // Passed its checksum by chance, or a record of a kind not known here.
         }
-        const std::uint32_t length = ByteReader(bytes.bytesAt(at, frame::lengthSize)).readU32();
-        const bool plausible = length >= frame::minLength && length <= frame::maxLength;
-        if (at == validEnd && plausible && length >= rest)
-            tail.tornLastFrame = true;
-        if (!plausible || length >= rest)
-            break;
-        at += length;
+    });
+    // A crash leaves a last frame that runs to (or past) the end of the file,
+    // or a few bytes of its length, and nothing intact behind it.
+    const std::uint64_t rest = size - validEnd;
+    bool runsToTheEnd = rest < frame::lengthSize;
+    if (!runsToTheEnd) {
+        const std::uint32_t length = ByteReader(bytes.bytesAt(validEnd, frame::lengthSize)).readU32();
+        runsToTheEnd = length >= frame::minLength && length <= frame::maxLength && length >= rest;
     }
+    tail.tornLastFrame = runsToTheEnd && search.complete && search.frames == 0;
     return tail;
 }
 

@@ -70,11 +70,14 @@ private:
 
 // What the bytes behind the intact frames look like.
 struct DamagedTail {
-    // Only the last frame is incomplete, as a crash during a write leaves it.
+    // Only the last frame is incomplete, as a crash during a write leaves it:
+    // its length runs to the end of the file and no intact frame lies behind.
     bool tornLastFrame = false;
-    // Frames in the tail as far as their length fields lead; at least 1.
-    std::size_t frames = 0;
+    // Intact frames anywhere in the tail that hold a readable record.
+    std::size_t records = 0;
 };
-DamagedTail describeDamagedTail(FileWindow &bytes, std::uint64_t validEnd, std::uint64_t size);
+// Searches the tail from `validEnd` at every offset (see findIntactFrames).
+DamagedTail describeDamagedTail(
+    FileWindow &bytes, std::uint64_t validEnd, std::uint64_t size, const RecordCodecRegistry &codecs);
 
 } // namespace huelark

@@ -97,30 +97,12 @@ private:
 
 class PosixLock : public FileLock {
 public:
-    PosixLock(int fd, std::filesystem::path path)
+    explicit PosixLock(int fd)
         : m_fd(fd)
-        , m_path(std::move(path))
     { }
-    ~PosixLock() override
-    {
-        if (m_fd >= 0)
-            ::close(m_fd);
-    }
-
-    void releaseAndRemove() override
-    {
-        if (m_fd < 0)
-            return;
-        // Unlink while still locked: whoever opens the name afterwards gets a
-        // fresh file, and tryLock() checks for exactly that.
-        ::unlink(m_path.c_str());
-        ::close(m_fd);
-        m_fd = -1;
-    }
 
 private:
-    int m_fd;
-    std::filesystem::path m_path;
+    UniqueFd m_fd;
 };
 
 class PosixFileSystem : public FileSystem {
@@ -228,7 +210,7 @@ public:
             const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644);
             if (fd < 0)
                 fail("cannot open the lock file", path);
-            auto lock = std::make_unique<PosixLock>(fd, path);
+            auto lock = std::make_unique<PosixLock>(fd);
             struct stat opened { };
             if (::fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode))
                 throw StoreIoError("the lock file " + path.string() + " is not a plain file", EINVAL);
@@ -237,8 +219,9 @@ public:
                     return nullptr;
                 fail("cannot lock", path);
             }
-            // The holder may have removed the file between our open and our
-            // lock; then we hold a lock nobody else can see. Try again.
+            // A holder that removes the file when it lets go (an older
+            // Huelark did) may have done so between our open and our lock;
+            // then we hold a lock nobody else can see. Try again.
             struct stat held { };
             struct stat named { };
             if (::fstat(fd, &held) == 0 && ::stat(path.c_str(), &named) == 0 && held.st_ino == named.st_ino

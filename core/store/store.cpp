@@ -95,23 +95,24 @@ std::filesystem::path keepCopy(
     return path;
 }
 
-// Cuts the file back to its intact frames. More than a torn last frame is
-// first copied aside: a flipped bit must not silently cost every palette
+// Cuts the file back to its intact frames. Anything but a torn last write
+// is first copied aside: a flipped bit must not silently cost every palette
 // saved after it.
-StoreDamage cutDamagedTail(FileSystem &fs, const StoreFiles &files, File &file, const LoadedLog &loaded)
+StoreDamage cutDamagedTail(FileSystem &fs, const StoreFiles &files, File &file, const LoadedLog &loaded,
+    const RecordCodecRegistry &codecs)
 {
     StoreDamage damage;
     damage.offset = loaded.scan.validEnd;
     damage.bytesCut = loaded.fileSize - loaded.scan.validEnd;
     FileWindow window(file, loaded.fileSize);
-    const auto tail = describeDamagedTail(window, loaded.scan.validEnd, loaded.fileSize);
-    damage.framesLost = tail.frames;
+    const auto tail = describeDamagedTail(window, loaded.scan.validEnd, loaded.fileSize, codecs);
+    damage.recordsCut = tail.records;
     if (!tail.tornLastFrame)
         damage.copy = keepCopy(fs, files, file, loaded.scan.validEnd, loaded.fileSize);
     log::warning("huelark.store",
         "damaged tail in " + files.storeFile.string() + " at offset " + std::to_string(damage.offset)
-            + ": cutting " + std::to_string(damage.bytesCut) + " bytes (" + std::to_string(damage.framesLost)
-            + " frames or more)"
+            + ": cutting " + std::to_string(damage.bytesCut) + " bytes (" + std::to_string(damage.recordsCut)
+            + " intact records)"
             + (damage.copy.empty() ? std::string() : ", kept in " + damage.copy.string()));
     file.truncate(loaded.scan.validEnd);
     file.sync();
@@ -143,27 +144,22 @@ std::shared_ptr<Store> Store::open(const StoreFiles &named, std::shared_ptr<File
     auto lock = fs->tryLock(files.lockFile);
     if (!lock)
         throw StoreLockedError(named.folder, named.name);
-    try {
-        settleCompactionFile(*fs, files);
-        const bool creating = fs->entryAt(files.storeFile) == FileSystem::Entry::Missing;
-        auto file = fs->openFile(files.storeFile, FileSystem::OpenMode::Create);
-        if (creating)
-            fs->syncDirectory(files.folder);
-        LoadedLog loaded = loadFrameLog(*file, *codecs, ReadBack::Encoded);
-        std::shared_ptr<Store> store(new Store(files, codecs, owner, writer));
-        if (loaded.damaged())
-            store->m_damage = cutDamagedTail(*fs, files, *file, loaded);
-        store->m_index = std::move(loaded.records);
-        store->m_autoKeyCounter = loaded.autoKeyCounter;
-        store->m_deadInFile = loaded.deadEntries;
-        store->m_log = std::make_shared<FrameLog>(fs, files, std::move(file), std::move(lock),
-            std::move(loaded.locations), loaded.deadEntries, loaded.scan.validEnd);
-        return store;
-    } catch (...) {
-        if (lock)
-            lock->releaseAndRemove();
-        throw;
-    }
+    // From here on a failure lets the lock go with `lock` (the lock file stays).
+    settleCompactionFile(*fs, files);
+    const bool creating = fs->entryAt(files.storeFile) == FileSystem::Entry::Missing;
+    auto file = fs->openFile(files.storeFile, FileSystem::OpenMode::Create);
+    if (creating)
+        fs->syncDirectory(files.folder);
+    LoadedLog loaded = loadFrameLog(*file, *codecs, ReadBack::Encoded);
+    std::shared_ptr<Store> store(new Store(files, codecs, owner, writer));
+    if (loaded.damaged())
+        store->m_damage = cutDamagedTail(*fs, files, *file, loaded, *codecs);
+    store->m_index = std::move(loaded.records);
+    store->m_autoKeyCounter = loaded.autoKeyCounter;
+    store->m_deadInFile = loaded.deadEntries;
+    store->m_log = std::make_shared<FrameLog>(fs, files, std::move(file), std::move(lock),
+        std::move(loaded.locations), loaded.deadEntries, loaded.scan.validEnd);
+    return store;
 }
 
 Store::Store(

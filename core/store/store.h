@@ -44,9 +44,10 @@ using WriteCallback = std::function<void(std::exception_ptr error)>;
 struct StoreDamage {
     std::uint64_t offset = 0; // where the intact frames ended
     std::uint64_t bytesCut = 0;
-    // Frames in the cut bytes as far as their lengths could be followed: the
-    // palettes that could not be read are at least these (minus deletions).
-    std::size_t framesLost = 0;
+    // Intact frames holding a record anywhere in the cut bytes, found at any
+    // offset: the palettes the copy can give back. 0 when none was found
+    // (the damage may still have cost some).
+    std::size_t recordsCut = 0;
     // The cut bytes, kept beside the store file; empty when only a torn last
     // frame was cut, as a crash during a write leaves it.
     std::filesystem::path copy;
@@ -76,6 +77,7 @@ public:
 
     const std::string &name() const { return m_files.name; }
     const StoreFiles &files() const { return m_files; }
+    const RecordCodecRegistry &codecs() const { return *m_codecs; }
     bool isOpen() const { return m_open; }
     // What opening cut off, if anything, for the program to tell the user.
     const std::optional<StoreDamage> &damage() const { return m_damage; }
@@ -91,6 +93,8 @@ public:
     template<class T> std::shared_ptr<T> recordAt(std::size_t position);
     // Null when no record is under the key.
     std::shared_ptr<StoredRecord> recordFor(const StoreKey &key);
+    // Whether a record is under the key; decodes nothing.
+    bool contains(const StoreKey &key) const { return m_index.find(key) != nullptr; }
 
     // Puts the record under the next automatic key and returns that key.
     // StoreUsageError when all 2^32 keys are taken.
@@ -132,7 +136,7 @@ public:
         m_onCompactionFailure = std::move(handler);
     }
 
-    // Releases the lock and deletes the lock file; every record is unbound.
+    // Releases the lock (the lock file stays) and unbinds every record.
     // StoreUsageError while writes are pending (wait for their callbacks).
     void close();
 

@@ -164,6 +164,17 @@ void ValueWriter::writeValue(const StoreValue &value)
     std::visit(Visitor { *this, m_bytes }, value);
 }
 
+std::shared_ptr<StoredRecord> readRecordValue(
+    std::span<const std::uint8_t> value, const RecordCodecRegistry &codecs)
+{
+    ByteReader bytes(value);
+    StoreValue read = ValueReader(bytes, codecs).readValue();
+    auto *record = std::get_if<std::shared_ptr<StoredRecord>>(&read);
+    if (!record)
+        throw StoreFormatError(std::string("holds a ") + valueTypeName(read) + " value, not a record");
+    return std::move(*record);
+}
+
 const char *valueTypeName(const StoreValue &value)
 {
     static constexpr const char *names[]

@@ -5,6 +5,8 @@
 #include "store/store_value.h"
 
 #include <cstdint>
+#include <memory>
+#include <span>
 
 namespace huelark {
 
@@ -53,6 +55,11 @@ private:
     ByteWriter &m_bytes;
     const RecordCodecRegistry &m_codecs;
 };
+
+// The record that a record frame's value holds. Throws what readValue()
+// throws, and StoreFormatError when the value is not a record.
+std::shared_ptr<StoredRecord> readRecordValue(
+    std::span<const std::uint8_t> value, const RecordCodecRegistry &codecs);
 
 // The name of the value's type, for messages ("text", "date-time", ...).
 const char *valueTypeName(const StoreValue &value);

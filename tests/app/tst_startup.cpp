@@ -94,23 +94,9 @@ private slots:
         QVERIFY2(notices.text().endsWith(folder + "/" + left.front()), qPrintable(notices.text()));
     }
 
-    void aDamagedStoreIsToldOnceWithItsCopy_data()
+    // Saves four palettes in a first run, then damages the store file.
+    void saveFourAndDamage(const QString &damage)
     {
-        QTest::addColumn<QString>("damage");
-        QTest::addColumn<QString>("told");
-        QTest::newRow("sound") << "none"
-                               << "";
-        // A crash during a write leaves a torn last frame: nothing was lost.
-        QTest::newRow("torn last frame") << "torn"
-                                         << "";
-        QTest::newRow("flipped bit in the second of four") << "flip"
-                                                           << "3 saved palettes could not be read.";
-    }
-
-    void aDamagedStoreIsToldOnceWithItsCopy()
-    {
-        QFETCH(QString, damage);
-        QFETCH(QString, told);
         std::vector<qint64> frameEnds;
         QString storeFile;
         {
@@ -130,31 +116,95 @@ private slots:
         }
         QFile file(storeFile);
         QVERIFY(file.open(QIODevice::ReadWrite));
-        if (damage == "torn") {
-            QVERIFY(file.resize(frameEnds[3] - 3));
-        } else if (damage == "flip") {
-            const qint64 middle = (frameEnds[0] + frameEnds[1]) / 2;
-            QVERIFY(file.seek(middle));
+        const auto flip = [&file](qint64 at, char bit) {
+            QVERIFY(file.seek(at));
             char byte = 0;
             QVERIFY(file.getChar(&byte));
-            QVERIFY(file.seek(middle));
-            QVERIFY(file.putChar(char(byte ^ 0x10)));
-        }
-        file.close();
+            QVERIFY(file.seek(at));
+            QVERIFY(file.putChar(char(byte ^ bit)));
+        };
+        if (damage == "torn")
+            QVERIFY(file.resize(frameEnds[3] - 3));
+        else if (damage == "flip")
+            flip((frameEnds[0] + frameEnds[1]) / 2, 0x10);
+        else if (damage == "length")
+            flip(frameEnds[0] + 2, 0x10); // bit 20
+        else if (damage == "repeated bytes")
+            QVERIFY(file.seek(file.size()) && file.write(QByteArray("\x08\0\0\0", 4).repeated(1 << 18)) > 0);
+    }
+
+    void aDamagedStoreIsToldOnceWithItsCopy_data()
+    {
+        QTest::addColumn<QString>("damage");
+        QTest::addColumn<QString>("told");
+        QTest::addColumn<int>("kept");
+        QTest::newRow("sound") << "none"
+                               << "" << 4;
+        // A crash during a write leaves a torn last frame: nothing was lost.
+        QTest::newRow("torn last frame") << "torn"
+                                         << "" << 3;
+        // The third and fourth are intact behind the damaged second.
+        QTest::newRow("flipped bit in the second of four") << "flip"
+                                                           << "2 saved palettes could not be read." << 1;
+        QTest::newRow("bit 20 of the second's length") << "length"
+                                                       << "2 saved palettes could not be read." << 1;
+        QTest::newRow("a mebibyte of 08 00 00 00 behind") << "repeated bytes"
+                                                          << "Some saved palettes could not be read." << 4;
+    }
+
+    void aDamagedStoreIsToldOnceWithItsCopy()
+    {
+        QFETCH(QString, damage);
+        QFETCH(QString, told);
+        QFETCH(int, kept);
+        saveFourAndDamage(damage);
 
         const AppContext context = startUp();
         huelark::NoticeQueue notices;
-        noticeStoreDamage(*context.paletteItems, notices);
+        noticeStoreDamage(context.paletteItems, notices);
+        QCOMPARE(context.paletteItems->recordCount(), std::size_t(kept));
         QCOMPARE(notices.showing(), !told.isEmpty());
         if (told.isEmpty())
             return;
-        QCOMPARE(context.paletteItems->recordCount(), std::size_t(1));
         const QStringList copies
             = QDir(context.appSupportDirectory).entryList({ "palette_items.hls.damaged-*" });
         QCOMPARE(copies.size(), 1);
         QVERIFY2(notices.text().startsWith(told), qPrintable(notices.text()));
         QVERIFY2(notices.text().endsWith(context.appSupportDirectory + "/" + copies.front()),
             qPrintable(notices.text()));
+        QCOMPARE(notices.actionLabel(), QStringLiteral("Recover"));
+    }
+
+    void recoverPutsBackTheCopysPalettes_data()
+    {
+        QTest::addColumn<bool>("copyGone");
+        QTest::addColumn<QString>("told");
+        QTest::addColumn<int>("records");
+        QTest::newRow("copy there") << false << "2 palettes recovered" << 3;
+        QTest::newRow("copy gone") << true << "The palettes could not be recovered: " << 1;
+    }
+
+    void recoverPutsBackTheCopysPalettes()
+    {
+        QFETCH(bool, copyGone);
+        QFETCH(QString, told);
+        QFETCH(int, records);
+        saveFourAndDamage("flip");
+        const AppContext context = startUp();
+        huelark::NoticeQueue notices;
+        noticeStoreDamage(context.paletteItems, notices);
+        if (copyGone)
+            QVERIFY(QFile::remove(QString::fromStdString(context.paletteItems->damage()->copy.string())));
+        std::vector<StoreKey> changed;
+        context.paletteItems->subscribe(
+            [&changed](const StoreChange &change) { changed.push_back(change.key); });
+
+        notices.pressAction();
+        QTRY_VERIFY2(notices.text().startsWith(told), qPrintable(notices.text()));
+        QCOMPARE(context.paletteItems->recordCount(), std::size_t(records));
+        QCOMPARE(changed.size(), std::size_t(records - 1));
+        if (!copyGone)
+            QCOMPARE(context.paletteItems->recordAt<PaletteItem>(2)->id(), std::string("id3"));
     }
 
     void failuresNameWhatAndWhere()

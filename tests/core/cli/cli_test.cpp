@@ -197,10 +197,10 @@ TEST(Cli, MessagesShowInputSafely)
         { "paint",
             "unknown command \"paint\" for huelark-cli; commands: hct tone scheme palette export store" },
         { "store frobnicate",
-            "unknown command \"frobnicate\" for huelark-cli store; commands: list check add compact export "
-            "import" },
+            "unknown command \"frobnicate\" for huelark-cli store; commands: list check add compact salvage "
+            "export import" },
         { "store \"$(printf 'x\\033')\"", R"(unknown command "x\x1B")" },
-        { "store", "commands: list check add compact export import" },
+        { "store", "commands: list check add compact salvage export import" },
     };
     for (const Case &c : cases) {
         const CliResult r = runCli(c.arguments);

@@ -161,7 +161,6 @@ TEST_F(StoreCli, CompactCutsADamagedTailAndDropsDeadEntries)
     const auto compacted = cli("store compact " + quoted(folder));
     EXPECT_EQ(compacted.status, 0) << compacted.output;
     EXPECT_EQ(cli("store check " + quoted(folder)).output, "frames: 3\nrecords: 3\ndead entries: 0\nclean\n");
-    EXPECT_FALSE(std::filesystem::exists(folder / "palette_items.lock")) << "closed again";
 }
 
 // Every argument is checked before the store is opened: opening would cut
@@ -193,6 +192,11 @@ TEST_F(StoreCli, BadInputChangesNothing)
         { "store compact ''", "DIR is empty" },
         { "store list ''", "DIR is empty" },
         { "store check ''", "DIR is empty" },
+        { "store salvage '' " + quoted(folder), "COPY" },
+        { "store salvage " + quoted(folder / "missing") + " " + quoted(folder), "No such file" },
+        { "store salvage " + quoted(folder) + " " + quoted(folder), "not a plain file" },
+        { "store salvage " + quoted(folder / "palette_items.hls") + " " + quoted(folder) + " --wait x",
+            "--wait" },
     };
     for (const Case &c : cases) {
         const auto run = cli(c.arguments);
@@ -219,6 +223,46 @@ TEST_F(StoreCli, RelativeFoldersAreTakenFromTheCurrentOne)
     EXPECT_EQ(nlohmann::json::parse(in("store list sub").out).size(), 2u);
     EXPECT_EQ(in("store check sub").status, 0);
     EXPECT_EQ(in("store compact sub").status, 0);
+}
+
+// Removing the lock file after letting go would race with a process that
+// has just opened it; the file stays and the lock is free.
+TEST_F(StoreCli, TheLockFileStaysAfterACommandAndIsFree)
+{
+    ASSERT_EQ(cli("store add " + quoted(dir.path()) + " --name x --palette-json '[]'").status, 0);
+    const auto lockFile = dir.path() / "palette_items.lock";
+    EXPECT_TRUE(std::filesystem::exists(lockFile));
+    EXPECT_TRUE(posixFileSystem()->tryLock(lockFile));
+}
+
+// A copy with a flipped bit in its second palette: the first is one the
+// store holds under the same key, so only the third comes back.
+TEST_F(StoreCli, SalvagePutsBackWhatACopyHoldsAndTheStoreLacks)
+{
+    const auto source = dir.path() / "source";
+    const auto target = dir.path() / "target";
+    for (const char *name : { "a", "b", "c" })
+        ASSERT_EQ(cli("store add " + quoted(source) + " --name " + name + " --palette-json '[]'").status, 0);
+    ASSERT_EQ(cli("store add " + quoted(target) + " --name mine --palette-json '[]'").status, 0);
+    auto bytes = test::readBytes(source / "palette_items.hls");
+    const std::size_t second = bytes.size() / 3;
+    bytes[second + 20] ^= 0x01;
+    const auto copy = dir.path() / "palette_items.hls.damaged-20260101T000000Z";
+    test::writeBytes(copy, bytes);
+
+    const auto run = cli("store salvage " + quoted(copy) + " " + quoted(target));
+    EXPECT_EQ(run.status, 0) << run.output;
+    EXPECT_EQ(run.out, "recovered: 1\n");
+    const auto listed = nlohmann::json::parse(cli("store list " + quoted(target)).out);
+    ASSERT_EQ(listed.size(), 2u);
+    EXPECT_EQ(listed[0]["name"], "mine");
+    EXPECT_EQ(listed[1]["key"], 2);
+    EXPECT_EQ(listed[1]["name"], "c");
+    EXPECT_EQ(cli("store salvage " + quoted(copy) + " " + quoted(target)).out, "recovered: 0\n");
+
+    const auto none = cli("store salvage " + quoted(copy) + " " + quoted(source / "none"));
+    EXPECT_EQ(none.status, 3);
+    EXPECT_FALSE(std::filesystem::exists(source / "none"));
 }
 
 TEST_F(StoreCli, AFolderWithoutAStoreIsNotAnEmptyStore)

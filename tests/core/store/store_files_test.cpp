@@ -90,6 +90,7 @@ TEST_P(LinkAtAName, LeavesItsTargetUntouched)
     test::TempDir elsewhere;
     const fs::path victim = elsewhere.path() / "precious.txt";
     writeText(victim, "precious");
+    fs::remove(h.dir.path() / c.linkName); // the lock file stays after a run
     fs::create_symlink(victim, h.dir.path() / c.linkName);
 
     try {

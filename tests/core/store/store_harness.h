@@ -5,7 +5,9 @@
 
 #include "models/palette_item.h"
 #include "models/palette_item_adapter.h"
+#include "store/frame_codec.h"
 #include "store/queue_executor.h"
+#include "store/record_codec_registry.h"
 #include "store/store.h"
 #include "store/store_manager.h"
 
@@ -76,6 +78,41 @@ public:
     QueueExecutor writer;
     std::unique_ptr<StoreManager> manager;
     std::shared_ptr<Store> store;
+};
+
+// The bytes of a store file, frame by frame, with damage where a test puts it.
+class LogBytes {
+public:
+    // A palette named `name` under `key`.
+    LogBytes &put(std::uint32_t key, std::string name)
+    {
+        static const RecordCodecRegistry codecs = [] {
+            RecordCodecRegistry registry;
+            registry.registerCodec(PaletteItemAdapter::typeId, std::make_shared<PaletteItemAdapter>());
+            return registry;
+        }();
+        starts.push_back(m_out.size());
+        appendValueFrame(
+            m_out, key, StoreValue(std::shared_ptr<StoredRecord>(StoreHarness::item(name))), codecs);
+        return *this;
+    }
+    LogBytes &erase(std::uint32_t key)
+    {
+        starts.push_back(m_out.size());
+        appendDeletionFrame(m_out, key);
+        return *this;
+    }
+    LogBytes &raw(std::span<const std::uint8_t> bytes)
+    {
+        m_out.writeBytes(bytes);
+        return *this;
+    }
+    std::vector<std::uint8_t> bytes() const { return { m_out.bytes().begin(), m_out.bytes().end() }; }
+
+    std::vector<std::size_t> starts; // where each frame begins
+
+private:
+    ByteWriter m_out;
 };
 
 } // namespace huelark::test

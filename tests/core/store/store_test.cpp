@@ -272,7 +272,7 @@ TEST_P(TornTail, IsCutOffAndTheNextPaletteGoesThere)
     EXPECT_THAT(names(*h.store), ElementsAre("p0", "p1"));
     EXPECT_EQ(h.fileBytes().size(), firstTwo);
     ASSERT_TRUE(h.store->damage());
-    EXPECT_EQ(h.store->damage()->framesLost, 1u);
+    EXPECT_EQ(h.store->damage()->recordsCut, 0u);
     EXPECT_TRUE(h.store->damage()->copy.empty()) << "a torn last frame is what a crash leaves: no copy";
     h.store->appendRecord(StoreHarness::item("again"));
     h.settle();
@@ -286,7 +286,7 @@ INSTANTIATE_TEST_SUITE_P(Cuts, TornTail, testing::Values(1u, 4u, 40u, 83u + 2u -
 struct DamageCase {
     const char *what;
     std::size_t byte; // changed in the third of five frames
-    std::size_t framesLost;
+    std::size_t recordsCut;
 };
 
 void PrintTo(const DamageCase &c, std::ostream *os)
@@ -315,7 +315,7 @@ TEST_P(DamagedFrame, KeepsTheFirstTwoAndACopyOfTheRest)
     const StoreDamage &damage = *h.store->damage();
     EXPECT_EQ(damage.offset, 2 * frame);
     EXPECT_EQ(damage.bytesCut, 3 * frame);
-    EXPECT_EQ(damage.framesLost, GetParam().framesLost);
+    EXPECT_EQ(damage.recordsCut, GetParam().recordsCut);
     ASSERT_FALSE(damage.copy.empty());
     EXPECT_EQ(damage.copy.parent_path(), h.dir.path());
     EXPECT_THAT(damage.copy.filename().string(), testing::StartsWith("palette_items.hls.damaged-"));
@@ -326,7 +326,28 @@ TEST_P(DamagedFrame, KeepsTheFirstTwoAndACopyOfTheRest)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, DamagedFrame,
-    testing::Values(DamageCase { "a byte of the value", 60, 3 }, DamageCase { "the length", 0, 2 }));
+    testing::Values(DamageCase { "a byte of the value", 60, 2 }, DamageCase { "the length", 0, 2 }));
+
+// Counting by following length fields made these 131072 palettes; no offset
+// in them starts an intact frame, yet the bytes are not a torn last write.
+TEST_F(StoreTest, RepeatedBytesAfterThePalettesAreDamageWithoutACount)
+{
+    h.open();
+    appendNamed(3);
+    auto file = h.fileBytes();
+    const std::size_t palettes = file.size();
+    for (int i = 0; i < (1 << 18); ++i)
+        file.insert(file.end(), { 0x08, 0x00, 0x00, 0x00 });
+    h.restart();
+    test::writeBytes(h.storeFile(), file);
+
+    h.open();
+    EXPECT_THAT(names(*h.store), ElementsAre("p0", "p1", "p2"));
+    ASSERT_TRUE(h.store->damage());
+    EXPECT_EQ(h.store->damage()->recordsCut, 0u);
+    ASSERT_FALSE(h.store->damage()->copy.empty());
+    EXPECT_EQ(std::filesystem::file_size(h.store->damage()->copy), file.size() - palettes);
+}
 
 TEST_F(StoreTest, LengthsTheFileCannotHoldAreATornTail)
 {
@@ -413,7 +434,8 @@ TEST_P(UnreadableFrame, FailsTheOpenAndReleasesTheLock)
         EXPECT_THAT(e.what(), HasSubstr(GetParam().message));
         EXPECT_THAT(e.what(), HasSubstr(h.dir.path().string()));
     }
-    EXPECT_FALSE(std::filesystem::exists(h.dir.path() / "palette_items.lock"));
+    EXPECT_TRUE(std::filesystem::exists(h.dir.path() / "palette_items.lock")) << "the lock file stays";
+    EXPECT_TRUE(h.fs->tryLock(h.dir.path() / "palette_items.lock")) << "the lock is let go";
     EXPECT_EQ(h.fileBytes(), file) << "an unreadable frame is not cut away";
 }
 
@@ -687,6 +709,18 @@ TEST_F(StoreTest, RecordsReadBackAreOneObjectEachAndComeBackAfterAFailedWrite)
 }
 
 // ---- Locking --------------------------------------------------------------
+
+// Removing the lock file after letting go would race with a process that has
+// just opened it: that one would lock a file nobody else can see.
+TEST_F(StoreTest, ClosingLetsTheLockGoAndLeavesItsFile)
+{
+    h.open();
+    const auto lockFile = h.dir.path() / "palette_items.lock";
+    EXPECT_FALSE(h.fs->tryLock(lockFile));
+    h.restart(); // closes the store
+    EXPECT_TRUE(std::filesystem::exists(lockFile));
+    EXPECT_TRUE(h.fs->tryLock(lockFile));
+}
 
 TEST_F(StoreTest, ASecondProcessCannotOpenTheStore)
 {
