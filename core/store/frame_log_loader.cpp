@@ -173,6 +173,8 @@ DamagedTail describeDamagedTail(
     const FrameBytes bytesAt
         = [&bytes](std::uint64_t offset, std::size_t count) { return bytes.bytesAt(offset, count); };
     const auto search = findIntactFrames(validEnd, size, bytesAt, [&](const FrameView &frame) {
+        if (const auto *integer = std::get_if<std::uint32_t>(&frame.key))
+            tail.highestIntegerKey = std::max<std::int64_t>(tail.highestIntegerKey, *integer);
         if (frame.isDeletion())
             return;
         try {

@@ -75,6 +75,8 @@ struct DamagedTail {
     bool tornLastFrame = false;
     // Intact frames anywhere in the tail that hold a readable record.
     std::size_t records = 0;
+    // The largest integer key of an intact frame in the tail, -1 when none.
+    std::int64_t highestIntegerKey = -1;
 };
 // Searches the tail from `validEnd` at every offset (see findIntactFrames).
 DamagedTail describeDamagedTail(

@@ -107,6 +107,7 @@ StoreDamage cutDamagedTail(FileSystem &fs, const StoreFiles &files, File &file, 
     FileWindow window(file, loaded.fileSize);
     const auto tail = describeDamagedTail(window, loaded.scan.validEnd, loaded.fileSize, codecs);
     damage.recordsCut = tail.records;
+    damage.highestKeyCut = tail.highestIntegerKey;
     if (!tail.tornLastFrame)
         damage.copy = keepCopy(fs, files, file, loaded.scan.validEnd, loaded.fileSize);
     log::warning("huelark.store",
@@ -155,7 +156,8 @@ std::shared_ptr<Store> Store::open(const StoreFiles &named, std::shared_ptr<File
     if (loaded.damaged())
         store->m_damage = cutDamagedTail(*fs, files, *file, loaded, *codecs);
     store->m_index = std::move(loaded.records);
-    store->m_autoKeyCounter = loaded.autoKeyCounter;
+    store->m_autoKeyCounter = std::max(
+        loaded.autoKeyCounter, store->m_damage ? store->m_damage->highestKeyCut : std::int64_t(-1));
     store->m_deadInFile = loaded.deadEntries;
     store->m_log = std::make_shared<FrameLog>(fs, files, std::move(file), std::move(lock),
         std::move(loaded.locations), loaded.deadEntries, loaded.scan.validEnd);

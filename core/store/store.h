@@ -48,6 +48,10 @@ struct StoreDamage {
     // offset: the palettes the copy can give back. 0 when none was found
     // (the damage may still have cost some).
     std::size_t recordsCut = 0;
+    // The largest integer key in the cut bytes, -1 when none. Automatic keys
+    // start above it, so a palette saved before the copy is recovered cannot
+    // take the key of one that the copy gives back.
+    std::int64_t highestKeyCut = -1;
     // The cut bytes, kept beside the store file; empty when only a torn last
     // frame was cut, as a crash during a write leaves it.
     std::filesystem::path copy;

@@ -119,6 +119,22 @@ TEST_P(FlippedBit, CostsOnlyThePaletteWhoseFrameItTouches)
     EXPECT_FALSE(h.store->damage());
 }
 
+// A palette saved between the cut and Recover must not take a key that the
+// copy gives back: the copy's palette would then be left out.
+TEST_F(Salvage, APaletteSavedBeforeRecoveringTakesAKeyAboveTheCutOnes)
+{
+    const auto log = palettes(5);
+    auto bytes = log.bytes();
+    bytes[log.starts[1] + 2] ^= 0x10;
+    openWith(bytes);
+    ASSERT_EQ(h.store->recordCount(), 1u);
+
+    EXPECT_EQ(h.store->appendRecord(StoreHarness::item("new")), 5u);
+    h.settle();
+    EXPECT_EQ(recover(), 3u);
+    EXPECT_THAT(names(*h.store), ElementsAre("p0", "p2", "p3", "p4", "new"));
+}
+
 INSTANTIATE_TEST_SUITE_P(Cases, FlippedBit,
     testing::Values(FlipCase { "bit 20 of the length", 2, 0x10 }, FlipCase { "bit 0 of the length", 0, 0x01 },
         FlipCase { "a bit of the key", 5, 0x04 }, FlipCase { "a bit of the name", 60, 0x02 },
