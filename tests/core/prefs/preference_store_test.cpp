@@ -164,6 +164,8 @@ TEST_F(PreferenceStoreTest, EveryKindOfDamageIsKeptAsideReportedAndWritable)
         EXPECT_EQ(readFile(), R"({"huelark.themeMode":2})") << c.name;
         EXPECT_FALSE(PreferenceStore::load(m_file).damage()) << c.name;
     }
+    // The file a link led to belongs to someone else: it stays as it was.
+    EXPECT_EQ(textOf(test::readBytes(m_elsewhere.path() / "theirs.json")), R"({"huelark.themeMode":2})");
 }
 
 TEST_F(PreferenceStoreTest, UnsavedStoreKeepsChangesInMemoryOnly)
