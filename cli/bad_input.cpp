@@ -1,6 +1,7 @@
 #include "bad_input.h"
 
 #include "printable.h"
+#include "text/quoted_input.h"
 
 #include <iostream>
 
@@ -8,14 +9,14 @@ namespace huelark::cli {
 
 namespace {
 
-// Messages quote input, which printable() already cut; this bounds the rest
+// Messages quote input, which quoteInput() already cut; this bounds the rest
 // (a library's message may quote a whole argument).
 constexpr std::size_t messageLimit = 2000;
 
 std::string describe(std::string_view argument, std::string_view value, std::string_view accepted)
 {
     std::string text(argument);
-    text += value.empty() ? " is missing" : ": \"" + printable(value) + "\" is not accepted";
+    text += value.empty() ? " is missing" : ": " + quoteInput(value) + " is not accepted";
     return text + "; expected " + std::string(accepted);
 }
 

@@ -6,26 +6,22 @@
 #include "exchange/exchange_reader.h"
 #include "exchange/exchange_writer.h"
 #include "export_output.h"
+#include "io/bounded_file.h"
 #include "models/palette_item.h"
 #include "palette/palette_error.h"
 #include "palette/stored_entries.h"
 #include "palette_options.h"
-#include "printable.h"
 #include "store/file_system.h"
 #include "store/store_inspection.h"
-#include "store/unique_fd.h"
 #include "store/utf8.h"
 #include "store_folder.h"
 #include "store_writing.h"
+#include "text/display_controls.h"
+#include "text/quoted_input.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <charconv>
-#include <cstring>
 #include <string>
-
-#include <fcntl.h>
-#include <sys/stat.h>
 
 namespace huelark::cli {
 namespace {
@@ -58,13 +54,11 @@ std::string exportedFile(const std::string &formatName, const ExchangePalette &p
     return writeExchangeFile(*exchangeFormatFromName(formatName), palette);
 }
 
-// --name as it may go in a file: UTF-8 without control characters, and short
-// enough for an import to take back.
+// --name as it may go in a file: what an import takes back unchanged, UTF-8
+// without display controls and short enough.
 const std::string &checkedName(const std::string &name)
 {
-    const bool control = std::any_of(name.begin(), name.end(),
-        [](char ch) { return static_cast<unsigned char>(ch) < 0x20 || ch == 0x7F; });
-    if (name.empty() || control || name.size() > maxImportNameBytes || !isValidUtf8(name))
+    if (name.empty() || name.size() > maxImportNameBytes || withDisplayControlsReplaced(name) != name)
         throw BadInput("--name", name,
             "a palette name: UTF-8 text without control characters, 1 to "
                 + std::to_string(maxImportNameBytes) + " bytes");
@@ -105,8 +99,8 @@ int storeExport(
     reportDamagedTail(inspection);
     const auto *record = inspection.log.records.find(key);
     if (!record)
-        throw BadInput("no palette under key " + std::to_string(key) + " in "
-            + printable(folder.string(), 1000) + "; store list shows the keys");
+        throw BadInput("no palette under key " + std::to_string(key) + " in " + folder.string()
+            + "; store list shows the keys");
     const auto &item = static_cast<const PaletteItem &>(**record);
     const std::string name
         = item.name() && !item.name()->empty() ? *item.name() : std::string(unnamedPalette);
@@ -127,9 +121,10 @@ int storeExport(
 // file's name without the suffix of its format, else without its last one.
 std::string fallbackNameOf(const std::filesystem::path &file)
 {
-    const auto usable = [](std::string name) {
-        const bool fits = !name.empty() && name.size() <= maxImportNameBytes && isValidUtf8(name);
-        return fits ? name : std::string(unnamedPalette);
+    const auto usable = [](const std::string &name) {
+        std::string kept = withDisplayControlsReplaced(name);
+        const bool fits = !kept.empty() && kept.size() <= maxImportNameBytes;
+        return fits ? kept : std::string(unnamedPalette);
     };
     const std::string name = file.filename().string();
     std::string lowerName = name;
@@ -143,32 +138,16 @@ std::string fallbackNameOf(const std::filesystem::path &file)
     return usable(file.stem().string());
 }
 
-// The whole of file, refused beyond the size an import takes.
+// The whole of file: a regular file (a link is followed) within the size an
+// import takes.
 std::string importedBytes(const std::string &file)
 {
-    const auto refuse
-        = [&file](const std::string &why) { return BadInput("FILE \"" + printable(file) + "\": " + why); };
     if (file.empty())
         throw BadInput("FILE", "", "a palette file (.gpl, .ase, .tokens.json, or text with hex codes)");
-    UniqueFd fd(::open(file.c_str(), O_RDONLY | O_CLOEXEC));
-    struct stat status { };
-    if (!fd.valid() || ::fstat(fd.get(), &status) != 0)
-        throw refuse(std::strerror(errno));
-    if (S_ISDIR(status.st_mode))
-        throw refuse("a folder, not a file");
-    std::string bytes;
-    char buffer[64 * 1024];
-    for (;;) {
-        const ssize_t n = ::read(fd.get(), buffer, sizeof buffer);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0)
-            throw refuse(std::strerror(errno));
-        if (n == 0)
-            return bytes;
-        if (bytes.size() + std::size_t(n) > maxImportBytes)
-            throw refuse("larger than " + std::to_string(maxImportBytes) + " bytes");
-        bytes.append(buffer, std::size_t(n));
+    try {
+        return readBoundedRegularFile(file, maxImportBytes, FollowLinks::Yes);
+    } catch (const InputFileError &e) {
+        throw BadInput("FILE " + quoteInput(file) + ": " + e.what());
     }
 }
 
@@ -184,7 +163,7 @@ void storeImport(const FolderArgument &folderArgument, const ImportArguments &ar
     const auto folder = folderArgument.resolve();
     const std::string bytes = importedBytes(arguments.file);
     const auto refused = [&arguments](std::string_view why) {
-        return BadInput("FILE \"" + printable(arguments.file) + "\": " + std::string(why));
+        return BadInput("FILE " + quoteInput(arguments.file) + ": " + std::string(why));
     };
     std::string jsonData;
     ExchangePalette palette;

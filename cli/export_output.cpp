@@ -1,11 +1,12 @@
 #include "export_output.h"
 
 #include "bad_input.h"
+#include "io/file_kind.h"
+#include "io/unique_fd.h"
 #include "output.h"
-#include "printable.h"
 #include "store/store_error.h"
-#include "store/unique_fd.h"
 #include "store/write_all.h"
+#include "text/quoted_input.h"
 
 #include <cerrno>
 #include <cstring>
@@ -21,7 +22,7 @@ namespace {
 
 [[noreturn]] void fail(const std::filesystem::path &file, int code)
 {
-    throw std::runtime_error("cannot write " + printable(file.string(), 1000) + ": " + std::strerror(code));
+    throw std::runtime_error("cannot write " + file.string() + ": " + std::strerror(code));
 }
 
 struct Temporary {
@@ -85,15 +86,25 @@ void replaceFile(const std::filesystem::path &given, std::string_view bytes)
 
 } // namespace
 
+bool OutputArgument::toStandardOutput() const
+{
+    return option->count() == 0 || text == "-";
+}
+
 void OutputArgument::check() const
 {
     if (option->count() > 0 && text.empty())
-        throw BadInput("-o is empty; give a file, or leave -o out for standard output");
+        throw BadInput("-o is empty; give a file, or - or no -o for standard output");
+    // Replacing a FIFO or a device would swap the node itself for a file.
+    struct stat existing { };
+    if (!toStandardOutput() && ::stat(text.c_str(), &existing) == 0 && !S_ISREG(existing.st_mode))
+        throw BadInput("-o " + quoteInput(text) + ": " + notRegularFileReason(existing.st_mode)
+            + "; give a regular file, or - for standard output");
 }
 
 void OutputArgument::write(std::string_view bytes) const
 {
-    if (option->count() == 0) {
+    if (toStandardOutput()) {
         printOut(bytes);
         return;
     }
@@ -106,7 +117,8 @@ std::shared_ptr<OutputArgument> addOutputOption(CLI::App &command)
     output->option
         = command
               .add_option("-o,--output", output->text,
-                  "Write to FILE (replaced in one step, never left half-written) instead of standard output")
+                  "Write to FILE (a regular file, replaced in one step, never left half-written) instead of "
+                  "standard output; - is standard output")
               ->type_name("FILE");
     return output;
 }

@@ -8,14 +8,18 @@
 
 namespace huelark::cli {
 
-// Where an exported file goes: -o FILE, else standard output.
+// Where an exported file goes: -o FILE, else (no -o, or -o -) standard
+// output.
 struct OutputArgument {
     std::string text;
     CLI::Option *option = nullptr;
 
-    // Throws BadInput for an empty FILE (an unset shell variable), before
-    // anything is made.
+    // Throws BadInput, before anything is made, for an empty FILE (an unset
+    // shell variable) and for one that exists and is not a regular file,
+    // through a link too (a FIFO, a device, a folder).
     void check() const;
+    // No -o, or -o -.
+    bool toStandardOutput() const;
 
     // Writes bytes to standard output, or replaces FILE in one step: they go
     // to a new file beside it that is renamed over it once complete, so a

@@ -3,7 +3,7 @@
 #include "bad_input.h"
 #include "commands.h"
 #include "output.h"
-#include "printable.h"
+#include "text/quoted_input.h"
 
 #include <exception>
 #include <string>
@@ -33,7 +33,7 @@ std::string describeParseError(const CLI::App &app, const CLI::ParseError &error
     const bool wantsSubcommand = command->get_require_subcommand_min() > 0;
     const auto extras = command->remaining();
     if (wantsSubcommand && !extras.empty())
-        return "unknown command \"" + printable(extras.front()) + "\" for " + path
+        return "unknown command " + quoteInput(extras.front()) + " for " + path
             + "; commands: " + subcommandNames(*command);
     if (wantsSubcommand)
         return std::string(error.what()) + "; commands: " + subcommandNames(*command);

@@ -95,7 +95,7 @@ int check(const std::filesystem::path &folder)
         reportError(std::string("could not read the store: ") + e.what());
         return noStoreStatus;
     } catch (const std::bad_alloc &) {
-        reportError("not enough memory to read the store in " + printable(folder.string(), 1000));
+        reportError("not enough memory to read the store in " + folder.string());
         return noStoreStatus;
     }
     if (inspection.file.empty())

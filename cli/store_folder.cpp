@@ -4,7 +4,6 @@
 #include "models/palette_item.h"
 #include "models/palette_item_adapter.h"
 #include "paths/app_support_dir.h"
-#include "printable.h"
 #include "store/file_system.h"
 
 namespace huelark::cli {
@@ -52,7 +51,7 @@ bool holdsStore(const std::filesystem::path &folder)
 
 int reportNoStore(const std::filesystem::path &folder)
 {
-    reportError("no palette store in " + printable(folder.string(), 1000));
+    reportError("no palette store in " + folder.string());
     return noStoreStatus;
 }
 
@@ -60,7 +59,7 @@ void reportDamagedTail(const StoreInspection &inspection)
 {
     if (!inspection.log.damaged())
         return;
-    reportError("damaged tail in " + printable(inspection.file.string(), 1000) + " at offset "
+    reportError("damaged tail in " + inspection.file.string() + " at offset "
         + std::to_string(inspection.log.scan.validEnd) + ": the last "
         + std::to_string(inspection.log.fileSize - inspection.log.scan.validEnd)
         + " bytes cannot be read and are left out");

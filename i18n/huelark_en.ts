@@ -155,6 +155,10 @@
         <source>Palette files</source>
         <translation>Palette files</translation>
     </message>
+    <message id="importNotRegularFile">
+        <source>it is not a regular file</source>
+        <translation>it is not a regular file</translation>
+    </message>
     <message id="importPalette">
         <source>Import…</source>
         <translation>Import…</translation>

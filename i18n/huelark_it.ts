@@ -155,6 +155,10 @@
         <source>Palette files</source>
         <translation>File di palette</translation>
     </message>
+    <message id="importNotRegularFile">
+        <source>it is not a regular file</source>
+        <translation>non è un file normale</translation>
+    </message>
     <message id="importPalette">
         <source>Import…</source>
         <translation>Importa…</translation>

@@ -1,17 +1,21 @@
 #include "exchange/palette_importer.h"
 
 #include "exchange/exchange_reader.h"
+#include "io/bounded_file.h"
 #include "log/log_categories.h"
 #include "models/new_palette.h"
 #include "notices/notice_queue.h"
 #include "startup/app_services.h"
+#include "text/display_controls.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QFuture>
 #include <QPointer>
 #include <QtConcurrent/QtConcurrentRun>
+
+#include <cstring>
+#include <optional>
 
 namespace huelark {
 namespace {
@@ -20,7 +24,8 @@ namespace {
 struct ReadPalette {
     ExchangePalette palette;
     QString error;
-    bool tooLarge = false;
+    // Translated on the UI thread, where the language is current.
+    std::optional<InputFileError> fileError;
 };
 
 // What a file without a name of its own calls its palette: its name without
@@ -33,26 +38,31 @@ QString fallbackName(const QString &path)
     return name;
 }
 
+// Why a file was not read, as the notice says it.
+QString inputFileReason(const InputFileError &error)
+{
+    switch (error.kind()) {
+    case InputFileError::Kind::TooLarge:
+        return qtTrId("importFileTooLarge").arg(maxImportBytes / (1024 * 1024));
+    case InputFileError::Kind::NotRegularFile:
+        return qtTrId("importNotRegularFile");
+    case InputFileError::Kind::Unreadable:
+        break;
+    }
+    return QString::fromLocal8Bit(std::strerror(error.code()));
+}
+
 ReadPalette readPaletteFile(const QString &path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return { {}, file.errorString(), false };
-    // The size is checked before reading, and the read stops past the limit
-    // should the file grow meanwhile.
-    if (file.size() > qint64(maxImportBytes))
-        return { {}, {}, true };
-    const QByteArray bytes = file.read(qint64(maxImportBytes) + 1);
-    if (file.error() != QFileDevice::NoError)
-        return { {}, file.errorString(), false };
-    if (bytes.size() > qsizetype(maxImportBytes))
-        return { {}, {}, true };
     try {
-        return { readExchangeFile(std::string_view(bytes.constData(), std::size_t(bytes.size())),
-                     fallbackName(path).toStdString()),
-            {}, false };
+        const std::string bytes
+            = readBoundedRegularFile(QFile::encodeName(path).toStdString(), maxImportBytes, FollowLinks::Yes);
+        return { readExchangeFile(bytes, withDisplayControlsReplaced(fallbackName(path).toStdString())), {},
+            std::nullopt };
+    } catch (const InputFileError &error) {
+        return { {}, {}, error };
     } catch (const std::exception &error) {
-        return { {}, QString::fromUtf8(error.what()), false };
+        return { {}, QString::fromUtf8(error.what()), std::nullopt };
     }
 }
 
@@ -83,8 +93,8 @@ void PaletteImporter::importFile(const QUrl &file)
     // The notices belong to the notice queue, which outlives this screen.
     QtConcurrent::run(readPaletteFile, path)
         .then(&notices, [self = QPointer(this), &notices, fail](const ReadPalette &read) {
-            if (read.tooLarge) {
-                fail(qtTrId("importFileTooLarge").arg(maxImportBytes / (1024 * 1024)));
+            if (read.fileError) {
+                fail(inputFileReason(*read.fileError));
                 return;
             }
             if (!read.error.isEmpty()) {

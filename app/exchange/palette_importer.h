@@ -10,8 +10,8 @@ namespace huelark {
 // Adds the palette of a file made by another program (.gpl, .ase, a design
 // tokens file, or text holding hex codes, told apart by their content) to the
 // palette store as a new palette, as the generator saves one. The file is
-// read and parsed on a worker thread; files over maxImportBytes are refused
-// before they are read.
+// read and parsed on a worker thread, as every file from outside is read
+// (io/bounded_file.h): only a regular file, at most maxImportBytes.
 class PaletteImporter : public QObject {
     Q_OBJECT
     QML_ELEMENT

@@ -1,6 +1,6 @@
 #include "platform/file_copy.h"
 
-#include "store/unique_fd.h"
+#include "io/unique_fd.h"
 
 #include <QFile>
 #include <QFileInfo>

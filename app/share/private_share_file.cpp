@@ -1,7 +1,7 @@
 #include "share/private_share_file.h"
 
+#include "io/unique_fd.h"
 #include "store/store_error.h"
-#include "store/unique_fd.h"
 #include "store/write_all.h"
 
 #include <QDir>

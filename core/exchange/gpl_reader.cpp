@@ -1,6 +1,7 @@
 #include "exchange/exchange_reader.h"
 #include "exchange/imported_palette_builder.h"
 #include "exchange/text_lines.h"
+#include "text/quoted_input.h"
 
 #include <array>
 #include <charconv>
@@ -26,9 +27,9 @@ std::array<int, 4> readChannels(std::string_view &line, int count, std::size_t n
             throwImportError(lineLocation(number),
                 word.empty()
                     ? "a color line needs " + std::to_string(count) + " numbers 0 to 255, then a name"
-                    : "\"" + std::string(word) + "\" is not a channel value 0 to 255");
+                    : quoteInput(word) + " is not a channel value 0 to 255");
         if (value > 255)
-            throwImportError(lineLocation(number), std::string(word) + " is more than 255");
+            throwImportError(lineLocation(number), std::to_string(value) + " is more than 255");
         channels[std::size_t(i)] = value;
         line = line.substr(end);
     }

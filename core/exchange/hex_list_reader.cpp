@@ -2,6 +2,7 @@
 #include "exchange/exchange_reader.h"
 #include "exchange/imported_palette_builder.h"
 #include "exchange/text_lines.h"
+#include "text/quoted_input.h"
 
 namespace huelark {
 namespace {
@@ -96,7 +97,8 @@ ExchangePalette readHexList(std::string_view text, std::string_view fallbackName
             const std::optional<Argb> color = argbFromCssHexDigits(word);
             if (!color)
                 throwImportError(lineLocation(number),
-                    "\"#" + std::string(word) + "\" is not a color: a hex code has 3, 4, 6 or 8 digits");
+                    quoteInput("#" + std::string(word))
+                        + " is not a color: a hex code has 3, 4, 6 or 8 digits");
             palette.addColor(
                 declaredName(line.substr(valueStart, hash - valueStart)), *color, lineLocation(number));
             valueStart = end;

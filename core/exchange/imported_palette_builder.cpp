@@ -2,18 +2,23 @@
 
 #include "exchange/exchange_reader.h"
 #include "store/utf8.h"
+#include "text/display_controls.h"
 
 namespace huelark {
 namespace {
 
-void requireName(std::string_view name, std::string_view where)
+// The name as it is kept: UTF-8, refused otherwise, with the characters
+// that would change how the text around it shows replaced, within the limit.
+std::string usableName(const std::string &name, std::string_view where)
 {
-    if (name.size() > maxImportNameBytes)
-        throwImportError(where,
-            "a name of " + std::to_string(name.size()) + " bytes is longer than "
-                + std::to_string(maxImportNameBytes));
     if (!isValidUtf8(name))
         throwImportError(where, "a name is not UTF-8 text");
+    std::string usable = withDisplayControlsReplaced(name);
+    if (usable.size() > maxImportNameBytes)
+        throwImportError(where,
+            "a name of " + std::to_string(usable.size()) + " bytes is longer than "
+                + std::to_string(maxImportNameBytes));
+    return usable;
 }
 
 } // namespace
@@ -41,7 +46,7 @@ ImportedPaletteBuilder::ImportedPaletteBuilder(std::string_view fallbackName)
 
 void ImportedPaletteBuilder::setName(std::string name, std::string_view where)
 {
-    requireName(name, where);
+    name = usableName(name, where);
     if (!name.empty())
         m_palette.name = std::move(name);
 }
@@ -50,7 +55,7 @@ void ImportedPaletteBuilder::addColor(std::string name, Argb color, std::string_
 {
     if (m_palette.colors.size() == maxImportColors)
         throwImportError(where, "more than " + std::to_string(maxImportColors) + " colors");
-    requireName(name, where);
+    name = usableName(name, where);
     if (name.empty())
         name = "Color " + std::to_string(m_palette.colors.size() + 1);
     m_palette.colors.push_back({ std::move(name), color });

@@ -22,6 +22,9 @@ class ImportedPaletteBuilder {
 public:
     explicit ImportedPaletteBuilder(std::string_view fallbackName);
 
+    // Names must be UTF-8; their display controls (text/display_controls.h)
+    // become U+FFFD, and what results must fit maxImportNameBytes.
+
     // A name read from the file. An empty one leaves the fallback in place.
     void setName(std::string name, std::string_view where);
     // An unnamed color is called "Color N", N its place in the palette.

@@ -2,6 +2,7 @@
 
 #include "exchange/exchange_reader.h"
 #include "exchange/imported_palette_builder.h"
+#include "text/quoted_input.h"
 
 #include <nlohmann/json.hpp>
 
@@ -93,8 +94,17 @@ public:
         // "[json.exception.parse_error.101] parse error at line 1, column 2: syntax error while
         // parsing value - invalid literal; last read: 'x'": the part after the location.
         const std::size_t reason = message.find(": ");
-        m_error = lineLocation(lineAt(position == 0 ? 0 : position - 1)) + ": not valid JSON ("
-            + (reason == std::string::npos ? message : message.substr(reason + 2)) + ")";
+        if (reason != std::string::npos)
+            message.erase(0, reason + 2);
+        // The token it quotes may be a whole unterminated string.
+        static constexpr std::string_view lastRead = "; last read: '";
+        const std::size_t token = message.find(lastRead);
+        if (token != std::string::npos && message.ends_with('\''))
+            message = message.substr(0, token) + "; last read: "
+                + quoteInput(std::string_view(message).substr(
+                    token + lastRead.size(), message.size() - token - lastRead.size() - 1));
+        m_error
+            = lineLocation(lineAt(position == 0 ? 0 : position - 1)) + ": not valid JSON (" + message + ")";
         return false;
     }
 

@@ -4,6 +4,7 @@
 #include "exchange/located_json.h"
 #include "exchange/text_lines.h"
 #include "exchange/tokens_writer.h"
+#include "text/quoted_input.h"
 
 #include <cmath>
 
@@ -15,7 +16,7 @@ using Kind = LocatedJson::Kind;
 // A token's place for messages: line and path ("line 7: token brand.blue").
 std::string tokenLocation(const LocatedJson &node, const std::string &path)
 {
-    return lineLocation(node.line) + ": token \"" + path + "\"";
+    return lineLocation(node.line) + ": token " + quoteInput(path);
 }
 
 // The name a palette or color gave itself under $extensions, or nothing.
@@ -43,7 +44,7 @@ Argb hexColor(const LocatedJson &value, const std::string &where)
         ? argbFromCssHexDigits(std::string_view(value.text).substr(1))
         : std::nullopt;
     if (!color)
-        throwImportError(where, "\"" + value.text + "\" is not a hex color");
+        throwImportError(where, quoteInput(value.text) + " is not a hex color");
     return *color;
 }
 
@@ -79,7 +80,7 @@ Argb colorValue(const LocatedJson &value, const std::string &where)
     }
     if (space && space->kind == Kind::String)
         throwImportError(
-            where, "the color space \"" + space->text + "\" is read only with a \"hex\" beside it");
+            where, "the color space " + quoteInput(space->text) + " is read only with a \"hex\" beside it");
     throwImportError(where, "a color needs \"colorSpace\" and \"components\", or \"hex\"");
 }
 
@@ -127,7 +128,7 @@ public:
             }
             if (child.kind != Kind::Object)
                 throwImportError(
-                    lineLocation(child.line), "\"" + childPath + "\" is neither a token nor a group");
+                    lineLocation(child.line), quoteInput(childPath) + " is neither a token nor a group");
             if (child.find("$value"))
                 collectToken(child, childPath, ownType);
             else

@@ -1,5 +1,7 @@
 #include "prefs/preference_store.h"
 
+#include "io/bounded_file.h"
+#include "io/unique_fd.h"
 #include "log/log.h"
 
 #include <cerrno>
@@ -7,8 +9,6 @@
 #include <cstring>
 #include <ctime>
 #include <fcntl.h>
-#include <fstream>
-#include <sstream>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -46,6 +46,45 @@ bool writeAll(int fd, const std::string &bytes)
     return true;
 }
 
+// A new file at `path` holding bytes, never through a link; false when it
+// cannot be made whole.
+bool writeNewFile(const std::filesystem::path &path, const std::string &bytes)
+{
+    UniqueFd fd(::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
+    if (!fd.valid())
+        return false;
+    if (writeAll(fd.get(), bytes) && ::fdatasync(fd.get()) == 0 && fd.close() == 0)
+        return true;
+    ::unlink(path.c_str());
+    return false;
+}
+
+// Moves a damaged file out of the way, to `aside`. A link is not what it led
+// to, which may change or go: when that is a regular file of a size we read,
+// its bytes become the copy and the link goes; otherwise the link itself is
+// moved.
+std::error_code setAside(const std::filesystem::path &file, const std::filesystem::path &aside)
+{
+    std::error_code ec;
+    if (std::filesystem::is_symlink(std::filesystem::symlink_status(file, ec))) {
+        try {
+            const std::string bytes
+                = readBoundedRegularFile(file, PreferenceStore::maxFileBytes, FollowLinks::Yes);
+            if (writeNewFile(aside, bytes)) {
+                if (::unlink(file.c_str()) == 0)
+                    return {};
+                ec.assign(errno, std::generic_category());
+                ::unlink(aside.c_str());
+                return ec;
+            }
+        } catch (const InputFileError &) {
+            // Not a file to copy: the link itself is kept.
+        }
+    }
+    std::filesystem::rename(file, aside, ec);
+    return ec;
+}
+
 void syncFolder(const std::filesystem::path &folder)
 {
     const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -75,8 +114,7 @@ std::filesystem::path PreferenceStore::damagedFileName(
 PreferenceStore PreferenceStore::damaged(std::filesystem::path file, const std::string &reason)
 {
     const std::filesystem::path aside = damagedFileName(file, currentStamp());
-    std::error_code ec;
-    std::filesystem::rename(file, aside, ec);
+    const std::error_code ec = setAside(file, aside);
     PreferenceStore store(file, nlohmann::ordered_json::object());
     store.m_damage = PreferenceDamage { reason, ec ? std::filesystem::path() : aside };
     if (ec) {
@@ -98,23 +136,16 @@ PreferenceStore PreferenceStore::unsaved()
 
 PreferenceStore PreferenceStore::load(std::filesystem::path file)
 {
-    std::error_code statusError;
-    const std::filesystem::file_status status = std::filesystem::status(file, statusError);
-    if (status.type() == std::filesystem::file_type::not_found)
-        return PreferenceStore(std::move(file), nlohmann::ordered_json::object());
-    if (statusError)
-        return damaged(std::move(file), "cannot be examined: " + statusError.message());
-    if (std::filesystem::is_directory(status))
-        return damaged(std::move(file), "is a folder");
-
-    std::ifstream in(file, std::ios::binary);
-    if (!in)
-        return damaged(std::move(file), std::string("cannot be read: ") + std::strerror(errno));
-    std::stringstream text;
-    text << in.rdbuf();
-    if (in.bad())
-        return damaged(std::move(file), "cannot be read");
-    const std::string content = text.str();
+    std::string content;
+    try {
+        content = readBoundedRegularFile(file, maxFileBytes, FollowLinks::No);
+    } catch (const InputFileError &error) {
+        if (error.kind() == InputFileError::Kind::Unreadable && error.code() == ENOENT)
+            return PreferenceStore(std::move(file), nlohmann::ordered_json::object());
+        const std::string prefix
+            = error.kind() == InputFileError::Kind::Unreadable ? "cannot be read: " : "is ";
+        return damaged(std::move(file), prefix + error.what());
+    }
     if (content.empty())
         return PreferenceStore(std::move(file), nlohmann::ordered_json::object());
 

@@ -40,13 +40,19 @@ class PreferenceStore {
 public:
     static constexpr std::string_view keyPrefix = "huelark.";
     static constexpr std::string_view fileName = "preferences.json";
+    // Two small values need far less; a larger file is damaged, not read.
+    static constexpr std::size_t maxFileBytes = 64 * 1024;
 
-    // Reads the file. A missing or empty file, or one whose JSON is not an
-    // object, is an empty store. A file that cannot be used (not valid JSON,
-    // unreadable, a folder in its place) is damaged: it is renamed aside where
-    // possible (same folder, name from damagedFileName()) so nothing is lost,
-    // the fact is logged, damage() tells what happened, and the store starts
-    // empty. Never throws for the file's content or access.
+    // Reads the file as every file from outside is read (io/bounded_file.h),
+    // never through a link. A missing or empty file, or one whose JSON is not
+    // an object, is an empty store. A file that cannot be used (not valid
+    // JSON, unreadable, over maxFileBytes, a link, a folder, FIFO or device in
+    // its place) is damaged: it is moved aside where possible (same folder,
+    // name from damagedFileName()) so nothing is lost, the fact is logged,
+    // damage() tells what happened, and the store starts empty. What a link
+    // led to is copied aside when it is a regular file within maxFileBytes,
+    // else the link itself is moved. Never throws for the file's content or
+    // access.
     static PreferenceStore load(std::filesystem::path file);
 
     // An empty store with no file behind it, for when there is no folder to

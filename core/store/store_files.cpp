@@ -1,6 +1,7 @@
 #include "store/store_files.h"
 
 #include "store/store_error.h"
+#include "text/quoted_input.h"
 
 #include <algorithm>
 
@@ -13,7 +14,7 @@ StoreFiles StoreFiles::locate(const std::filesystem::path &folder, std::string_v
         [](unsigned char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : char(c); });
     if (lower.empty() || lower == "." || lower == ".."
         || lower.find_first_of(std::string_view("/\0", 2)) != std::string::npos)
-        throw StoreUsageError("invalid store name \"" + std::string(name) + "\"");
+        throw StoreUsageError("invalid store name " + quoteInput(name));
 
     StoreFiles files;
     files.folder = folder;

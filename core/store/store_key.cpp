@@ -1,12 +1,14 @@
 #include "store/store_key.h"
 
+#include "text/quoted_input.h"
+
 namespace huelark {
 
 std::string describeKey(const StoreKey &key)
 {
     if (const auto *integer = std::get_if<std::uint32_t>(&key))
         return std::to_string(*integer);
-    return '"' + std::get<std::string>(key) + '"';
+    return quoteInput(std::get<std::string>(key));
 }
 
 } // namespace huelark

@@ -11,7 +11,7 @@ namespace huelark {
 // value and texts by their bytes.
 using StoreKey = std::variant<std::uint32_t, std::string>;
 
-// "12" or "\"name\"", for messages and listings.
+// "12", or a text key quoted as messages quote input (quoteInput).
 std::string describeKey(const StoreKey &key);
 
 } // namespace huelark

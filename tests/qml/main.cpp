@@ -30,6 +30,8 @@
 
 #include <memory>
 
+#include <sys/stat.h>
+
 Q_IMPORT_QML_PLUGIN(HuelarkPlugin)
 Q_IMPORT_QML_PLUGIN(Huelark_ServicesPlugin)
 
@@ -182,6 +184,15 @@ public:
         QByteArray bytes = QByteArray("#000000\n").repeated(size / 8 + 1);
         bytes.truncate(size);
         writeBytes(name, bytes);
+    }
+    // Files that are not regular: a FIFO, and a link to `target`.
+    Q_INVOKABLE bool makeFifo(const QString &name) const
+    {
+        return ::mkfifo(QFile::encodeName(path(name)).constData(), 0600) == 0;
+    }
+    Q_INVOKABLE bool link(const QString &name, const QString &target) const
+    {
+        return QFile::link(target, path(name));
     }
     // The file as UTF-8 text (an .ase file still starts with its magic).
     Q_INVOKABLE QString read(const QString &name) const

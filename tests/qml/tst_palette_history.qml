@@ -404,6 +404,9 @@ TestCase {
             { tag: "too large", file: "huge.txt", size: 4 * 1024 * 1024 + 1, says: "the file is larger than 4 MiB" },
             { tag: "gone once chosen", file: "gone.gpl", text: sunsetGpl, removed: true,
               says: "No such file or directory" },
+            // Neither may keep the worker waiting or reading for ever.
+            { tag: "a FIFO", file: "fifo.gpl", fifo: true, says: "it is not a regular file" },
+            { tag: "a link to /dev/zero", file: "zero.gpl", linkTo: "/dev/zero", says: "it is not a regular file" },
         ];
     }
 
@@ -414,6 +417,10 @@ TestCase {
             TestFiles.write(data.file, data.text);
         if (data.size !== undefined)
             TestFiles.writeSized(data.file, data.size);
+        if (data.fifo)
+            verify(TestFiles.makeFifo(data.file));
+        if (data.linkTo !== undefined)
+            verify(TestFiles.link(data.file, data.linkTo));
         importFile(page, data.file, data.removed ? () => TestFiles.remove(data.file) : undefined);
         tryVerify(() => testCase.noticesShown.length === 1);
         const notice = testCase.noticesShown[0];

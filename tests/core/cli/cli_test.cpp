@@ -192,6 +192,10 @@ TEST(Cli, MessagesShowInputSafely)
         { "palette \"$(printf 'a\\tb\\rc')\"", R"("a\tb\rc")" },
         { "palette \"$(printf '\\302\\233 \\377')\"", R"("\u009B \xFF")" },
         { "palette caff\xC3\xA8", "\"caff\xC3\xA8\"" },
+        // A backslash is escaped too, so every escape reads one way back.
+        { "palette 'a\\x1B'", R"("a\\x1B")" },
+        // Overrides and isolates would show the rest of the line reversed.
+        { "palette \"$(printf '\\342\\200\\256x\\342\\201\\246')\"", R"("\u202Ex\u2066")" },
         { "palette " + std::string(5000, 'A'), "(5000 bytes in all)" },
         { "hct \"$(printf '12\\n34')\"", R"("12\n34")" },
         { "paint",

@@ -345,6 +345,84 @@ TEST(ExchangeCli, BadInputWritesNothing)
     }
 }
 
+// Only regular files are read or replaced: a FIFO would block for ever, a
+// device would be read without end, and replacing one swaps the node itself
+// for a file. Links are followed, to what they lead to.
+TEST(ExchangeCli, NonRegularFilesAreRefusedAndKept)
+{
+    const test::TempDir dir;
+    const auto store = dir.path() / "store";
+    const auto fifo = dir.path() / "fifo";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const auto zero = dir.path() / "zero";
+    std::filesystem::create_symlink("/dev/zero", zero);
+    const auto null = dir.path() / "null";
+    std::filesystem::create_symlink("/dev/null", null);
+    const auto folder = dir.path() / "folder";
+    std::filesystem::create_directory(folder);
+    const auto before = namesIn(dir.path());
+
+    struct Case {
+        std::string arguments;
+        std::string named;
+    };
+    const auto import = [&store](const std::filesystem::path &file) {
+        return "store import " + quoted(file) + " " + quoted(store);
+    };
+    const auto exportTo = [](const std::filesystem::path &file) {
+        return "export --format css -o " + quoted(file) + " 2196F3";
+    };
+    const Case cases[] = {
+        { import(fifo), "FILE \"" + fifo.string() + "\": a FIFO, not a regular file" },
+        { import(zero), "FILE \"" + zero.string() + "\": a device, not a regular file" },
+        { import(folder), "a folder, not a regular file" },
+        { exportTo(fifo), "-o \"" + fifo.string() + "\": a FIFO, not a regular file" },
+        { exportTo(null), "-o \"" + null.string() + "\": a device, not a regular file" },
+        { exportTo(folder), "a folder, not a regular file" },
+    };
+    for (const Case &c : cases) {
+        const CliResult r = runCli(c.arguments);
+        EXPECT_EQ(r.status, 2) << c.arguments << ": " << r.err;
+        EXPECT_EQ(r.out, "") << c.arguments;
+        EXPECT_THAT(r.err, HasSubstr(c.named)) << c.arguments;
+        EXPECT_EQ(namesIn(dir.path()), before) << c.arguments;
+        EXPECT_EQ(std::filesystem::symlink_status(fifo).type(), std::filesystem::file_type::fifo);
+        EXPECT_EQ(std::filesystem::read_symlink(null), "/dev/null");
+        EXPECT_TRUE(std::filesystem::is_empty(folder));
+    }
+}
+
+TEST(ExchangeCli, OutputDashIsStandardOutput)
+{
+    const test::TempDir dir;
+    const CliResult r = test::runShell(
+        "cd '" + dir.path().string() + "' && '" HUELARK_CLI_PATH "' export --format css -o - 2196F3");
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, exported(ExchangeFormat::Css, "New Palette", generateHighFidelityPalette(0xFF2196F3)));
+    EXPECT_TRUE(std::filesystem::is_empty(dir.path())) << "no file named -";
+}
+
+// Imported names keep what they say but nothing that moves the cursor, ends
+// the line or turns the text around them: those become U+FFFD.
+TEST(ExchangeCli, ImportedNamesLoseControlCharacters)
+{
+    const test::TempDir dir;
+    const auto store = dir.path() / "store";
+    const auto file = dir.path() / "names.gpl";
+    std::ofstream(file, std::ios::binary)
+        << "GIMP Palette\nName: Bad\x1B[31mName\n0 0 0 nul\x01\x7F\xC2\x9B\n1 1 1 \xE2\x80\xAE"
+           "evil\xE2\x81\xA6\n";
+    const CliResult r = runCli("store import " + quoted(file) + " " + quoted(store));
+    ASSERT_EQ(r.status, 0) << r.err;
+    const auto listed = nlohmann::json::parse(runCli("store list " + quoted(store)).out);
+    ASSERT_EQ(listed.size(), 1u);
+    const std::string replaced = "\xEF\xBF\xBD";
+    EXPECT_EQ(listed[0]["name"], "Bad" + replaced + "[31mName");
+    const auto entries = nlohmann::json::parse(listed[0]["jsonData"].get<std::string>());
+    EXPECT_EQ(entries[0]["name"], "nul" + replaced + replaced + replaced);
+    EXPECT_EQ(entries[1]["name"], replaced + "evil" + replaced);
+}
+
 mode_t modeOf(const std::filesystem::path &file)
 {
     struct stat status { };
@@ -384,27 +462,15 @@ TEST(ExchangeCli, OutputFileIsReplacedInOneStep)
     EXPECT_TRUE(std::filesystem::is_symlink(link));
     EXPECT_EQ(fileText(target), expected);
 
-    // A rename that fails (a folder in the way) after the file was written,
-    // and a folder that does not exist: status 1, the reason, nothing left.
-    const auto folder = dir.path() / "folder";
-    std::filesystem::create_directory(folder);
+    // A folder that does not exist: status 1, the reason, nothing left. (A
+    // folder in the way is refused before anything is written, above.)
     const auto before = namesIn(dir.path());
-    struct Case {
-        std::filesystem::path file;
-        std::string reason;
-    };
-    const Case cases[] = {
-        { folder, "Is a directory" },
-        { dir.path() / "missing" / "out.css", "No such file or directory" },
-    };
-    for (const Case &c : cases) {
-        const CliResult r = runCli("export --format css -o " + quoted(c.file) + " 2196F3");
-        EXPECT_EQ(r.status, 1) << c.file;
-        EXPECT_THAT(r.err, HasSubstr("cannot write " + c.file.string() + ": " + c.reason));
-        EXPECT_EQ(r.out, "");
-        EXPECT_EQ(namesIn(dir.path()), before) << c.file;
-        EXPECT_TRUE(std::filesystem::is_empty(folder));
-    }
+    const auto missing = dir.path() / "missing" / "out.css";
+    const CliResult r = runCli("export --format css -o " + quoted(missing) + " 2196F3");
+    EXPECT_EQ(r.status, 1);
+    EXPECT_THAT(r.err, HasSubstr("cannot write " + missing.string() + ": No such file or directory"));
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(namesIn(dir.path()), before);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "exchange_test_bytes.h"
 
 #include "exchange/exchange_reader.h"
+#include "exchange/exchange_writer.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -215,6 +216,68 @@ TEST(ExchangeDamagedInput, FilesOverTheSizeLimitAreRefusedByEveryReader)
     large.resize(maxImportBytes + 1, '\n');
     for (const Reader reader : { readExchangeFile, readGpl, readAse, readTokens, readHexList })
         expectRefused({ "too large", reader, large, "the file has 4194305 bytes, more than the 4194304" });
+}
+
+// However long the input a message quotes, the message stays short: it is
+// laid out in a notice, and a megabyte of text takes minutes there.
+TEST(ExchangeDamagedInput, MessagesQuoteAtMostTheStartOfLongInput)
+{
+    const std::string many(3000000, 'a');
+    // The messages outlive the table's temporaries.
+    const std::string hexWord
+        = "line 1: \"#" + std::string(119, 'a') + "\"... (3000001 bytes in all) is not a color";
+    const std::string channel
+        = "line 2: \"" + std::string(120, 'a') + "\"... (3000000 bytes in all) is not a channel value";
+    const std::string tokenValue
+        = "line 1: token \"c\": \"#" + std::string(119, 'a') + "\"... (3000001 bytes in all) is not a hex";
+    const std::string tokenName
+        = "line 1: \"" + std::string(120, 'a') + "\"... (3000000 bytes in all) is neither";
+    const DamagedCase cases[] = {
+        { "long hex word", readExchangeFile, "a: #" + many, hexWord },
+        { "long channel", readExchangeFile, "GIMP Palette\n" + many + " 0 0 Red\n", channel },
+        { "long token value", readExchangeFile, "{\"c\": \"#" + many + "\"}", tokenValue },
+        { "long token name", readExchangeFile, "{\"" + many + "\": 1}", tokenName },
+        { "unterminated string", readExchangeFile, "{\"c\": \"" + many,
+            "line 1: not valid JSON (syntax error" },
+    };
+    for (const DamagedCase &damaged : cases) {
+        expectRefused(damaged);
+        try {
+            damaged.reader(damaged.input, "fallback");
+        } catch (const ExchangeError &error) {
+            EXPECT_LT(std::string_view(error.what()).size(), 400u) << damaged.what;
+        }
+    }
+}
+
+// Names keep what they say, but nothing that moves the cursor, ends the
+// line or turns the text around them: each such character becomes U+FFFD,
+// whatever the format.
+TEST(ExchangeDamagedInput, ControlCharactersInNamesBecomeReplacementCharacters)
+{
+    const std::string bad = "a\tb\x1B[2J\x7F\xC2\x9B\xE2\x80\xAE"
+                            "c\xE2\x81\xA6";
+    const std::string r = "\xEF\xBF\xBD";
+    const std::string kept = "a" + r + "b" + r + "[2J" + r + r + r + "c" + r;
+    const ExchangePalette named { bad, { { bad, 0xFF2196F3 } } };
+    struct Case {
+        std::string_view format;
+        std::string file;
+    };
+    const Case cases[] = {
+        { "tokens", writeExchangeFile(ExchangeFormat::Tokens, named) },
+        { "ase", writeExchangeFile(ExchangeFormat::Ase, named) },
+        { "gpl", "GIMP Palette\nName: " + bad + "\n33 150 243 " + bad + "\n" },
+    };
+    for (const Case &c : cases) {
+        const ExchangePalette palette = readExchangeFile(c.file, "fallback");
+        EXPECT_EQ(palette.name, kept) << c.format;
+        ASSERT_EQ(palette.colors.size(), 1u) << c.format;
+        EXPECT_EQ(palette.colors[0].name, kept) << c.format;
+    }
+    // A stylesheet name is made of name characters; C1 and bidi ones are such.
+    const ExchangePalette css = readExchangeFile("--x\xC2\x9By\xE2\x80\xAEz: #fff;", "fallback");
+    EXPECT_EQ(css.colors.at(0).name, "x" + r + "y" + r + "z");
 }
 
 } // namespace

@@ -36,6 +36,17 @@ ExchangePalette opaque(ExchangePalette palette)
     return palette;
 }
 
+// Tabs and line breaks survive the binary and JSON formats but not the
+// import, which keeps no control characters in names.
+ExchangePalette controlsReplaced(ExchangePalette palette)
+{
+    for (ExchangeColor &color : palette.colors) {
+        if (color.name == "tab\tand line\nbreak")
+            color.name = "tab\uFFFDand line\uFFFDbreak";
+    }
+    return palette;
+}
+
 // Line breaks and tabs in names become spaces in the line-based formats.
 ExchangePalette singleLine(ExchangePalette palette)
 {
@@ -50,14 +61,14 @@ TEST(ExchangeRoundTrip, TokensKeepNamesColorsAndAlpha)
 {
     const std::string file = writeExchangeFile(ExchangeFormat::Tokens, namedPalette);
     EXPECT_EQ(detectImportFormat(file), ImportFormat::Tokens);
-    EXPECT_EQ(readExchangeFile(file, "fallback"), namedPalette);
+    EXPECT_EQ(readExchangeFile(file, "fallback"), controlsReplaced(namedPalette));
 }
 
 TEST(ExchangeRoundTrip, AseKeepsNamesAndColorsButNotAlpha)
 {
     const std::string file = writeExchangeFile(ExchangeFormat::Ase, namedPalette);
     EXPECT_EQ(detectImportFormat(file), ImportFormat::Ase);
-    EXPECT_EQ(readExchangeFile(file, "fallback"), opaque(namedPalette));
+    EXPECT_EQ(readExchangeFile(file, "fallback"), opaque(controlsReplaced(namedPalette)));
 }
 
 TEST(ExchangeRoundTrip, GplKeepsNamesOnOneLineAndColorsButNotAlpha)

@@ -1,5 +1,7 @@
 #include "prefs/preference_store.h"
 
+#include "temp_dir.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -7,8 +9,15 @@
 #include <functional>
 #include <sstream>
 
+#include <sys/stat.h>
+
 namespace huelark {
 namespace {
+
+std::string textOf(const std::vector<std::uint8_t> &bytes)
+{
+    return { bytes.begin(), bytes.end() };
+}
 
 class PreferenceStoreTest : public testing::Test {
 protected:
@@ -38,6 +47,7 @@ protected:
 
     std::filesystem::path m_folder;
     std::filesystem::path m_file;
+    test::TempDir m_elsewhere;
 };
 
 TEST_F(PreferenceStoreTest, MissingEmptyAndNonObjectFilesAreEmptyStores)
@@ -105,6 +115,7 @@ TEST_F(PreferenceStoreTest, EveryKindOfDamageIsKeptAsideReportedAndWritable)
         const char *name;
         std::function<void(const std::filesystem::path &)> damage;
         std::filesystem::file_type keptAs;
+        std::string keptBytes = {}; // checked when not empty
     };
     const Case cases[] = {
         { "not JSON", [this](const auto &) { writeFile("{\"huelark.themeMode\":"); },
@@ -118,6 +129,21 @@ TEST_F(PreferenceStoreTest, EveryKindOfDamageIsKeptAsideReportedAndWritable)
         { "unreadable (a link to itself)",
             [](const auto &file) { std::filesystem::create_symlink(file.filename(), file); },
             std::filesystem::file_type::symlink },
+        // Opening must neither block on a FIFO nor read a device without end.
+        { "a FIFO", [](const auto &file) { ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0); },
+            std::filesystem::file_type::fifo },
+        { "a link to /dev/zero", [](const auto &file) { std::filesystem::create_symlink("/dev/zero", file); },
+            std::filesystem::file_type::symlink },
+        { "larger than 64 KiB",
+            [this](const auto &) { writeFile(R"({"huelark.themeMode":2})" + std::string(64 * 1024, ' ')); },
+            std::filesystem::file_type::regular },
+        // What a link led to is copied, so the copy stays what was read.
+        { "a link to a file",
+            [this](const auto &file) {
+                std::ofstream(m_elsewhere.path() / "theirs.json") << R"({"huelark.themeMode":2})";
+                std::filesystem::create_symlink(m_elsewhere.path() / "theirs.json", file);
+            },
+            std::filesystem::file_type::regular, R"({"huelark.themeMode":2})" },
     };
     for (const Case &c : cases) {
         std::filesystem::remove_all(m_folder);
@@ -130,12 +156,16 @@ TEST_F(PreferenceStoreTest, EveryKindOfDamageIsKeptAsideReportedAndWritable)
         const std::filesystem::path aside = store.damage()->keptAside;
         EXPECT_EQ(aside.parent_path(), m_folder) << c.name;
         EXPECT_EQ(std::filesystem::symlink_status(aside).type(), c.keptAs) << c.name;
+        if (!c.keptBytes.empty())
+            EXPECT_EQ(textOf(test::readBytes(aside)), c.keptBytes) << c.name;
         EXPECT_EQ(store.readInt("themeMode"), std::nullopt) << c.name;
 
         ASSERT_TRUE(store.writeInt("themeMode", 2)) << c.name;
         EXPECT_EQ(readFile(), R"({"huelark.themeMode":2})") << c.name;
         EXPECT_FALSE(PreferenceStore::load(m_file).damage()) << c.name;
     }
+    // The file a link led to belongs to someone else: it stays as it was.
+    EXPECT_EQ(textOf(test::readBytes(m_elsewhere.path() / "theirs.json")), R"({"huelark.themeMode":2})");
 }
 
 TEST_F(PreferenceStoreTest, UnsavedStoreKeepsChangesInMemoryOnly)

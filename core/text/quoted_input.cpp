@@ -1,0 +1,26 @@
+#include "text/quoted_input.h"
+
+#include "text/utf8_char.h"
+
+namespace huelark {
+
+std::string InputExcerpt::lengthNote() const
+{
+    return cut() ? "... (" + std::to_string(totalBytes) + " bytes in all)" : std::string();
+}
+
+InputExcerpt excerptOf(std::string_view text, std::size_t maxCharacters)
+{
+    std::size_t end = 0;
+    for (std::size_t count = 0; count < maxCharacters && end < text.size(); ++count)
+        end += decodeUtf8Char(text, end).size;
+    return { text.substr(0, end), text.size() };
+}
+
+std::string quoteInput(std::string_view text)
+{
+    const InputExcerpt excerpt = excerptOf(text);
+    return "\"" + std::string(excerpt.shown) + "\"" + excerpt.lengthNote();
+}
+
+} // namespace huelark
