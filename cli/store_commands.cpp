@@ -174,7 +174,7 @@ int salvage(const FolderArgument &folderArgument, const SalvageArguments &argume
         // it leads to must be a plain file.
         records = salvageRecords(*fs, fs->resolveLinks(arguments.copy), paletteCodecs());
     } catch (const StoreIoError &e) {
-        throw BadInput("COPY \"" + printable(arguments.copy) + "\": " + printable(e.what(), 300));
+        throw BadInput("COPY \"" + arguments.copy + "\": " + e.what());
     }
     if (!holdsStore(folder))
         return reportNoStore(folder);

@@ -156,8 +156,9 @@ TEST_F(PreferenceStoreTest, EveryKindOfDamageIsKeptAsideReportedAndWritable)
         const std::filesystem::path aside = store.damage()->keptAside;
         EXPECT_EQ(aside.parent_path(), m_folder) << c.name;
         EXPECT_EQ(std::filesystem::symlink_status(aside).type(), c.keptAs) << c.name;
-        if (!c.keptBytes.empty())
+        if (!c.keptBytes.empty()) {
             EXPECT_EQ(textOf(test::readBytes(aside)), c.keptBytes) << c.name;
+        }
         EXPECT_EQ(store.readInt("themeMode"), std::nullopt) << c.name;
 
         ASSERT_TRUE(store.writeInt("themeMode", 2)) << c.name;
