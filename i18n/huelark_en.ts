@@ -55,10 +55,6 @@
         <source>Create a Palette from this Color</source>
         <translation>Create a Palette from this Color</translation>
     </message>
-    <message id="createdOn">
-        <source>Created on:</source>
-        <translation>Created on:</translation>
-    </message>
     <message id="createdOnDate">
         <source>Created on: %1</source>
         <translation>Created on: %1</translation>
@@ -190,10 +186,6 @@
     <message id="paletteDeleteFailed">
         <source>The palette could not be deleted: %1</source>
         <translation>The palette could not be deleted: %1</translation>
-    </message>
-    <message id="paletteDeleted">
-        <source>deleted</source>
-        <translation>deleted</translation>
     </message>
     <message id="paletteDeletedNotice">
         <source>%1 deleted</source>

@@ -55,10 +55,6 @@
         <source>Create a Palette from this Color</source>
         <translation>Crea una Palette da questo Colore</translation>
     </message>
-    <message id="createdOn">
-        <source>Created on:</source>
-        <translation>Creata il:</translation>
-    </message>
     <message id="createdOnDate">
         <source>Created on: %1</source>
         <translation>Creata il: %1</translation>
@@ -190,10 +186,6 @@
     <message id="paletteDeleteFailed">
         <source>The palette could not be deleted: %1</source>
         <translation>Impossibile eliminare la palette: %1</translation>
-    </message>
-    <message id="paletteDeleted">
-        <source>deleted</source>
-        <translation>eliminata</translation>
     </message>
     <message id="paletteDeletedNotice">
         <source>%1 deleted</source>
