@@ -42,7 +42,7 @@ Dialog {
 
     header: Item {
         readonly property bool bar: headerActionRow.children.length > 0
-        readonly property real topSpace: bar ? 8 + (56 - titleLabel.implicitHeight) / 2 : 24
+        readonly property real topSpace: bar ? Math.round(8 + (56 - titleLabel.implicitHeight) / 2) : 24
 
         implicitHeight: root.title !== "" || headerActionRow.implicitWidth > 0
             ? (bar ? 64 : titleLabel.implicitHeight + 24 + Metrics.rowGap) : 0
