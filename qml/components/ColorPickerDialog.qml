@@ -8,105 +8,28 @@ import Huelark.Services
 // opacity slider, a read-out in RGB, HSV or HSL, and a "Hex" field. Every
 // change the user makes is reported at once by colorPicked; opening and
 // closing report nothing. Done, a press outside and Escape close it. An empty
-// title leaves out the title row unless the row holds an action.
+// title leaves out the title row unless the row holds an action. What it
+// shows and what a gesture does are decided by its ColorPickerModel.
 AppDialog {
     id: root
     // The color the picker starts from: set it before open(). Setting it
     // while open moves the picker there without reporting it.
     property color color
     // The color shown now: the start color, then the last one reported.
-    readonly property color currentColor: picker.current
-    // The header row's place for actions, after the title.
-    readonly property alias headerActions: headerActions
+    readonly property color currentColor: picker.color
     readonly property real sidePadding: 4
 
     signal colorPicked(color color)
 
-    // A screen pick this dialog asked for and still wants: its answer counts
-    // only while the dialog is open.
-    property bool awaitingScreenPick: false
-    onClosed: root.awaitingScreenPick = false
-
-    Connections {
-        target: ScreenColorPicker
-        function onPicked(picked: color) {
-            if (root.awaitingScreenPick && root.opened)
-                root.pickColor(picked);
-            root.awaitingScreenPick = false;
-        }
-        function onCancelled() {
-            root.awaitingScreenPick = false;
-        }
-        function onFailed() {
-            root.awaitingScreenPick = false;
-        }
-    }
-
-    // The picker's own coordinates: hue in degrees, the rest from 0 to 1.
-    // Kept apart from the color, so a grey keeps its hue and black its
-    // saturation, and the thumbs stay where the user put them.
-    QtObject {
+    ColorPickerModel {
         id: picker
-        property real hue
-        property real saturation
-        property real value
-        property real alpha
-        property color current
+        color: root.color
+        screenPicker: ScreenColorPicker
+        active: root.opened
+        onColorPicked: picked => root.colorPicked(picked)
     }
 
-    function quantized(c: color): color {
-        return Qt.rgba(Math.round(255 * c.r) / 255, Math.round(255 * c.g) / 255, Math.round(255 * c.b) / 255,
-            Math.round(255 * c.a) / 255);
-    }
-
-    function sameColor(a: color, b: color): bool {
-        return ColorTools.argbOf(a) === ColorTools.argbOf(b);
-    }
-
-    // Moves the coordinates to a color, keeping the hue of a grey and the
-    // saturation of black.
-    function takeCoordinates(c: color) {
-        if (c.hsvSaturation > 0 && c.hsvValue > 0)
-            picker.hue = 360 * c.hsvHue;
-        if (c.hsvValue > 0)
-            picker.saturation = c.hsvSaturation;
-        picker.value = c.hsvValue;
-        picker.alpha = c.a;
-    }
-
-    function start(c: color) {
-        root.takeCoordinates(c);
-        picker.current = root.quantized(c);
-    }
-
-    function report(c: color) {
-        if (root.sameColor(c, picker.current))
-            return;
-        picker.current = c;
-        root.colorPicked(c);
-    }
-
-    function pick(hue: real, saturation: real, value: real, alpha: real) {
-        picker.hue = hue;
-        picker.saturation = saturation;
-        picker.value = value;
-        picker.alpha = alpha;
-        root.report(root.quantized(Qt.hsva(hue / 360 % 1, saturation, value, alpha)));
-    }
-
-    // A whole color the user chose at once, such as a typed code.
-    function pickColor(c: color) {
-        const picked = root.quantized(c);
-        root.takeCoordinates(picked);
-        root.report(picked);
-    }
-
-    Component.onCompleted: root.start(root.color)
-    onAboutToShow: root.start(root.color)
-    onColorChanged: {
-        if (!root.sameColor(root.quantized(root.color), picker.current))
-            root.start(root.color);
-    }
+    onAboutToShow: picker.start(root.color)
 
     width: Math.min(parent.width - 2 * Metrics.itemGap, area.implicitWidth + 2 * (Metrics.pageMargin + root.sidePadding))
     height: Math.min(parent.height - 2 * Metrics.itemGap, implicitHeight)
@@ -117,45 +40,17 @@ AppDialog {
     topPadding: 0
     bottomPadding: 0
 
-    // Kept visible so its actions keep their own visibility; without a title
-    // or a shown action it takes no room.
-    header: Item {
-        implicitHeight: root.title !== "" || headerActions.implicitWidth > 0 ? 64 : 0
-        clip: true
-        RowLayout {
-            anchors.fill: parent
-            anchors.leftMargin: 24
-            anchors.rightMargin: 12
-            anchors.topMargin: 8
-            spacing: Metrics.itemGap
-            Label {
-                objectName: "title"
-                Layout.fillWidth: true
-                text: root.title
-                elide: Text.ElideRight
-                font.pixelSize: 24
-                color: Theme.onSurface
-            }
-            Row {
-                id: headerActions
-                objectName: "headerActions"
-                IconButton {
-                    id: eyedropper
-                    objectName: "eyedropper"
-                    // Only where the desktop offers a pick; one at a time.
-                    visible: ScreenColorPicker.available
-                    enabled: !ScreenColorPicker.busy
-                    iconText: Icons.colorize
-                    tip: qsTrId("pickFromScreen")
-                    onClicked: {
-                        root.awaitingScreenPick = true;
-                        ScreenColorPicker.pick();
-                    }
-                    KeyNavigation.tab: area
-                    KeyNavigation.backtab: doneButton
-                }
-            }
-        }
+    headerActions.data: IconButton {
+        id: eyedropper
+        objectName: "eyedropper"
+        // Only where the desktop offers a pick; one at a time.
+        visible: ScreenColorPicker.available
+        enabled: !ScreenColorPicker.busy
+        iconText: Icons.colorize
+        tip: qsTrId("pickFromScreen")
+        onClicked: picker.pickFromScreen()
+        KeyNavigation.tab: area
+        KeyNavigation.backtab: doneButton
     }
 
     // The only child of the content item, so the dialog takes its height.
@@ -175,7 +70,7 @@ AppDialog {
             hue: picker.hue
             saturation: picker.saturation
             value: picker.value
-            onMoved: (saturation, value) => root.pick(picker.hue, saturation, value, picker.alpha)
+            onMoved: (saturation, value) => picker.pickSaturationValue(saturation, value)
             KeyNavigation.tab: hueSlider
             KeyNavigation.backtab: eyedropper.visible ? eyedropper : doneButton
         }
@@ -194,7 +89,7 @@ AppDialog {
                     anchors.fill: parent
                     radius: width / 2
                     checkered: true
-                    colors: [picker.current]
+                    colors: [picker.color]
                 }
                 // Its edge, where a light color meets the dialog.
                 Rectangle {
@@ -215,7 +110,7 @@ AppDialog {
                     objectName: "hueSlider"
                     Layout.fillWidth: true
                     value: picker.hue
-                    onMoved: root.pick(hueSlider.value, picker.saturation, picker.value, picker.alpha)
+                    onMoved: picker.pickHue(hueSlider.value)
                     KeyNavigation.tab: opacitySlider
                     KeyNavigation.backtab: area
                 }
@@ -223,9 +118,9 @@ AppDialog {
                     id: opacitySlider
                     objectName: "opacitySlider"
                     Layout.fillWidth: true
-                    color: picker.current
+                    color: picker.color
                     value: picker.alpha
-                    onMoved: root.pick(picker.hue, picker.saturation, picker.value, opacitySlider.value)
+                    onMoved: picker.pickAlpha(opacitySlider.value)
                     KeyNavigation.tab: readout.selector
                     KeyNavigation.backtab: hueSlider
                 }
@@ -237,7 +132,7 @@ AppDialog {
             objectName: "readout"
             Layout.fillWidth: true
             Layout.topMargin: Metrics.rowGap
-            color: picker.current
+            color: picker.color
             hue: picker.hue
             saturation: picker.saturation
             value: picker.value
@@ -250,14 +145,7 @@ AppDialog {
             objectName: "hexField"
             // While the user types, the text stays theirs; otherwise it
             // shows the current color.
-            property bool editing: false
-            readonly property string currentText: ColorTools.pickerHexText(picker.current)
-
-            function showCurrent() {
-                hexField.editing = false;
-                hexField.text = hexField.currentText;
-            }
-
+            text: picker.hexText
             Layout.fillWidth: true
             Layout.topMargin: Metrics.rowGap
             label: "Hex"
@@ -266,46 +154,25 @@ AppDialog {
             KeyNavigation.tab: doneButton
             KeyNavigation.backtab: readout.selector
 
-            Component.onCompleted: hexField.showCurrent()
-            onCurrentTextChanged: {
-                if (!hexField.editing)
-                    hexField.text = hexField.currentText;
-            }
+            onTextEdited: hexField.cursorPosition = picker.editHex(hexField.text, hexField.cursorPosition)
             onActiveFocusChanged: {
                 if (!hexField.activeFocus)
-                    hexField.showCurrent();
+                    picker.finishHexEdit();
             }
-            onAccepted: hexField.showCurrent()
-            onTextEdited: {
-                hexField.editing = true;
-                const kept = ColorTools.pickerHexFilter(hexField.text);
-                if (kept !== hexField.text) {
-                    // Characters before the cursor that survive the filter stay before it.
-                    const cursor = ColorTools.pickerHexFilter(hexField.text.substring(0, hexField.cursorPosition)).length;
-                    hexField.text = kept;
-                    hexField.cursorPosition = cursor;
-                }
-                const typed = ColorTools.pickerHexColor(kept);
-                if (typed.valid)
-                    root.pickColor(typed);
-            }
+            onAccepted: picker.finishHexEdit()
         }
     }
 
-    footer: Item {
-        implicitHeight: doneButton.implicitHeight + 2 * Metrics.pageMargin
-        ElevatedButton {
-            id: doneButton
-            objectName: "doneButton"
-            anchors.right: parent.right
-            anchors.rightMargin: 24
-            anchors.verticalCenter: parent.verticalCenter
-            leftPadding: 24
-            rightPadding: 24
-            text: qsTrId("done")
-            onClicked: root.close()
-            KeyNavigation.tab: eyedropper.visible && eyedropper.enabled ? eyedropper : area
-            KeyNavigation.backtab: hexField
-        }
+    actionsTopPadding: Metrics.pageMargin
+    actionsBottomPadding: Metrics.pageMargin
+    actions: ElevatedButton {
+        id: doneButton
+        objectName: "doneButton"
+        leftPadding: 24
+        rightPadding: 24
+        text: qsTrId("done")
+        onClicked: root.close()
+        KeyNavigation.tab: eyedropper.visible && eyedropper.enabled ? eyedropper : area
+        KeyNavigation.backtab: hexField
     }
 }

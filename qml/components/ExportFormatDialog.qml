@@ -16,6 +16,7 @@ AppDialog {
     signal formatChosen(string format)
 
     objectName: "exportFormatDialog"
+    title: qsTrId("exportAs")
     width: Math.min(parent.width - 2 * Metrics.pageMargin, 400)
     height: Math.min(implicitHeight, parent.height - 2 * Metrics.pageMargin)
     closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
@@ -45,16 +46,6 @@ AppDialog {
 
     // The keyboard starts at the first format; the ring shows once it moves.
     onOpened: list.itemAtIndex(0)?.forceActiveFocus()
-
-    header: Label {
-        objectName: "title"
-        padding: 24
-        bottomPadding: Metrics.rowGap
-        text: qsTrId("exportAs")
-        elide: Text.ElideRight
-        color: Theme.onSurface
-        font.pixelSize: 24
-    }
 
     // The only child of the content item, so the dialog takes its height.
     ListView {
@@ -87,16 +78,9 @@ AppDialog {
         }
     }
 
-    footer: Item {
-        implicitHeight: cancelButton.implicitHeight + 2 * Metrics.itemGap + 8
-        TextButton {
-            id: cancelButton
-            objectName: "cancelButton"
-            anchors.right: parent.right
-            anchors.rightMargin: 24
-            anchors.verticalCenter: parent.verticalCenter
-            text: qsTrId("cancel")
-            onClicked: root.close()
-        }
+    actions: TextButton {
+        objectName: "cancelButton"
+        text: qsTrId("cancel")
+        onClicked: root.close()
     }
 }

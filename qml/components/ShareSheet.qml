@@ -33,18 +33,6 @@ AppDialog {
             root.sheet.dismiss();
     }
 
-    header: Label {
-        objectName: "title"
-        leftPadding: 24
-        rightPadding: 24
-        topPadding: 24
-        bottomPadding: 16
-        text: root.title
-        elide: Text.ElideRight
-        font.pixelSize: 24
-        color: Theme.onSurface
-    }
-
     // One action: an icon and a label over the whole width. Return and Enter
     // press it as Space does.
     component ActionRow: ItemDelegate {
@@ -164,30 +152,12 @@ AppDialog {
         }
     }
 
-    footer: Item {
-        implicitHeight: closeButton.implicitHeight + 2 * Metrics.itemGap
-        Button {
-            id: closeButton
-            objectName: "close"
-            anchors.right: parent.right
-            anchors.rightMargin: 16
-            anchors.verticalCenter: parent.verticalCenter
-            flat: true
-            text: qsTrId("close")
-            font.capitalization: Font.MixedCase
-            font.pixelSize: 14
-            font.weight: Font.Medium
-            contentItem: Text {
-                text: closeButton.text
-                font: closeButton.font
-                color: Theme.primary
-                horizontalAlignment: Text.AlignHCenter
-                verticalAlignment: Text.AlignVCenter
-            }
-            Keys.onReturnPressed: root.reject()
-            Keys.onEnterPressed: root.reject()
-            onClicked: root.reject()
-        }
+    actionsTopPadding: Metrics.itemGap
+    actionsBottomPadding: Metrics.itemGap
+    actions: TextButton {
+        objectName: "close"
+        text: qsTrId("close")
+        onClicked: root.reject()
     }
 
     FileDialog {

@@ -62,30 +62,22 @@ AppDialog {
         }
     }
 
-    footer: Item {
-        implicitHeight: actions.implicitHeight + 2 * Metrics.itemGap + 8
-        Row {
-            id: actions
-            anchors.right: parent.right
-            anchors.rightMargin: 24
-            anchors.verticalCenter: parent.verticalCenter
-            spacing: Metrics.itemGap
-            TextButton {
-                id: licensesButton
-                objectName: "viewLicensesButton"
-                focus: true
-                text: qsTrId("viewLicenses")
-                onClicked: root.licensesRequested()
-                KeyNavigation.right: closeButton
-                KeyNavigation.tab: closeButton
-            }
-            TextButton {
-                id: closeButton
-                objectName: "closeButton"
-                text: qsTrId("close")
-                onClicked: root.close()
-                KeyNavigation.tab: licensesButton
-            }
+    actions: [
+        TextButton {
+            id: licensesButton
+            objectName: "viewLicensesButton"
+            focus: true
+            text: qsTrId("viewLicenses")
+            onClicked: root.licensesRequested()
+            KeyNavigation.right: closeButton
+            KeyNavigation.tab: closeButton
+        },
+        TextButton {
+            id: closeButton
+            objectName: "closeButton"
+            text: qsTrId("close")
+            onClicked: root.close()
+            KeyNavigation.tab: licensesButton
         }
-    }
+    ]
 }

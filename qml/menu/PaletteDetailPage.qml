@@ -118,10 +118,11 @@ Page {
     AppDialog {
         id: renameDialog
         objectName: "renameDialog"
+        title: qsTrId("renamePalette")
         width: Math.min(parent.width - 2 * Metrics.sectionGap, 400)
         closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
         padding: 24
-        topPadding: 16
+        topPadding: 0
         bottomPadding: 0
 
         onAboutToShow: {
@@ -135,15 +136,6 @@ Page {
             renameDialog.close();
             if (name !== "")
                 record.rename(name);
-        }
-
-        header: Label {
-            objectName: "title"
-            padding: 24
-            bottomPadding: 0
-            text: qsTrId("renamePalette")
-            color: Theme.onSurface
-            font.pixelSize: 24
         }
 
         // The only child of the content item, so the dialog takes its height.
@@ -160,12 +152,17 @@ Page {
             KeyNavigation.tab: cancelButton
         }
 
-        footer: Row {
-            layoutDirection: Qt.RightToLeft
-            padding: 24
-            topPadding: Metrics.itemGap
-            spacing: Metrics.itemGap
-            // Right to left: the raised save button ends the row.
+        actionsTopPadding: Metrics.itemGap
+        actionsBottomPadding: 24
+        actions: [
+            TextButton {
+                id: cancelButton
+                objectName: "cancelButton"
+                text: qsTrId("cancel")
+                onClicked: renameDialog.close()
+                KeyNavigation.tab: saveButton
+                KeyNavigation.backtab: nameField
+            },
             ElevatedButton {
                 id: saveButton
                 objectName: "saveButton"
@@ -176,15 +173,7 @@ Page {
                 KeyNavigation.tab: nameField
                 KeyNavigation.backtab: cancelButton
             }
-            TextButton {
-                id: cancelButton
-                objectName: "cancelButton"
-                text: qsTrId("cancel")
-                onClicked: renameDialog.close()
-                KeyNavigation.tab: saveButton
-                KeyNavigation.backtab: nameField
-            }
-        }
+        ]
     }
 
     // Follows `busy`; nothing the user does closes it.
