@@ -30,12 +30,12 @@ public:
     // Exactly two decimals: "7.25", "4.50" for 4.499, "21.00".
     Q_INVOKABLE static QString ratioText(double ratio);
 
-    // The color picker's "Hex" field: the text it keeps of what was typed, the
+    // For ColorPickerModel: the "Hex" field: the text it keeps of what was typed, the
     // color that text names (invalid when none), and its text of a color,
     // "#RRGGBBAA".
-    Q_INVOKABLE static QString pickerHexFilter(const QString &text);
-    Q_INVOKABLE static QColor pickerHexColor(const QString &text);
-    Q_INVOKABLE static QString pickerHexText(const QColor &color);
+    static QString pickerHexFilter(const QString &text);
+    static QColor pickerHexColor(const QString &text);
+    static QString pickerHexText(const QColor &color);
 };
 
 } // namespace huelark
