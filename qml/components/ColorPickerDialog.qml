@@ -131,6 +131,7 @@ AppDialog {
             Label {
                 objectName: "title"
                 Layout.fillWidth: true
+                textFormat: Text.PlainText
                 text: root.title
                 elide: Text.ElideRight
                 font.pixelSize: 24

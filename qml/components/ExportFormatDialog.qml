@@ -50,6 +50,7 @@ AppDialog {
         objectName: "title"
         padding: 24
         bottomPadding: Metrics.rowGap
+        textFormat: Text.PlainText
         text: qsTrId("exportAs")
         elide: Text.ElideRight
         color: Theme.onSurface

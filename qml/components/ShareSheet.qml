@@ -39,6 +39,7 @@ AppDialog {
         rightPadding: 24
         topPadding: 24
         bottomPadding: 16
+        textFormat: Text.PlainText
         text: root.title
         elide: Text.ElideRight
         font.pixelSize: 24
@@ -66,6 +67,7 @@ AppDialog {
             }
             Label {
                 Layout.fillWidth: true
+                textFormat: Text.PlainText
                 text: action.text
                 elide: Text.ElideRight
                 font.pixelSize: Metrics.bodyLargeSize
@@ -93,6 +95,7 @@ AppDialog {
         Label {
             objectName: "message"
             Layout.fillWidth: true
+            textFormat: Text.PlainText
             text: root.sheet ? root.sheet.message : ""
             wrapMode: Text.Wrap
             font.pixelSize: Metrics.bodyMediumSize
@@ -110,6 +113,7 @@ AppDialog {
             Label {
                 objectName: "fileName"
                 Layout.fillWidth: true
+                textFormat: Text.PlainText
                 text: root.sheet ? root.sheet.fileName : ""
                 elide: Text.ElideMiddle
                 font.pixelSize: Metrics.bodyMediumSize
@@ -178,6 +182,7 @@ AppDialog {
             font.pixelSize: 14
             font.weight: Font.Medium
             contentItem: Text {
+                textFormat: Text.PlainText
                 text: closeButton.text
                 font: closeButton.font
                 color: Theme.primary

@@ -141,6 +141,7 @@ Page {
             objectName: "title"
             padding: 24
             bottomPadding: 0
+            textFormat: Text.PlainText
             text: qsTrId("renamePalette")
             color: Theme.onSurface
             font.pixelSize: 24
@@ -204,6 +205,7 @@ Page {
             Label {
                 objectName: "progressText"
                 anchors.verticalCenter: parent.verticalCenter
+                textFormat: Text.PlainText
                 text: qsTrId("creatingPdf")
                 color: Theme.onSurface
                 font.pixelSize: Metrics.bodyLargeSize
