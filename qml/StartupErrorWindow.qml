@@ -41,6 +41,7 @@ AppWindow {
             Label {
                 anchors.verticalCenter: parent.verticalCenter
                 width: parent.width - icon.width - parent.spacing
+                textFormat: Text.PlainText
                 text: qsTrId("startupFailedTitle")
                 wrapMode: Text.Wrap
                 color: Theme.onSurface

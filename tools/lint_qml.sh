@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Checks every QML file of the program: qmllint clean, no color literals (colors
-# come from Theme or from the data shown), and only Theme names that exist.
+# come from Theme or from the data shown), only Theme names that exist, and
+# every Text and Label plain text (tools/lint_text_format.sh).
 #   tools/lint_qml.sh <build dir>     (after a build: it reads the module types)
 set -euo pipefail
 
@@ -26,6 +27,11 @@ named='"(black|white|red|green|blue|grey|gray|yellow|orange|purple|pink|cyan|mag
 # Comments may quote a color.
 if grep -nE "$literal|$named" "${files[@]}" | grep -vE '^[^:]+:[0-9]+: *//'; then
   echo "color literals above: take the color from Theme" >&2
+  status=1
+fi
+
+if ! "$root/tools/lint_text_format.sh" "${files[@]}"; then
+  echo "texts above may read markup: give them textFormat: Text.PlainText" >&2
   status=1
 fi
 

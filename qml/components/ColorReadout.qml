@@ -96,6 +96,7 @@ ColumnLayout {
                         }
                     }
                     contentItem: Text {
+                        textFormat: Text.PlainText
                         text: segment.text
                         horizontalAlignment: Text.AlignHCenter
                         verticalAlignment: Text.AlignVCenter
@@ -148,6 +149,7 @@ ColumnLayout {
                     objectName: "readoutValue" + cell.index
                     width: parent.width
                     horizontalAlignment: Text.AlignHCenter
+                    textFormat: Text.PlainText
                     text: root.channels[cell.index][1]
                     font.pixelSize: 16
                     font.weight: Font.Medium
@@ -157,6 +159,7 @@ ColumnLayout {
                     objectName: "readoutLabel" + cell.index
                     width: parent.width
                     horizontalAlignment: Text.AlignHCenter
+                    textFormat: Text.PlainText
                     text: root.channels[cell.index][0]
                     font.pixelSize: 12
                     color: Theme.onSurfaceVariant

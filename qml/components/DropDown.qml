@@ -38,6 +38,7 @@ ComboBox {
         leftPadding: Metrics.pageMargin
         verticalAlignment: Text.AlignVCenter
         elide: Text.ElideRight
+        textFormat: Text.PlainText
         text: root.displayText
         color: Theme.onSurface
         font: root.font
@@ -60,6 +61,15 @@ ComboBox {
         font: root.font
         text: choice.modelData
         highlighted: root.highlightedIndex === choice.index
+        // The style's own label would take markup in the text.
+        contentItem: Label {
+            textFormat: Text.PlainText
+            text: choice.text
+            font: choice.font
+            color: Theme.onSurface
+            verticalAlignment: Text.AlignVCenter
+            elide: Text.ElideRight
+        }
     }
     background: Item {
         implicitHeight: 48

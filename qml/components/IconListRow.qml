@@ -44,6 +44,7 @@ AbstractButton {
                 objectName: "title"
                 width: parent.width
                 elide: Text.ElideRight
+                textFormat: Text.PlainText
                 text: root.title
                 color: Theme.listText
                 font.pixelSize: Metrics.bodyLargeSize
@@ -53,6 +54,7 @@ AbstractButton {
                 visible: root.subtitle !== ""
                 width: parent.width
                 elide: Text.ElideRight
+                textFormat: Text.PlainText
                 text: root.subtitle
                 color: Theme.onSurfaceVariant
                 font.pixelSize: Metrics.bodyMediumSize

@@ -4,6 +4,7 @@ import QtQuick
 Text {
     id: root
     property real size: 24
+    textFormat: Text.PlainText
     font.family: Icons.fontFamily
     font.pixelSize: root.size
     width: root.size

@@ -41,18 +41,30 @@ Item {
             Label {
                 objectName: "noticeText"
                 Layout.fillWidth: true
+                textFormat: Text.PlainText
                 text: NoticeQueue.text
                 wrapMode: Text.Wrap
                 color: Theme.inverseOnSurface
                 font.pixelSize: 14
             }
             Button {
+                id: action
                 objectName: "noticeAction"
                 visible: NoticeQueue.actionLabel !== ""
                 flat: true
                 text: NoticeQueue.actionLabel
                 font.capitalization: Font.MixedCase
                 Material.foreground: Theme.inversePrimary
+                // The style's own label would take markup in the text.
+                contentItem: Label {
+                    textFormat: Text.PlainText
+                    text: action.text
+                    font: action.font
+                    color: Theme.inversePrimary
+                    horizontalAlignment: Text.AlignHCenter
+                    verticalAlignment: Text.AlignVCenter
+                    elide: Text.ElideRight
+                }
                 onClicked: NoticeQueue.pressAction()
             }
         }

@@ -41,6 +41,7 @@ TextField {
         Text {
             x: Metrics.fieldPadding
             y: root.labelFloats ? -height / 2 : (parent.height - height) / 2
+            textFormat: Text.PlainText
             text: root.label
             font.pixelSize: root.labelFloats ? 12 : 16
             color: root.activeFocus ? root.focusedOutlineColor : Theme.onSurfaceVariant

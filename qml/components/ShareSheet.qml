@@ -54,6 +54,7 @@ AppDialog {
             }
             Label {
                 Layout.fillWidth: true
+                textFormat: Text.PlainText
                 text: action.text
                 elide: Text.ElideRight
                 font.pixelSize: Metrics.bodyLargeSize
@@ -81,6 +82,7 @@ AppDialog {
         Label {
             objectName: "message"
             Layout.fillWidth: true
+            textFormat: Text.PlainText
             text: root.sheet ? root.sheet.message : ""
             wrapMode: Text.Wrap
             font.pixelSize: Metrics.bodyMediumSize
@@ -98,6 +100,7 @@ AppDialog {
             Label {
                 objectName: "fileName"
                 Layout.fillWidth: true
+                textFormat: Text.PlainText
                 text: root.sheet ? root.sheet.fileName : ""
                 elide: Text.ElideMiddle
                 font.pixelSize: Metrics.bodyMediumSize

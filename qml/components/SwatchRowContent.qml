@@ -28,6 +28,7 @@ RowLayout {
             objectName: "title"
             width: parent.width
             elide: Text.ElideRight
+            textFormat: Text.PlainText
             text: root.title
             color: Theme.onSurface
             font.pixelSize: Metrics.bodyLargeSize
@@ -36,6 +37,7 @@ RowLayout {
             objectName: "subtitle"
             width: parent.width
             elide: Text.ElideRight
+            textFormat: Text.PlainText
             text: root.subtitle
             color: Theme.onSurfaceVariant
             font.pixelSize: Metrics.bodyMediumSize

@@ -24,6 +24,7 @@ Button {
         objectName: "buttonContent"
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
+        textFormat: Text.PlainText
         text: root.text
         font: root.font
         color: root.enabled ? Theme.primary : Theme.onSurfaceVariant

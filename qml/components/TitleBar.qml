@@ -50,6 +50,7 @@ ToolBar {
                 width: Math.max(0, Math.min(implicitWidth, end - start))
                 x: Math.max(start, Math.min((parent.width - width) / 2, end - width))
                 elide: Text.ElideRight
+                textFormat: Text.PlainText
                 text: root.title
                 color: Theme.titleBarForeground
                 font.pixelSize: 20

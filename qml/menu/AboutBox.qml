@@ -38,6 +38,7 @@ AppDialog {
                 objectName: "aboutName"
                 Layout.fillWidth: true
                 wrapMode: Text.Wrap
+                textFormat: Text.PlainText
                 text: root.applicationName
                 color: Theme.onSurface
                 font.pixelSize: 24
@@ -46,6 +47,7 @@ AppDialog {
                 objectName: "aboutVersion"
                 Layout.fillWidth: true
                 wrapMode: Text.Wrap
+                textFormat: Text.PlainText
                 text: root.version
                 color: Theme.onSurfaceVariant
                 font.pixelSize: Metrics.bodyMediumSize
@@ -55,6 +57,7 @@ AppDialog {
                 Layout.fillWidth: true
                 Layout.topMargin: Metrics.pageMargin
                 wrapMode: Text.Wrap
+                textFormat: Text.PlainText
                 text: qsTrId("creditLine")
                 color: Theme.onSurfaceVariant
                 font.pixelSize: Metrics.bodyMediumSize

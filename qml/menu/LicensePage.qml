@@ -44,6 +44,7 @@ Page {
                 objectName: "licenseName"
                 width: parent.width
                 horizontalAlignment: Text.AlignHCenter
+                textFormat: Text.PlainText
                 text: root.applicationName
                 color: Theme.onSurface
                 font.pixelSize: Metrics.titleLargeSize
@@ -52,6 +53,7 @@ Page {
                 objectName: "licenseVersion"
                 width: parent.width
                 horizontalAlignment: Text.AlignHCenter
+                textFormat: Text.PlainText
                 text: root.version
                 color: Theme.onSurfaceVariant
                 font.pixelSize: Metrics.bodyMediumSize
@@ -62,6 +64,7 @@ Page {
                 rightPadding: Metrics.pageMargin
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.Wrap
+                textFormat: Text.PlainText
                 text: qsTrId("creditLine")
                 color: Theme.onSurfaceVariant
                 font.pixelSize: Metrics.bodyMediumSize
@@ -124,6 +127,7 @@ Page {
                 objectName: "licenseText"
                 Layout.fillWidth: true
                 wrapMode: Text.Wrap
+                textFormat: Text.PlainText
                 text: textPage.text
                 color: Theme.onSurface
                 font.pixelSize: Metrics.bodyMediumSize

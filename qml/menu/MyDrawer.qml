@@ -71,6 +71,7 @@ Drawer {
                 Label {
                     objectName: "drawerName"
                     anchors.horizontalCenter: parent.horizontalCenter
+                    textFormat: Text.PlainText
                     text: "Huelark"
                     color: Theme.onPrimary
                     font.pixelSize: 20

@@ -193,6 +193,7 @@ Page {
             Label {
                 objectName: "progressText"
                 anchors.verticalCenter: parent.verticalCenter
+                textFormat: Text.PlainText
                 text: qsTrId("creatingPdf")
                 color: Theme.onSurface
                 font.pixelSize: Metrics.bodyLargeSize

@@ -108,6 +108,7 @@ Page {
 
         Label {
             objectName: "generatedHeading"
+            textFormat: Text.PlainText
             text: qsTrId("generatedPalette")
             color: Theme.onSurface
             font.pixelSize: Metrics.titleLargeSize

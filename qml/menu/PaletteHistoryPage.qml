@@ -73,6 +73,7 @@ Page {
         width: parent.width - 2 * Metrics.pageMargin
         horizontalAlignment: Text.AlignHCenter
         wrapMode: Text.Wrap
+        textFormat: Text.PlainText
         text: qsTrId("noPalettesYet")
         color: Theme.onSurfaceVariant
         font.pixelSize: Metrics.bodyLargeSize

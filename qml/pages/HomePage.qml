@@ -64,6 +64,7 @@ Page {
             }
             Label {
                 Layout.alignment: Qt.AlignHCenter
+                textFormat: Text.PlainText
                 text: tab.definition.tabLabel
                 font.capitalization: Font.MixedCase
                 color: tab.checked ? Theme.primary : Theme.onSurfaceVariant

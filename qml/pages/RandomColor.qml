@@ -15,6 +15,7 @@ ScrollablePage {
     Label {
         objectName: "rgbLine"
         Layout.alignment: Qt.AlignHCenter
+        textFormat: Text.PlainText
         text: "RGB" + ": (" + "R" + ": " + ColorService.red + ", " + "G" + ": " + ColorService.green + ", "
             + "B" + ": " + ColorService.blue + ")"
         font.pixelSize: 24

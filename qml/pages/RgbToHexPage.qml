@@ -39,6 +39,7 @@ ScrollablePage {
             spacing: 0
 
             Label {
+                textFormat: Text.PlainText
                 text: sliderRow.modelData.label
                 font.pixelSize: 16
                 font.weight: Font.Bold
@@ -60,6 +61,7 @@ ScrollablePage {
                 objectName: "value" + sliderRow.modelData.label
                 Layout.preferredWidth: 60
                 horizontalAlignment: Text.AlignHCenter
+                textFormat: Text.PlainText
                 text: String(Math.round(sliderRow.channelValue))
                 font.pixelSize: 16
             }

@@ -11,12 +11,14 @@ Column {
 
     Label {
         objectName: "hexLine"
+        textFormat: Text.PlainText
         text: "HEX: " + ColorTools.upperHex(root.color)
         color: root.textColor
         font.pixelSize: Metrics.bodyMediumSize
     }
     Label {
         objectName: "rgbLine"
+        textFormat: Text.PlainText
         text: "RGB: (" + Math.round(root.color.r * 255) + ", " + Math.round(root.color.g * 255) + ", "
             + Math.round(root.color.b * 255) + ")"
         color: root.textColor

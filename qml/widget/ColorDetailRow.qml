@@ -48,6 +48,7 @@ Control {
                 objectName: "name"
                 width: parent.width
                 elide: Text.ElideRight
+                textFormat: Text.PlainText
                 text: root.name
                 color: root.textColor
                 font.pixelSize: Metrics.titleMediumSize

@@ -56,6 +56,7 @@ Column {
             Text {
                 objectName: "code"
                 anchors.centerIn: parent
+                textFormat: Text.PlainText
                 text: root.displayCode
                 font.pixelSize: 20
                 font.weight: Font.Bold

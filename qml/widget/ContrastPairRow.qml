@@ -43,6 +43,7 @@ Control {
                 objectName: "name"
                 Layout.fillWidth: true
                 elide: Text.ElideRight
+                textFormat: Text.PlainText
                 text: root.name
                 color: root.fgColor
                 font.pixelSize: Metrics.titleLargeSize
@@ -52,6 +53,7 @@ Control {
                 objectName: "sample"
                 Layout.fillWidth: true
                 wrapMode: Text.Wrap
+                textFormat: Text.PlainText
                 text: qsTrId("sampleText")
                 color: root.fgColor
                 font.pixelSize: Metrics.bodyMediumSize
@@ -100,6 +102,7 @@ Control {
                     id: chipLabel
                     objectName: "chipLabel"
                     anchors.centerIn: parent
+                    textFormat: Text.PlainText
                     text: qsTrId("contrastLabel") + ": " + ColorTools.ratioText(root.ratio) + " : 1"
                     color: root.levelColor
                     font.pixelSize: Metrics.bodyMediumSize
@@ -122,6 +125,7 @@ Control {
         Layout.fillWidth: true
         Layout.preferredWidth: 1
         Label {
+            textFormat: Text.PlainText
             text: column.label
             color: column.textColor
             font.pixelSize: Metrics.bodyMediumSize

@@ -44,6 +44,7 @@ DelegateChooser {
             rightPadding: Metrics.pageMargin
             verticalAlignment: Text.AlignVCenter
             elide: Text.ElideRight
+            textFormat: Text.PlainText
             text: qsTrId("headerLine").arg(headerRow.bgColorHex).arg(headerRow.fgColorHex)
             color: root.headerColor
             font.pixelSize: Metrics.bodyLargeSize
@@ -71,6 +72,7 @@ DelegateChooser {
                 anchors.margins: 32
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.Wrap
+                textFormat: Text.PlainText
                 text: messageRow.text
                 color: root.messageColor
                 font.pixelSize: Metrics.bodyMediumSize

@@ -35,6 +35,7 @@ Rectangle {
             objectName: "heading"
             width: parent.width
             wrapMode: Text.Wrap
+            textFormat: Text.PlainText
             text: root.title !== "" ? root.title : "Palette"
             color: Theme.sheetHeading
             font.pixelSize: 24
@@ -73,6 +74,7 @@ Rectangle {
             Label {
                 objectName: "credit"
                 anchors.verticalCenter: parent.verticalCenter
+                textFormat: Text.PlainText
                 text: qsTrId("generatedWith")
                 color: Theme.sheetCredit
                 font.pixelSize: 12

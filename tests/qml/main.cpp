@@ -11,19 +11,28 @@
 #include "platform/fake_share_service.h"
 #include "platform/fake_sheet_capture.h"
 #include "platform/platform_services.h"
+#include "platform/share_sheet_model.h"
 #include "prefs/preference_store.h"
 #include "startup/app_services.h"
 #include "test_palette_store.h"
 #include "theme/bundled_fonts.h"
 
+#include <QBuffer>
+#include <QDBusConnection>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QHostAddress>
+#include <QImage>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QNetworkProxy>
 #include <QQmlEngine>
 #include <QQmlEngineExtensionPlugin>
+#include <QQuickItem>
 #include <QQuickStyle>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QUrl>
 #include <QtQuickTest>
@@ -136,6 +145,15 @@ public:
     Q_INVOKABLE QString lastPath() const { return shareService().shares().constLast().first; }
     Q_INVOKABLE void finishShare() { shareService().finish(); }
     Q_INVOKABLE void failShare(const QString &reason) { shareService().fail(reason); }
+    // A share sheet of our own for `path` and `message`, on no bus, as the
+    // desktop share service would open it.
+    Q_INVOKABLE huelark::ShareSheetModel *openSheet(const QString &path, const QString &message)
+    {
+        auto *sheet = new huelark::ShareSheetModel(path, message,
+            QDBusConnection(QStringLiteral("huelark-test-no-bus")), huelark::ShareSheetModel::defaultTimeout,
+            this);
+        return sheet;
+    }
 
 private:
     huelark::FakeSheetCapture &capture()
@@ -178,6 +196,15 @@ public:
     {
         writeBytes(name, text.toUtf8());
     }
+    // A PNG of one color, `size` pixels square.
+    Q_INVOKABLE void writeImage(const QString &name, int size) const
+    {
+        QImage image(size, size, QImage::Format_RGB32);
+        image.fill(Qt::red);
+        if (!image.save(path(name), "PNG"))
+            qFatal("Cannot write the test image %s", qPrintable(path(name)));
+    }
+    Q_INVOKABLE QString path(const QString &name) const { return m_folder + QLatin1Char('/') + name; }
     // `size` bytes of hex codes, "#000000" and a newline over and over.
     Q_INVOKABLE void writeSized(const QString &name, int size) const
     {
@@ -225,7 +252,6 @@ public:
     }
 
 private:
-    QString path(const QString &name) const { return m_folder + QLatin1Char('/') + name; }
     void writeBytes(const QString &name, const QByteArray &bytes) const
     {
         QFile file(path(name));
@@ -234,6 +260,100 @@ private:
     }
 
     QString m_folder;
+};
+
+// A web server on 127.0.0.1 that a name in a file could point at (singleton
+// TestHttp of the module HuelarkTest): it answers every request with a small
+// PNG and keeps the path of each, so a case sees whether anything asked.
+class TestHttp : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(int port READ port CONSTANT)
+
+public:
+    TestHttp()
+    {
+        // Straight to us, whatever proxy the environment names.
+        QNetworkProxy::setApplicationProxy(QNetworkProxy::NoProxy);
+        if (!m_server.listen(QHostAddress::LocalHost, 0))
+            qFatal("Cannot listen on 127.0.0.1: %s", qPrintable(m_server.errorString()));
+        connect(&m_server, &QTcpServer::newConnection, this, &TestHttp::accept);
+        QImage image(1, 1, QImage::Format_RGB32);
+        image.fill(Qt::black);
+        QBuffer buffer(&m_png);
+        buffer.open(QIODevice::WriteOnly);
+        image.save(&buffer, "PNG");
+    }
+
+    int port() const { return m_server.serverPort(); }
+    // One entry per connection: the requested path, or "" before it said.
+    Q_INVOKABLE QStringList requests() const { return m_requests; }
+    Q_INVOKABLE void clear() { m_requests.clear(); }
+
+private:
+    void accept()
+    {
+        while (QTcpSocket *socket = m_server.nextPendingConnection()) {
+            const qsizetype index = m_requests.size();
+            m_requests.append(QString());
+            connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+            connect(socket, &QTcpSocket::readyRead, socket, [this, socket, index] {
+                if (!socket->canReadLine())
+                    return;
+                // "GET /t.png HTTP/1.1"
+                const QList<QByteArray> words = socket->readLine().split(' ');
+                if (index < m_requests.size() && words.size() > 1)
+                    m_requests[index] = QString::fromLatin1(words[1]);
+                socket->write(
+                    "HTTP/1.1 200 OK\r\nContent-Type: image/png\r\nConnection: close\r\nContent-Length: "
+                    + QByteArray::number(m_png.size()) + "\r\n\r\n" + m_png);
+                socket->disconnectFromHost();
+            });
+        }
+    }
+
+    QTcpServer m_server;
+    QByteArray m_png;
+    QStringList m_requests;
+};
+
+// The scene as the cases inspect it (singleton TestItems of the module
+// HuelarkTest).
+class TestItems : public QObject {
+    Q_OBJECT
+
+public:
+    // Every visible text item at or under `root`, popups' included when
+    // `root` is the window's content: { className, objectName, text,
+    // textFormat }. Controls' own labels count too.
+    Q_INVOKABLE QVariantList texts(QQuickItem *root) const
+    {
+        QVariantList texts;
+        collect(root, texts);
+        return texts;
+    }
+
+private:
+    static bool isText(const QObject *object)
+    {
+        for (const QMetaObject *type = object->metaObject(); type; type = type->superClass()) {
+            const QByteArrayView name(type->className());
+            if (name == "QQuickText" || name == "QQuickTextEdit")
+                return true;
+        }
+        return false;
+    }
+
+    static void collect(QQuickItem *item, QVariantList &texts)
+    {
+        if (!item || !item->isVisible())
+            return;
+        if (isText(item))
+            texts.append(QVariantMap { { "className", QString::fromLatin1(item->metaObject()->className()) },
+                { "objectName", item->objectName() }, { "text", item->property("text") },
+                { "textFormat", item->property("textFormat").toInt() } });
+        for (QQuickItem *child : item->childItems())
+            collect(child, texts);
+    }
 };
 
 class Setup : public QObject {
@@ -268,6 +388,9 @@ public slots:
         m_testFiles = std::make_unique<TestFiles>(m_folder.filePath(QStringLiteral("files")));
         m_testFiles->clear();
         qmlRegisterSingletonInstance("HuelarkTest", 1, 0, "TestFiles", m_testFiles.get());
+        m_testHttp = std::make_unique<TestHttp>();
+        qmlRegisterSingletonInstance("HuelarkTest", 1, 0, "TestHttp", m_testHttp.get());
+        qmlRegisterSingletonInstance("HuelarkTest", 1, 0, "TestItems", &m_testItems);
     }
 
     void qmlEngineAvailable(QQmlEngine *engine)
@@ -292,6 +415,8 @@ private:
     std::unique_ptr<huelark::AppServices> m_services;
     std::unique_ptr<TestShare> m_testShare;
     std::unique_ptr<TestFiles> m_testFiles;
+    std::unique_ptr<TestHttp> m_testHttp;
+    TestItems m_testItems;
 };
 
 QUICK_TEST_MAIN_WITH_SETUP(huelark, Setup)
