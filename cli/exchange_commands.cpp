@@ -13,11 +13,11 @@
 #include "palette_options.h"
 #include "store/file_system.h"
 #include "store/store_inspection.h"
-#include "store/utf8.h"
 #include "store_folder.h"
 #include "store_writing.h"
 #include "text/display_controls.h"
 #include "text/quoted_input.h"
+#include "text/utf8.h"
 
 #include <algorithm>
 #include <charconv>

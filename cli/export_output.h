@@ -25,8 +25,8 @@ struct OutputArgument {
     // to a new file beside it that is renamed over it once complete, so a
     // failure leaves FILE as it was and no partial file behind. A link at
     // FILE is followed (the file it leads to is replaced); a FILE that
-    // already exists keeps its permissions. Throws std::runtime_error naming
-    // FILE and the reason, or OutputError for standard output.
+    // already exists keeps its permissions. Throws IoError naming FILE and
+    // the reason, or OutputError for standard output.
     void write(std::string_view bytes) const;
 };
 

@@ -1,7 +1,6 @@
 #include "output.h"
 
 #include <cerrno>
-#include <cstring>
 #include <iostream>
 #include <string>
 
@@ -22,7 +21,8 @@ int firstFailure = 0;
 } // namespace
 
 OutputError::OutputError(int code)
-    : std::runtime_error(std::string("cannot write the output: ") + std::strerror(code))
+    : std::runtime_error(systemErrorMessage("cannot write the output", code))
+    , IoError(what(), code)
 { }
 
 void printOut(std::string_view text)

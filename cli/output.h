@@ -1,13 +1,14 @@
 #pragma once
 
-#include <stdexcept>
+#include "io/io_error.h"
+
 #include <string_view>
 
 namespace huelark::cli {
 
 // Standard output could not take a result (a full disk, /dev/full): the
 // command must not pass for a success. Carries the system's reason.
-class OutputError : public std::runtime_error {
+class OutputError : public IoError {
 public:
     explicit OutputError(int code);
 };

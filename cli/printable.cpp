@@ -2,7 +2,7 @@
 
 #include "text/display_controls.h"
 #include "text/quoted_input.h"
-#include "text/utf8_char.h"
+#include "text/utf8.h"
 
 #include <cstdio>
 

@@ -8,9 +8,9 @@
 #include "store/salvage.h"
 #include "store/store_error.h"
 #include "store/store_inspection.h"
-#include "store/utf8.h"
 #include "store_folder.h"
 #include "store_writing.h"
+#include "text/utf8.h"
 
 #include <nlohmann/json.hpp>
 

@@ -7,7 +7,7 @@
 
 #include "exchange/exchange_reader.h"
 #include "exchange/exchange_writer.h"
-#include "store/utf8.h"
+#include "text/utf8.h"
 
 #include <cstdint>
 #include <cstdlib>

@@ -1,8 +1,8 @@
 #include "exchange/imported_palette_builder.h"
 
 #include "exchange/exchange_reader.h"
-#include "store/utf8.h"
 #include "text/display_controls.h"
+#include "text/utf8.h"
 
 namespace huelark {
 namespace {

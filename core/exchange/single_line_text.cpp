@@ -1,6 +1,6 @@
 #include "exchange/single_line_text.h"
 
-#include "store/utf8.h"
+#include "text/utf8.h"
 
 namespace huelark {
 

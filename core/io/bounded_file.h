@@ -19,7 +19,8 @@ public:
         TooLarge, // more than the limit
     };
     InputFileError(Kind kind, const std::string &what, int code)
-        : IoError(what, code)
+        : std::runtime_error(what)
+        , IoError(what, code)
         , m_kind(kind)
     { }
     Kind kind() const { return m_kind; }

@@ -1,15 +1,15 @@
 #include "prefs/preference_store.h"
 
 #include "io/bounded_file.h"
+#include "io/damaged_copy_name.h"
+#include "io/replace_file.h"
 #include "io/unique_fd.h"
+#include "io/write_all.h"
 #include "log/log.h"
 
 #include <cerrno>
 #include <chrono>
-#include <cstring>
-#include <ctime>
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace huelark {
@@ -22,39 +22,20 @@ std::string prefixed(std::string_view key)
     return std::string(PreferenceStore::keyPrefix) + std::string(key);
 }
 
-std::string currentStamp()
-{
-    const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
-    std::tm local {};
-    localtime_r(&now, &local);
-    char buffer[32];
-    std::strftime(buffer, sizeof buffer, "%Y%m%d-%H%M%S", &local);
-    return buffer;
-}
-
-bool writeAll(int fd, const std::string &bytes)
-{
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return false;
-        done += std::size_t(n);
-    }
-    return true;
-}
-
 // A new file at `path` holding bytes, never through a link; false when it
-// cannot be made whole.
+// cannot be made whole, and the caller moves the link aside instead.
 bool writeNewFile(const std::filesystem::path &path, const std::string &bytes)
 {
     UniqueFd fd(::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
     if (!fd.valid())
         return false;
-    if (writeAll(fd.get(), bytes) && ::fdatasync(fd.get()) == 0 && fd.close() == 0)
-        return true;
+    try {
+        writeAll(fd.get(), { reinterpret_cast<const std::uint8_t *>(bytes.data()), bytes.size() }, 0, path);
+        if (::fdatasync(fd.get()) == 0 && fd.close() == 0)
+            return true;
+    } catch (const IoError &) {
+        // Reported by the result, as every other failure here.
+    }
     ::unlink(path.c_str());
     return false;
 }
@@ -85,15 +66,6 @@ std::error_code setAside(const std::filesystem::path &file, const std::filesyste
     return ec;
 }
 
-void syncFolder(const std::filesystem::path &folder)
-{
-    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0)
-        return;
-    ::fsync(fd);
-    ::close(fd);
-}
-
 } // namespace
 
 PreferenceStore::PreferenceStore(std::filesystem::path file, nlohmann::ordered_json members)
@@ -104,16 +76,16 @@ PreferenceStore::PreferenceStore(std::filesystem::path file, nlohmann::ordered_j
 std::filesystem::path PreferenceStore::damagedFileName(
     const std::filesystem::path &file, std::string_view stamp)
 {
-    const std::string base = file.filename().string() + ".damaged-" + std::string(stamp);
-    std::filesystem::path candidate = file.parent_path() / base;
-    for (int counter = 2; std::filesystem::exists(candidate); ++counter)
-        candidate = file.parent_path() / (base + "-" + std::to_string(counter));
+    std::filesystem::path candidate = damagedCopyPath(file, stamp, 1);
+    for (int attempt = 2; std::filesystem::exists(candidate); ++attempt)
+        candidate = damagedCopyPath(file, stamp, attempt);
     return candidate;
 }
 
 PreferenceStore PreferenceStore::damaged(std::filesystem::path file, const std::string &reason)
 {
-    const std::filesystem::path aside = damagedFileName(file, currentStamp());
+    const std::filesystem::path aside
+        = damagedFileName(file, damagedCopyStamp(std::chrono::system_clock::now()));
     const std::error_code ec = setAside(file, aside);
     PreferenceStore store(file, nlohmann::ordered_json::object());
     store.m_damage = PreferenceDamage { reason, ec ? std::filesystem::path() : aside };
@@ -209,31 +181,13 @@ bool PreferenceStore::rewrite() const
     if (m_file.empty())
         return false;
     const std::string bytes = m_members.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
-    const std::filesystem::path folder = m_file.parent_path();
-    std::string pattern = (folder / (m_file.filename().string() + ".XXXXXX")).string();
-
-    auto fail = [&](const std::string &what) {
-        log::error(logCategory, "Cannot write the preference file " + m_file.string() + ": " + what);
+    try {
+        replaceFile(m_file, bytes, ReplacementMode::OwnerOnly);
+        return true;
+    } catch (const IoError &error) {
+        log::error(logCategory, "Cannot write the preference file " + m_file.string() + ": " + error.what());
         return false;
-    };
-
-    const int fd = ::mkostemp(pattern.data(), O_CLOEXEC);
-    if (fd < 0)
-        return fail(std::strerror(errno));
-    const bool written = ::fchmod(fd, 0600) == 0 && writeAll(fd, bytes) && ::fdatasync(fd) == 0;
-    const int savedErrno = errno;
-    ::close(fd);
-    if (!written) {
-        ::unlink(pattern.c_str());
-        return fail(std::strerror(savedErrno));
     }
-    if (::rename(pattern.c_str(), m_file.c_str()) != 0) {
-        const int renameErrno = errno;
-        ::unlink(pattern.c_str());
-        return fail(std::strerror(renameErrno));
-    }
-    syncFolder(folder);
-    return true;
 }
 
 } // namespace huelark

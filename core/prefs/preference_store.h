@@ -59,8 +59,8 @@ public:
     // keep one in: writes change memory only and report failure.
     static PreferenceStore unsaved();
 
-    // The name a damaged file is moved to: "<name>.damaged-<stamp>" with a
-    // counter appended when that already exists.
+    // The name a damaged file is moved to: the first damagedCopyPath()
+    // (io/damaged_copy_name.h) that nothing holds yet.
     static std::filesystem::path damagedFileName(const std::filesystem::path &file, std::string_view stamp);
 
     // Absent key: nullopt. Present with another type: PreferenceTypeError.

@@ -4,8 +4,8 @@
 #include "store/checksum.h"
 #include "store/frame_format.h"
 #include "store/store_error.h"
-#include "store/utf8.h"
 #include "store/value_codec.h"
+#include "text/utf8.h"
 
 #include <algorithm>
 #include <optional>

@@ -1,8 +1,8 @@
 #include "store/file_system.h"
 
 #include "io/unique_fd.h"
+#include "io/write_all.h"
 #include "store/store_error.h"
-#include "store/write_all.h"
 
 #include <cerrno>
 #include <fcntl.h>
@@ -52,12 +52,11 @@ public:
 
     void writeAt(std::uint64_t offset, std::span<const std::uint8_t> data) override
     {
-        writeAll(
-            data, offset,
-            [this](const std::uint8_t *bytes, std::size_t size, std::uint64_t at) {
-                return ::pwrite(m_fd.get(), bytes, size, off_t(at));
-            },
-            m_path);
+        try {
+            writeAll(m_fd.get(), data, offset, m_path);
+        } catch (const IoError &e) {
+            throw StoreIoError(e);
+        }
     }
 
     void sync() override

@@ -14,11 +14,11 @@
 #include "store/stored_record.h"
 #include "store/value_codec.h"
 
+#include "io/damaged_copy_name.h"
 #include "log/log.h"
 
 #include <algorithm>
 #include <cerrno>
-#include <ctime>
 #include <limits>
 #include <string>
 
@@ -46,26 +46,16 @@ void settleCompactionFile(FileSystem &fs, const StoreFiles &files)
     fs.remove(files.compactionFile);
 }
 
-std::string utcStamp()
-{
-    const std::time_t now = std::time(nullptr);
-    std::tm utc {};
-    gmtime_r(&now, &utc);
-    char text[32];
-    std::strftime(text, sizeof text, "%Y%m%dT%H%M%SZ", &utc);
-    return text;
-}
-
 // Copies bytes [from, to) of `source` into a new file beside the store file,
 // durably, and returns its name.
 std::filesystem::path keepCopy(
     FileSystem &fs, const StoreFiles &files, File &source, std::uint64_t from, std::uint64_t to)
 {
-    const std::string stamp = utcStamp();
+    const std::string stamp = damagedCopyStamp(std::chrono::system_clock::now());
     std::filesystem::path path;
     std::unique_ptr<File> copy;
     for (int attempt = 1; !copy; ++attempt) {
-        path = files.damagedCopy(attempt == 1 ? stamp : stamp + "-" + std::to_string(attempt));
+        path = damagedCopyPath(files.storeFile, stamp, attempt);
         try {
             copy = fs.openFile(path, FileSystem::OpenMode::CreateNew);
         } catch (const StoreIoError &e) {

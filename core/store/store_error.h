@@ -1,32 +1,43 @@
 #pragma once
 
+#include "io/io_error.h"
+
 #include <filesystem>
 #include <stdexcept>
 #include <string>
 
 namespace huelark {
 
-// Every failure of the store engine derives from StoreError.
-class StoreError : public std::runtime_error {
+// Every failure of the store engine derives from StoreError. Its
+// std::runtime_error is virtual, shared with IoError (io/io_error.h), so each
+// most derived class below constructs it.
+class StoreError : public virtual std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    explicit StoreError(const std::string &what)
+        : std::runtime_error(what)
+    { }
+    // Copied, never moved: a move through a virtual base may move it twice.
+    StoreError(const StoreError &) = default;
+    StoreError &operator=(const StoreError &) = default;
 };
 
 // A system call on a store file failed; code() is the errno value.
-class StoreIoError : public StoreError {
+class StoreIoError : public StoreError, public IoError {
 public:
+    // what() is `what` followed by the system's text for code.
     StoreIoError(const std::string &what, int code);
-    int code() const { return m_code; }
-
-private:
-    int m_code;
+    // The same failure, met by a helper outside the store.
+    explicit StoreIoError(const IoError &cause);
 };
 
 // Bytes that passed their checksum but do not form a valid key or value, or a
 // record that cannot be encoded.
 class StoreFormatError : public StoreError {
 public:
-    using StoreError::StoreError;
+    explicit StoreFormatError(const std::string &what)
+        : std::runtime_error(what)
+        , StoreError(what)
+    { }
 };
 
 // A value ran past the end of its frame (or a record had no bytes at all).
@@ -39,13 +50,19 @@ public:
 // a codec id refused, a bad store name.
 class StoreUsageError : public StoreError {
 public:
-    using StoreError::StoreError;
+    explicit StoreUsageError(const std::string &what)
+        : std::runtime_error(what)
+        , StoreError(what)
+    { }
 };
 
 // A position outside 0 .. count - 1.
 class StoreRangeError : public StoreUsageError {
 public:
-    using StoreUsageError::StoreUsageError;
+    explicit StoreRangeError(const std::string &what)
+        : std::runtime_error(what)
+        , StoreUsageError(what)
+    { }
 };
 
 // Opening a store failed. The message names the folder and the store and
@@ -55,7 +72,8 @@ public:
     StoreOpenError(
         const std::filesystem::path &folder, const std::string &storeName, const std::string &cause);
     explicit StoreOpenError(const std::string &message)
-        : StoreError(message)
+        : std::runtime_error(message)
+        , StoreError(message)
     { }
 };
 
@@ -63,6 +81,9 @@ public:
 class StoreLockedError : public StoreOpenError {
 public:
     StoreLockedError(const std::filesystem::path &folder, const std::string &storeName);
+
+private:
+    explicit StoreLockedError(const std::string &message);
 };
 
 } // namespace huelark

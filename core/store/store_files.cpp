@@ -38,9 +38,4 @@ StoreFiles StoreFiles::besideFile(const std::filesystem::path &realFile) const
     return files;
 }
 
-std::filesystem::path StoreFiles::damagedCopy(std::string_view stamp) const
-{
-    return folder / (storeFile.filename().string() + ".damaged-" + std::string(stamp));
-}
-
 } // namespace huelark

@@ -25,9 +25,6 @@ struct StoreFiles {
     // one store file then shares one lock. `realFile`'s name ending in .hls
     // gives the lock its name without it.
     StoreFiles besideFile(const std::filesystem::path &realFile) const;
-
-    // Where a copy of a damaged tail cut at `stamp` goes, beside the store file.
-    std::filesystem::path damagedCopy(std::string_view stamp) const;
 };
 
 } // namespace huelark

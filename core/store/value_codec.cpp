@@ -4,7 +4,7 @@
 #include "store/record_codec_registry.h"
 #include "store/store_error.h"
 #include "store/stored_record.h"
-#include "store/utf8.h"
+#include "text/utf8.h"
 
 #include <cmath>
 #include <limits>

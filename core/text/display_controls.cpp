@@ -1,6 +1,6 @@
 #include "text/display_controls.h"
 
-#include "text/utf8_char.h"
+#include "text/utf8.h"
 
 namespace huelark {
 

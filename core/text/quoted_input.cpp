@@ -1,6 +1,6 @@
 #include "text/quoted_input.h"
 
-#include "text/utf8_char.h"
+#include "text/utf8.h"
 
 namespace huelark {
 

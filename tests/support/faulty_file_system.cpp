@@ -1,7 +1,7 @@
 #include "faulty_file_system.h"
 
+#include "io/write_all.h"
 #include "store/store_error.h"
-#include "store/write_all.h"
 
 #include <new>
 
@@ -31,9 +31,13 @@ public:
         if (m_fs.take(FaultyFileSystem::Fault::NoSpace))
             throw StoreIoError("injected write", ENOSPC);
         if (m_fs.take(FaultyFileSystem::Fault::NoProgress)) {
-            writeAll(
-                data, offset, [](const std::uint8_t *, std::size_t, std::uint64_t) { return ssize_t(0); },
-                "injected");
+            try {
+                writeAll(
+                    data, offset, [](const std::uint8_t *, std::size_t, std::uint64_t) { return ssize_t(0); },
+                    "injected");
+            } catch (const IoError &e) {
+                throw StoreIoError(e);
+            }
         }
         m_real->writeAt(offset, data);
     }

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <regex>
 #include <sstream>
 
 #include <sys/stat.h>
@@ -99,7 +100,10 @@ TEST_F(PreferenceStoreTest, DamagedFileIsMovedAsideAndStoreStartsEmpty)
     for (const auto &entry : std::filesystem::directory_iterator(m_folder))
         aside = entry.path();
     ASSERT_FALSE(aside.empty());
-    EXPECT_EQ(aside.filename().string().rfind("preferences.json.damaged-", 0), 0u) << aside;
+    // The stamp is UTC, as the store's damaged copies carry it.
+    EXPECT_TRUE(
+        std::regex_match(aside.filename().string(), std::regex(R"(preferences\.json\.damaged-\d{8}T\d{6}Z)")))
+        << aside;
     std::ifstream in(aside, std::ios::binary);
     std::stringstream kept;
     kept << in.rdbuf();
@@ -180,10 +184,11 @@ TEST_F(PreferenceStoreTest, UnsavedStoreKeepsChangesInMemoryOnly)
 TEST_F(PreferenceStoreTest, DamagedNamesNeverOverwriteEarlierOnes)
 {
     writeFile("x");
-    const auto first = PreferenceStore::damagedFileName(m_file, "20261215-100000");
+    const auto first = PreferenceStore::damagedFileName(m_file, "20261215T100000Z");
     std::ofstream(first) << "earlier";
-    const auto second = PreferenceStore::damagedFileName(m_file, "20261215-100000");
+    const auto second = PreferenceStore::damagedFileName(m_file, "20261215T100000Z");
     EXPECT_NE(first, second);
+    EXPECT_EQ(second.filename(), "preferences.json.damaged-20261215T100000Z-2");
     EXPECT_EQ(second.parent_path(), m_folder);
 }
 

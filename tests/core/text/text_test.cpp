@@ -1,5 +1,6 @@
 #include "text/display_controls.h"
 #include "text/quoted_input.h"
+#include "text/utf8.h"
 
 #include <gtest/gtest.h>
 
@@ -68,6 +69,40 @@ TEST(DisplayControls, AreReplacedAndEverythingElseKept)
     };
     for (const Case &c : cases)
         EXPECT_EQ(withDisplayControlsReplaced(c.input), c.kept) << c.what;
+}
+
+// Long ASCII runs are skipped 8 and 32 bytes at a time: a bad sequence
+// must be found at any offset around those steps.
+TEST(Utf8, IsValidWhereEveryCharacterDecodesWhereverItSits)
+{
+    struct Case {
+        const char *what;
+        std::string sequence;
+        bool valid;
+    };
+    const Case cases[] = {
+        { "two bytes", "\xC3\xA8", true },
+        { "three bytes", "\xE2\x82\xAC", true },
+        { "four bytes", "\xF0\x9F\x8E\xA8", true },
+        { "U+10FFFF", "\xF4\x8F\xBF\xBF", true },
+        { "overlong", "\xC0\xAF", false },
+        { "surrogate", "\xED\xA0\x80", false },
+        { "above U+10FFFF", "\xF4\x90\x80\x80", false },
+        { "a lone continuation byte", "\x80", false },
+        { "not a lead byte", "\xFF", false },
+        { "NUL is a character", std::string(1, '\0'), true },
+    };
+    for (const Case &c : cases) {
+        for (const std::size_t before : { 0, 1, 7, 8, 9, 31, 32, 33, 40, 64 }) {
+            const std::string text = std::string(before, 'a') + c.sequence + std::string(40, 'b');
+            EXPECT_EQ(isValidUtf8(text), c.valid) << c.what << " after " << before << " bytes";
+        }
+        // Cut short at the very end.
+        if (c.sequence.size() > 1) {
+            const std::string cut = std::string(40, 'a') + c.sequence.substr(0, c.sequence.size() - 1);
+            EXPECT_FALSE(isValidUtf8(cut)) << c.what << " cut short";
+        }
+    }
 }
 
 } // namespace

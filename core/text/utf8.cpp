@@ -1,6 +1,7 @@
-#include "text/utf8_char.h"
+#include "text/utf8.h"
 
 #include <cstdint>
+#include <cstring>
 
 namespace huelark {
 
@@ -38,6 +39,36 @@ Utf8Char decodeUtf8Char(std::string_view text, std::size_t at)
     if (code < lowest || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF))
         return { lead, 1, false };
     return { code, extra + 1, true };
+}
+
+bool isValidUtf8(std::string_view text)
+{
+    constexpr std::uint64_t highBits = 0x8080808080808080ULL;
+    std::size_t at = 0;
+    while (at < text.size()) {
+        // Palette text is almost all ASCII: skip it 32 bytes at a time.
+        if (text.size() - at >= 32) {
+            std::uint64_t words[4];
+            std::memcpy(words, text.data() + at, 32);
+            if (((words[0] | words[1] | words[2] | words[3]) & highBits) == 0) {
+                at += 32;
+                continue;
+            }
+        }
+        if (text.size() - at >= 8) {
+            std::uint64_t word;
+            std::memcpy(&word, text.data() + at, 8);
+            if ((word & highBits) == 0) {
+                at += 8;
+                continue;
+            }
+        }
+        const Utf8Char character = decodeUtf8Char(text, at);
+        if (!character.valid)
+            return false;
+        at += character.size;
+    }
+    return true;
 }
 
 } // namespace huelark

@@ -17,4 +17,7 @@ struct Utf8Char {
 // The character that starts at byte `at`; `at` must be less than text.size().
 Utf8Char decodeUtf8Char(std::string_view text, std::size_t at);
 
+// True when every character of text is valid as decodeUtf8Char() judges it.
+bool isValidUtf8(std::string_view text);
+
 } // namespace huelark
