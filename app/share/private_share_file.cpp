@@ -1,8 +1,8 @@
 #include "share/private_share_file.h"
 
+#include "io/io_error.h"
 #include "io/unique_fd.h"
-#include "store/store_error.h"
-#include "store/write_all.h"
+#include "io/write_all.h"
 
 #include <QDir>
 #include <QFile>
@@ -110,13 +110,10 @@ QString writePrivateShareFile(const QString &folder, const QString &name, const 
     if (::ftruncate(file.get(), 0) != 0)
         failWriting(path, errno);
     try {
-        writeAll(
+        writeAll(file.get(),
             { reinterpret_cast<const std::uint8_t *>(bytes.constData()), std::size_t(bytes.size()) }, 0,
-            [fd = file.get()](const std::uint8_t *data, std::size_t size, std::uint64_t offset) {
-                return ::pwrite(fd, data, size, off_t(offset));
-            },
             QFile::encodeName(path).toStdString());
-    } catch (const StoreIoError &error) {
+    } catch (const IoError &error) {
         failWriting(path, error.code());
     }
     if (file.close() != 0)
