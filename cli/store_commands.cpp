@@ -11,6 +11,7 @@
 #include "store/utf8.h"
 #include "store_folder.h"
 #include "store_writing.h"
+#include "text/quoted_input.h"
 
 #include <nlohmann/json.hpp>
 
@@ -174,7 +175,7 @@ int salvage(const FolderArgument &folderArgument, const SalvageArguments &argume
         // it leads to must be a plain file.
         records = salvageRecords(*fs, fs->resolveLinks(arguments.copy), paletteCodecs());
     } catch (const StoreIoError &e) {
-        throw BadInput("COPY \"" + printable(arguments.copy) + "\": " + printable(e.what(), 300));
+        throw BadInput("COPY \"" + printable(arguments.copy, maxQuotedCharacters) + "\": " + printable(e.what(), 300));
     }
     if (!holdsStore(folder))
         return reportNoStore(folder);
