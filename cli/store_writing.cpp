@@ -4,7 +4,6 @@
 #include "color_argument.h"
 #include "models/palette_item.h"
 #include "models/palette_item_adapter.h"
-#include "models/uuid_v4.h"
 #include "output.h"
 #include "store/file_system.h"
 #include "store/queue_executor.h"
@@ -84,10 +83,7 @@ void withOpenStore(const std::filesystem::path &folder, std::chrono::duration<do
 void appendPalette(const std::filesystem::path &folder, std::chrono::duration<double> wait,
     const std::string &name, const std::string &jsonData)
 {
-    const auto now = std::chrono::duration_cast<std::chrono::microseconds>(
-        std::chrono::system_clock::now().time_since_epoch());
-    auto item = std::make_shared<PaletteItem>(
-        generateUuidV4(), DateTime { now.count(), false }, false, name, jsonData);
+    const auto item = PaletteItem::createNew(name, jsonData);
     std::uint32_t key = 0;
     withOpenStore(folder, wait,
         [&](Store &store, WriteCallback done) { key = store.appendRecord(item, std::move(done)); });

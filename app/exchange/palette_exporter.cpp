@@ -5,17 +5,15 @@
 #include "exchange/token_name.h"
 #include "log/log_categories.h"
 #include "models/palette_item.h"
+#include "models/palette_library.h"
 #include "notices/notice_queue.h"
 #include "notices/store_notices.h"
-#include "startup/app_services.h"
-#include "store/store.h"
+#include "runtime/worker_executor.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QFuture>
-#include <QPointer>
 #include <QSaveFile>
-#include <QtConcurrent/QtConcurrentRun>
 
 #include <optional>
 
@@ -49,6 +47,28 @@ PaletteExporter::PaletteExporter(QObject *parent)
     : QObject(parent)
 { }
 
+PaletteExporter::PaletteExporter(PaletteLibrary *library, WorkerExecutor *worker, QObject *parent)
+    : QObject(parent)
+    , m_library(library)
+    , m_worker(worker)
+{ }
+
+void PaletteExporter::setLibrary(PaletteLibrary *library)
+{
+    if (library == m_library)
+        return;
+    m_library = library;
+    emit libraryChanged();
+}
+
+void PaletteExporter::setWorker(WorkerExecutor *worker)
+{
+    if (worker == m_worker)
+        return;
+    m_worker = worker;
+    emit workerChanged();
+}
+
 QStringList PaletteExporter::formats()
 {
     QStringList names;
@@ -71,6 +91,10 @@ QString PaletteExporter::suggestedFileName(const QString &paletteName, const QSt
 void PaletteExporter::exportPalette(
     int paletteKey, const QString &paletteName, const QString &format, const QUrl &destination)
 {
+    if (!m_library || !m_worker) {
+        qCWarning(lcPalette) << "The exporter has no library or worker";
+        return;
+    }
     const auto known = formatNamed(format);
     if (!known) {
         fail(QStringLiteral("no file format called \"%1\"").arg(format));
@@ -80,12 +104,9 @@ void PaletteExporter::exportPalette(
         fail(QStringLiteral("not a local file: %1").arg(destination.toDisplayString()));
         return;
     }
-    Store *store = AppServices::current().paletteItems();
     ExchangePalette palette;
     try {
-        std::shared_ptr<PaletteItem> item;
-        if (store && paletteKey >= 0)
-            item = std::dynamic_pointer_cast<PaletteItem>(store->recordFor(std::uint32_t(paletteKey)));
+        const auto item = paletteKey >= 0 ? m_library->itemAt(std::uint32_t(paletteKey)) : nullptr;
         if (!item) {
             fail(QStringLiteral("no palette under key %1").arg(paletteKey));
             return;
@@ -98,16 +119,17 @@ void PaletteExporter::exportPalette(
 
     const QString path = destination.toLocalFile();
     // The notice belongs to the notice queue, which outlives this screen.
-    QtConcurrent::run(writeFile, *known, std::move(palette), path)
-        .then(&AppServices::current().notices(), [self = QPointer(this), path](const QString &error) {
+    NoticeQueue &notices = m_library->notices();
+    m_worker->run(writeFile, *known, std::move(palette), path)
+        .then(&notices, [self = QPointer(this), notices = &notices, path](const QString &error) {
             if (!error.isEmpty()) {
-                noticeWriteFailed(AppServices::current().notices(), "paletteExportFailed", error);
+                noticeWriteFailed(*notices, "paletteExportFailed", error);
                 if (self)
                     emit self->exportFailed(error);
                 return;
             }
             qCInfo(lcPalette).noquote() << "Palette exported to" << path;
-            AppServices::current().notices().show(qtTrId("paletteExported").arg(QFileInfo(path).fileName()));
+            notices->show(qtTrId("paletteExported").arg(QFileInfo(path).fileName()));
             if (self)
                 emit self->exported(path);
         });
@@ -115,7 +137,7 @@ void PaletteExporter::exportPalette(
 
 void PaletteExporter::fail(const QString &reason)
 {
-    noticeWriteFailed(AppServices::current().notices(), "paletteExportFailed", reason);
+    noticeWriteFailed(m_library->notices(), "paletteExportFailed", reason);
     emit exportFailed(reason);
 }
 

@@ -3,16 +3,14 @@
 #include "exchange/exchange_reader.h"
 #include "io/bounded_file.h"
 #include "log/log_categories.h"
-#include "models/new_palette.h"
+#include "models/palette_library.h"
 #include "notices/notice_queue.h"
-#include "startup/app_services.h"
+#include "runtime/worker_executor.h"
 #include "text/display_controls.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QFuture>
-#include <QPointer>
-#include <QtConcurrent/QtConcurrentRun>
 
 #include <cstring>
 #include <optional>
@@ -72,17 +70,40 @@ PaletteImporter::PaletteImporter(QObject *parent)
     : QObject(parent)
 { }
 
+PaletteImporter::PaletteImporter(PaletteLibrary *library, WorkerExecutor *worker, QObject *parent)
+    : QObject(parent)
+    , m_library(library)
+    , m_worker(worker)
+{ }
+
+void PaletteImporter::setLibrary(PaletteLibrary *library)
+{
+    if (library == m_library)
+        return;
+    m_library = library;
+    emit libraryChanged();
+}
+
+void PaletteImporter::setWorker(WorkerExecutor *worker)
+{
+    if (worker == m_worker)
+        return;
+    m_worker = worker;
+    emit workerChanged();
+}
+
 void PaletteImporter::importFile(const QUrl &file)
 {
-    NoticeQueue &notices = AppServices::current().notices();
+    if (!m_library || !m_worker) {
+        qCWarning(lcPalette) << "The importer has no library or worker";
+        return;
+    }
+    NoticeQueue &notices = m_library->notices();
     const QString path = file.isLocalFile() ? file.toLocalFile() : QString();
     const QString fileName = file.fileName().isEmpty() ? file.toDisplayString() : file.fileName();
     const auto fail = [self = QPointer(this), &notices, fileName](const QString &reason) {
         qCWarning(lcPalette).noquote() << "Import of" << fileName << "failed:" << reason;
-        NoticeQueue::Notice notice;
-        notice.text = qtTrId("paletteImportFailed").arg(fileName, reason);
-        notice.durationMs = NoticeQueue::pathDuration;
-        notices.show(std::move(notice));
+        notices.showLong(qtTrId("paletteImportFailed").arg(fileName, reason));
         if (self)
             emit self->importFailed(reason);
     };
@@ -91,32 +112,35 @@ void PaletteImporter::importFile(const QUrl &file)
         return;
     }
     // The notices belong to the notice queue, which outlives this screen.
-    QtConcurrent::run(readPaletteFile, path)
-        .then(&notices, [self = QPointer(this), &notices, fail](const ReadPalette &read) {
-            if (read.fileError) {
-                fail(inputFileReason(*read.fileError));
-                return;
-            }
-            if (!read.error.isEmpty()) {
-                fail(read.error);
-                return;
-            }
-            const QString name = QString::fromStdString(read.palette.name);
-            const int count = int(read.palette.colors.size());
-            saveNewPalette(
-                name, entriesFromExchangePalette(read.palette),
-                [self, notices = QPointer(&notices), name, count](int key) {
-                    qCInfo(lcPalette).noquote() << "Imported" << name << "with" << count << "colors";
-                    if (notices)
-                        notices->show(qtTrId("paletteImported", count).arg(name));
-                    if (self)
-                        emit self->imported(key, name, count);
-                },
-                [self](const QString &reason) {
-                    if (self)
-                        emit self->importFailed(reason);
-                });
-        });
+    m_worker->run(readPaletteFile, path)
+        .then(
+            &notices, [self = QPointer(this), library = m_library, &notices, fail](const ReadPalette &read) {
+                if (read.fileError) {
+                    fail(inputFileReason(*read.fileError));
+                    return;
+                }
+                if (!read.error.isEmpty()) {
+                    fail(read.error);
+                    return;
+                }
+                const QString name = QString::fromStdString(read.palette.name);
+                const int count = int(read.palette.colors.size());
+                if (!library)
+                    return;
+                library->save(
+                    name, entriesFromExchangePalette(read.palette),
+                    [self, notices = QPointer(&notices), name, count](int key) {
+                        qCInfo(lcPalette).noquote() << "Imported" << name << "with" << count << "colors";
+                        if (notices)
+                            notices->show(qtTrId("paletteImported", count).arg(name));
+                        if (self)
+                            emit self->imported(key, name, count);
+                    },
+                    [self](const QString &reason) {
+                        if (self)
+                            emit self->importFailed(reason);
+                    });
+            });
 }
 
 } // namespace huelark

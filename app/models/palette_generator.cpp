@@ -1,13 +1,11 @@
 #include "models/palette_generator.h"
 
-#include "models/new_palette.h"
+#include "log/log_categories.h"
+#include "models/palette_library.h"
 #include "notices/notice_queue.h"
 #include "palette/contrast_pairs.h"
 #include "palette/high_fidelity_palette.h"
 #include "palette/standard_palette.h"
-#include "startup/app_services.h"
-
-#include <QPointer>
 
 namespace huelark {
 
@@ -15,6 +13,20 @@ PaletteGenerator::PaletteGenerator(QObject *parent)
     : QObject(parent)
 {
     regenerate();
+}
+
+PaletteGenerator::PaletteGenerator(PaletteLibrary *library, QObject *parent)
+    : PaletteGenerator(parent)
+{
+    setLibrary(library);
+}
+
+void PaletteGenerator::setLibrary(PaletteLibrary *library)
+{
+    if (library == m_library)
+        return;
+    m_library = library;
+    emit libraryChanged();
 }
 
 void PaletteGenerator::setSeedColor(const QColor &color)
@@ -84,10 +96,14 @@ void PaletteGenerator::regenerate()
 
 void PaletteGenerator::save(const QString &name)
 {
+    if (!m_library) {
+        qCWarning(lcPalette) << "The generator has no library to save to";
+        return;
+    }
     // The notice waits for the write; it outlives this screen if need be.
-    saveNewPalette(
+    m_library->save(
         name, m_entries,
-        [self = QPointer(this), notices = QPointer(&AppServices::current().notices())](int key) {
+        [self = QPointer(this), notices = QPointer(&m_library->notices())](int key) {
             if (notices)
                 notices->show(qtTrId("paletteSaved"));
             if (self)

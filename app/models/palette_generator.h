@@ -5,19 +5,24 @@
 
 #include <QColor>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QtQml/qqmlregistration.h>
 
 namespace huelark {
 
+class PaletteLibrary;
+
 // The generator screen's state: the seed, the optional second color and the
 // kind of palette, and the entries they give, computed again at once on every
 // change (a picker drag changes the seed many times a second). It never
-// touches the working color of ColorService. save() appends the entries to
-// the palette store and tells the user when the write has completed or failed.
+// touches the working color of ColorService. save() adds the entries to the
+// library and tells the user when the write has completed or failed.
 class PaletteGenerator : public QObject {
     Q_OBJECT
     QML_ELEMENT
+    Q_MOC_INCLUDE("models/palette_library.h")
+    Q_PROPERTY(huelark::PaletteLibrary *library READ library WRITE setLibrary NOTIFY libraryChanged REQUIRED)
     Q_PROPERTY(QColor seedColor READ seedColor WRITE setSeedColor NOTIFY seedColorChanged)
     // An invalid color while none has been chosen.
     Q_PROPERTY(QColor secondaryColor READ secondaryColor WRITE setSecondaryColor NOTIFY secondaryColorChanged)
@@ -44,6 +49,10 @@ public:
     static constexpr QRgb secondaryPickerStart = 0xFFF44336;
 
     explicit PaletteGenerator(QObject *parent = nullptr);
+    explicit PaletteGenerator(PaletteLibrary *library, QObject *parent = nullptr);
+
+    PaletteLibrary *library() const { return m_library; }
+    void setLibrary(PaletteLibrary *library);
 
     QColor seedColor() const { return m_seed; }
     // There is always a seed: an invalid color leaves it as it is.
@@ -62,13 +71,14 @@ public:
     // The live entries the list shows.
     const EntryList &entryList() const { return m_entries; }
 
-    // Appends the current entries as a new palette (a new random id, created
-    // now, not flagged, under `name`) to the palette store. Returns at once:
+    // Adds the current entries as a new palette (a new random id, created
+    // now, not flagged, under `name`) to the library. Returns at once:
     // the notice paletteSaved and saved() follow once the write completed;
     // a failure gives the notice paletteSaveFailed and saveFailed() instead.
     Q_INVOKABLE void save(const QString &name);
 
 signals:
+    void libraryChanged();
     void seedColorChanged();
     void secondaryColorChanged();
     void generationTypeChanged();
@@ -79,6 +89,7 @@ signals:
 private:
     void regenerate();
 
+    QPointer<PaletteLibrary> m_library;
     QColor m_seed = QColor::fromRgba(defaultSeed);
     QColor m_secondary;
     GenerationType m_type = HighFidelity;

@@ -2,13 +2,10 @@
 
 #include "log/log_categories.h"
 #include "models/palette_item.h"
+#include "models/palette_library.h"
 #include "notices/notice_queue.h"
-#include "notices/store_notices.h"
-#include "startup/app_services.h"
-#include "store/store.h"
 
 #include <QDateTime>
-#include <QPointer>
 
 #include <algorithm>
 #include <limits>
@@ -25,58 +22,36 @@ QString localDate(const DateTime &date)
     return QDateTime::fromMSecsSinceEpoch(ms, Qt::LocalTime).toString(QStringLiteral("dd/MM/yyyy"));
 }
 
-// What a delete or restore tells the user when its write fails; the store
-// rolls the change back itself.
-WriteCallback failureNotice(std::weak_ptr<Store> weakStore, QPointer<NoticeQueue> notices, const char *textId)
-{
-    return
-        [weakStore = std::move(weakStore), notices = std::move(notices), textId](std::exception_ptr error) {
-            const auto store = weakStore.lock();
-            if (error && store && notices)
-                noticeWriteFailed(*notices, textId, storeFailureReason(*store, error));
-        };
-}
-
-void restore(const std::weak_ptr<Store> &weakStore, const StoreKey &key,
-    const std::shared_ptr<StoredRecord> &record, const QPointer<NoticeQueue> &notices)
-{
-    const auto store = weakStore.lock();
-    if (!store) {
-        qCWarning(lcPalette) << "The palette store is gone; the deleted palette stays deleted";
-        return;
-    }
-    // A delete whose write failed was rolled back: the record is there already.
-    if (record->isInStore())
-        return;
-    const WriteCallback failed = failureNotice(weakStore, notices, "paletteRestoreFailed");
-    try {
-        store->putRecord(key, record, failed);
-    } catch (...) {
-        failed(std::current_exception());
-    }
-}
-
 } // namespace
 
 PaletteHistoryModel::PaletteHistoryModel(QObject *parent)
     : QAbstractListModel(parent)
+{ }
+
+PaletteHistoryModel::PaletteHistoryModel(PaletteLibrary *library, QObject *parent)
+    : QAbstractListModel(parent)
 {
-    Store *store = AppServices::current().paletteItems();
-    if (!store) {
-        qCWarning(lcPalette) << "No palette store is open: the history is empty";
-        return;
-    }
-    m_store = store->weak_from_this();
-    m_rows.reserve(store->recordCount());
-    for (std::size_t i = 0; i < store->recordCount(); ++i)
-        m_rows.push_back(Row { store->keyAt(i), std::nullopt });
-    m_subscription = store->subscribe([this](const StoreChange &change) { follow(change.key); });
+    setLibrary(library);
 }
 
-PaletteHistoryModel::~PaletteHistoryModel()
+PaletteHistoryModel::~PaletteHistoryModel() = default;
+
+void PaletteHistoryModel::setLibrary(PaletteLibrary *library)
 {
-    if (const auto store = m_store.lock(); store && m_subscription)
-        store->unsubscribe(*m_subscription);
+    if (library == m_library)
+        return;
+    beginResetModel();
+    disconnect(m_following);
+    m_library = library;
+    m_rows.clear();
+    if (m_library) {
+        for (const StoreKey &key : m_library->keys())
+            m_rows.push_back(Row { key, std::nullopt });
+        m_following = connect(m_library, &PaletteLibrary::paletteChanged, this, &PaletteHistoryModel::follow);
+    }
+    endResetModel();
+    emit libraryChanged();
+    emit countChanged();
 }
 
 int PaletteHistoryModel::rowCount(const QModelIndex &parent) const
@@ -130,8 +105,7 @@ PaletteHistoryModel::Shown PaletteHistoryModel::build(const StoreKey &key) const
         shown.key = QString::fromStdString(std::get<std::string>(key));
     shown.previewColor = QColor::fromRgba(PaletteItem::fallbackPreviewColor);
 
-    const auto store = m_store.lock();
-    const auto item = store ? std::dynamic_pointer_cast<PaletteItem>(store->recordFor(key)) : nullptr;
+    const auto item = m_library ? m_library->itemAt(key) : nullptr;
     if (!item) {
         qCWarning(lcPalette).noquote() << "No palette under key" << QString::fromStdString(describeKey(key));
         return shown;
@@ -148,10 +122,9 @@ PaletteHistoryModel::Shown PaletteHistoryModel::build(const StoreKey &key) const
 
 void PaletteHistoryModel::follow(const StoreKey &key)
 {
-    const auto store = m_store.lock();
-    if (!store)
+    if (!m_library)
         return;
-    const bool present = store->recordFor(key) != nullptr;
+    const bool present = m_library->itemAt(key) != nullptr;
     const auto at = std::lower_bound(
         m_rows.begin(), m_rows.end(), key, [](const Row &row, const StoreKey &k) { return row.key < k; });
     const int position = int(at - m_rows.begin());
@@ -174,32 +147,27 @@ void PaletteHistoryModel::follow(const StoreKey &key)
 
 void PaletteHistoryModel::deleteAt(int row)
 {
-    const auto store = m_store.lock();
-    if (!store || row < 0 || row >= count())
+    if (!m_library || row < 0 || row >= count())
         return;
     const StoreKey key = m_rows[std::size_t(row)].key;
-    const auto record = store->recordFor(key);
-    const auto item = std::dynamic_pointer_cast<PaletteItem>(record);
-    const QString shownName
-        = item && item->name() ? QString::fromStdString(*item->name()) : QStringLiteral("Palette");
-
-    const QPointer<NoticeQueue> notices(&AppServices::current().notices());
-    const WriteCallback failed = failureNotice(m_store, notices, "paletteDeleteFailed");
-    try {
-        store->deleteRecord(record, failed);
-    } catch (...) {
-        failed(std::current_exception());
+    const auto item = m_library->remove(key);
+    if (!item)
         return;
-    }
     // The row goes now, not a frame later when the change arrives.
     follow(key);
 
     NoticeQueue::Notice notice;
-    notice.text = qtTrId("paletteDeletedNotice").arg(shownName);
+    notice.text = qtTrId("paletteDeletedNotice")
+                      .arg(item->name() ? QString::fromStdString(*item->name()) : QStringLiteral("Palette"));
     notice.durationMs = deletedNoticeDuration;
     notice.actionLabel = qtTrId("cancel");
-    notice.action = [weakStore = m_store, key, record, notices] { restore(weakStore, key, record, notices); };
-    notices->show(std::move(notice));
+    notice.action = [library = QPointer(m_library), key, item] {
+        if (library)
+            library->restore(key, item);
+        else
+            qCWarning(lcPalette) << "The palette store is gone; the deleted palette stays deleted";
+    };
+    m_library->notices().show(std::move(notice));
 }
 
 } // namespace huelark

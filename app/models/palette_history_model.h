@@ -4,27 +4,28 @@
 
 #include <QAbstractListModel>
 #include <QColor>
+#include <QPointer>
 #include <QString>
 #include <QtQml/qqmlregistration.h>
 
-#include <memory>
 #include <optional>
 #include <vector>
 
 namespace huelark {
 
-class Store;
-struct StoreChange;
+class PaletteLibrary;
 
-// The saved palettes of the open palette store, one row per record in key
-// order (the order they were saved in). It watches the store while it lives
-// and follows every change in place: a new key is inserted at its position, a
+// The saved palettes of the library, one row per record in key order (the
+// order they were saved in). It watches the library while it lives and
+// follows every change in place: a new key is inserted at its position, a
 // removed one taken out, a changed one signalled with dataChanged; never a
 // reset. A row's values are read from its record when the row is first asked
 // for, and again after its record changed.
 class PaletteHistoryModel : public QAbstractListModel {
     Q_OBJECT
     QML_ELEMENT
+    Q_MOC_INCLUDE("models/palette_library.h")
+    Q_PROPERTY(huelark::PaletteLibrary *library READ library WRITE setLibrary NOTIFY libraryChanged REQUIRED)
     Q_PROPERTY(int count READ count NOTIFY countChanged)
 
 public:
@@ -41,7 +42,12 @@ public:
     static constexpr int deletedNoticeDuration = 5000;
 
     explicit PaletteHistoryModel(QObject *parent = nullptr);
+    explicit PaletteHistoryModel(PaletteLibrary *library, QObject *parent = nullptr);
     ~PaletteHistoryModel() override;
+
+    PaletteLibrary *library() const { return m_library; }
+    // The rows become the new library's, in one reset.
+    void setLibrary(PaletteLibrary *library);
 
     int rowCount(const QModelIndex &parent = QModelIndex()) const override;
     QVariant data(const QModelIndex &index, int role) const override;
@@ -59,6 +65,7 @@ public:
     Q_INVOKABLE void deleteAt(int row);
 
 signals:
+    void libraryChanged();
     void countChanged();
 
 private:
@@ -79,8 +86,8 @@ private:
     // come late, so the store, not the change, says whether the key is there.
     void follow(const StoreKey &key);
 
-    std::weak_ptr<Store> m_store;
-    std::optional<int> m_subscription;
+    QPointer<PaletteLibrary> m_library;
+    QMetaObject::Connection m_following;
     mutable std::vector<Row> m_rows;
     mutable int m_rowsBuilt = 0;
 };

@@ -2,12 +2,7 @@
 
 #include "log/log_categories.h"
 #include "models/palette_item.h"
-#include "notices/notice_queue.h"
-#include "notices/store_notices.h"
-#include "startup/app_services.h"
-#include "store/store.h"
-
-#include <QPointer>
+#include "models/palette_library.h"
 
 #include <optional>
 #include <string>
@@ -23,7 +18,22 @@ PaletteRecord::PaletteRecord(QObject *parent)
     : QObject(parent)
 { }
 
+PaletteRecord::PaletteRecord(PaletteLibrary *library, QObject *parent)
+    : QObject(parent)
+{
+    setLibrary(library);
+}
+
 PaletteRecord::~PaletteRecord() = default;
+
+void PaletteRecord::setLibrary(PaletteLibrary *library)
+{
+    if (library == m_library)
+        return;
+    m_library = library;
+    load();
+    emit libraryChanged();
+}
 
 void PaletteRecord::setPaletteKey(int key)
 {
@@ -47,10 +57,9 @@ void PaletteRecord::load()
     m_item.reset();
     m_ledger.reset();
     std::vector<DecodedEntry> entries;
-    Store *store = AppServices::current().paletteItems();
-    if (m_key >= 0 && store) {
+    if (m_key >= 0 && m_library) {
         try {
-            m_item = std::dynamic_pointer_cast<PaletteItem>(store->recordFor(std::uint32_t(m_key)));
+            m_item = m_library->itemAt(std::uint32_t(m_key));
             if (m_item) {
                 m_ledger = std::make_shared<NameLedger>(NameLedger { m_item->name() });
                 entries = m_item->paletteData();
@@ -68,55 +77,36 @@ void PaletteRecord::load()
 
 void PaletteRecord::rename(const QString &name)
 {
-    if (name.isEmpty())
+    if (name.isEmpty() || !m_library)
         return;
-    AppServices &services = AppServices::current();
-    Store *store = services.paletteItems();
-    if (!m_item || !store) {
-        fail(QStringLiteral("no palette under key %1").arg(m_key));
-        return;
-    }
-    const std::optional<std::string> previous = m_item->name();
-    m_item->setName(name.toStdString());
-    emit nameChanged();
-    ++m_ledger->pending;
-    try {
-        store->saveRecord(m_item,
-            [self = QPointer(this), notices = QPointer(&services.notices()), item = m_item, ledger = m_ledger,
-                written = m_item->name(), store](std::exception_ptr error) {
+    const auto item = m_item;
+    const auto ledger = m_ledger;
+    if (ledger)
+        ++ledger->pending;
+    const bool issued = m_library->rename(
+        m_key, name,
+        [self = QPointer(this), ledger, written = name.toStdString()] {
+            if (ledger) {
                 --ledger->pending;
-                if (!error) {
-                    ledger->saved = written;
-                    if (self)
-                        emit self->renamed();
-                    return;
-                }
-                // A later rename still on its way settles the name itself;
-                // the last one to finish leaves what the file holds.
-                if (ledger->pending == 0) {
-                    item->setName(ledger->saved);
-                    if (self && self->m_item == item)
-                        emit self->nameChanged();
-                }
-                const QString reason = storeFailureReason(*store, error);
-                if (notices)
-                    noticeWriteFailed(*notices, "paletteRenameFailed", reason);
-                if (self)
-                    emit self->renameFailed(reason);
-            });
-    } catch (...) {
-        // Nothing was written: the record is as it was before this call.
-        --m_ledger->pending;
-        m_item->setName(previous);
+                ledger->saved = written;
+            }
+            if (self)
+                emit self->renamed();
+        },
+        [self = QPointer(this), item, ledger](const QString &reason) {
+            // A later rename still on its way settles the name itself; the
+            // last one to finish leaves what the file holds.
+            if (ledger && --ledger->pending == 0) {
+                item->setName(ledger->saved);
+                if (self && self->m_item == item)
+                    emit self->nameChanged();
+            }
+            if (self)
+                emit self->renameFailed(reason);
+        });
+    // The screen shows the new name at once; the file follows.
+    if (issued)
         emit nameChanged();
-        fail(storeFailureReason(*store, std::current_exception()));
-    }
-}
-
-void PaletteRecord::fail(const QString &reason)
-{
-    noticeWriteFailed(AppServices::current().notices(), "paletteRenameFailed", reason);
-    emit renameFailed(reason);
 }
 
 } // namespace huelark

@@ -3,6 +3,7 @@
 #include "models/palette_entry_model.h"
 
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QtQml/qqmlregistration.h>
 
@@ -11,12 +12,15 @@
 namespace huelark {
 
 class PaletteItem;
+class PaletteLibrary;
 
 // One saved palette of the open palette store, for the detail screen: its
 // name and its entries as rows, read when the key is set, and renaming it.
 class PaletteRecord : public QObject {
     Q_OBJECT
     QML_ELEMENT
+    Q_MOC_INCLUDE("models/palette_library.h")
+    Q_PROPERTY(huelark::PaletteLibrary *library READ library WRITE setLibrary NOTIFY libraryChanged REQUIRED)
     // -1 (or a key without a palette) leaves the record empty.
     Q_PROPERTY(int paletteKey READ paletteKey WRITE setPaletteKey NOTIFY paletteKeyChanged)
     // Empty when the palette has none; an empty stored name counts as none.
@@ -26,8 +30,11 @@ class PaletteRecord : public QObject {
 
 public:
     explicit PaletteRecord(QObject *parent = nullptr);
+    explicit PaletteRecord(PaletteLibrary *library, QObject *parent = nullptr);
     ~PaletteRecord() override;
 
+    PaletteLibrary *library() const { return m_library; }
+    void setLibrary(PaletteLibrary *library);
     int paletteKey() const { return m_key; }
     void setPaletteKey(int key);
     QString name() const;
@@ -43,6 +50,7 @@ public:
     Q_INVOKABLE void rename(const QString &name);
 
 signals:
+    void libraryChanged();
     void paletteKeyChanged();
     void nameChanged();
     void renamed();
@@ -54,8 +62,8 @@ private:
     struct NameLedger;
 
     void load();
-    void fail(const QString &reason);
 
+    QPointer<PaletteLibrary> m_library;
     int m_key = -1;
     std::shared_ptr<PaletteItem> m_item;
     std::shared_ptr<NameLedger> m_ledger;

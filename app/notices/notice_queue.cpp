@@ -20,6 +20,14 @@ void NoticeQueue::show(Notice notice)
         emit pendingCountChanged();
 }
 
+void NoticeQueue::showLong(const QString &text)
+{
+    Notice notice;
+    notice.text = text;
+    notice.durationMs = pathDuration;
+    show(std::move(notice));
+}
+
 void NoticeQueue::show(const QString &text, const QJSValue &options)
 {
     Notice notice;

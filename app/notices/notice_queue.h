@@ -46,6 +46,9 @@ public:
     explicit NoticeQueue(QObject *parent = nullptr);
 
     void show(Notice notice);
+    // A notice without an action that stays pathDuration: one that names a
+    // file or quotes a system error.
+    void showLong(const QString &text);
     // options: { duration (ms), floating (bool), actionLabel (string), action (function) }.
     Q_INVOKABLE void show(const QString &text, const QJSValue &options = QJSValue());
 

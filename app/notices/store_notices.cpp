@@ -33,10 +33,7 @@ QString storeFailureReason(const Store &store, const std::exception_ptr &error)
 void noticeWriteFailed(NoticeQueue &notices, const char *textId, const QString &reason)
 {
     qCWarning(lcStore).noquote().nospace() << "A write failed (" << textId << "): " << reason;
-    NoticeQueue::Notice notice;
-    notice.text = qtTrId(textId).arg(reason);
-    notice.durationMs = NoticeQueue::pathDuration;
-    notices.show(std::move(notice));
+    notices.showLong(qtTrId(textId).arg(reason));
 }
 
 namespace {
@@ -99,10 +96,7 @@ void noticeCompactionFailures(Store &store, NoticeQueue &notices)
 {
     store.setCompactionFailureHandler([&notices, &store](std::exception_ptr error) {
         // The store has logged it already; this is for the user.
-        NoticeQueue::Notice notice;
-        notice.text = qtTrId("storeCompactionFailed").arg(storeFailureReason(store, error));
-        notice.durationMs = NoticeQueue::pathDuration;
-        notices.show(std::move(notice));
+        notices.showLong(qtTrId("storeCompactionFailed").arg(storeFailureReason(store, error)));
     });
 }
 

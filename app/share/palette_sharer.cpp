@@ -5,12 +5,12 @@
 #include "platform/pdf_writer.h"
 #include "platform/share_service.h"
 #include "platform/sheet_capture.h"
+#include "runtime/worker_executor.h"
 #include "share/private_share_file.h"
-#include "startup/app_services.h"
+#include "share/sharing_services.h"
 
 #include <QFutureWatcher>
 #include <QQuickItem>
-#include <QtConcurrent/QtConcurrentRun>
 
 namespace huelark {
 namespace {
@@ -39,15 +39,32 @@ PaletteSharer::PaletteSharer(QObject *parent)
     : QObject(parent)
 { }
 
+PaletteSharer::PaletteSharer(SharingServices *services, QObject *parent)
+    : QObject(parent)
+    , m_services(services)
+{ }
+
+void PaletteSharer::setServices(SharingServices *services)
+{
+    if (services == m_services)
+        return;
+    m_services = services;
+    emit servicesChanged();
+}
+
 void PaletteSharer::share(QQuickItem *sheet, const QString &message)
 {
     if (m_busy) {
         qCInfo(lcPalette) << "A share is already under way";
         return;
     }
+    if (!m_services) {
+        qCWarning(lcPalette) << "The sharer has no services to share with";
+        return;
+    }
     setBusy(true);
     m_sinceShare.start();
-    AppServices::current().sheetCapture().capture(
+    m_services->capture().capture(
         sheet, pixelRatio, captureDelay, [self = QPointer(this), message](const QImage &image) {
             if (!self)
                 return;
@@ -69,14 +86,14 @@ void PaletteSharer::writePdf(const QImage &image, const QString &message)
         else
             handOver(written.path, message);
     });
-    watcher->setFuture(QtConcurrent::run(writtenPdf, AppServices::current().pdfWriter(), image));
+    watcher->setFuture(m_services->worker().run(writtenPdf, m_services->pdfWriter(), image));
 }
 
 void PaletteSharer::handOver(const QString &path, const QString &message)
 {
     qCInfo(lcPalette).noquote() << "PDF written in" << m_sinceShare.elapsed() << "ms:" << path;
     setBusy(false);
-    ShareService &service = AppServices::current().shareService();
+    ShareService &service = m_services->shareService();
     const auto endShare = [this] {
         disconnect(m_shareFinished);
         disconnect(m_shareFailed);
@@ -97,10 +114,7 @@ void PaletteSharer::fail(const QString &reason)
 {
     qCWarning(lcPalette).noquote() << "Sharing failed:" << reason;
     const QString text = qtTrId("sharingError") + QLatin1Char(' ') + reason;
-    NoticeQueue::Notice notice;
-    notice.text = text;
-    notice.durationMs = NoticeQueue::pathDuration;
-    AppServices::current().notices().show(std::move(notice));
+    m_services->notices().showLong(text);
     setBusy(false);
     emit failed(text);
 }

@@ -1,7 +1,6 @@
 #include "startup/app_services.h"
 
 #include "l10n/translation_switcher.h"
-#include "store/store.h"
 
 namespace huelark {
 namespace {
@@ -11,10 +10,11 @@ AppServices *s_current = nullptr;
 AppServices::AppServices(PreferenceStore &preferences, TranslationSwitcher &translations,
     PlatformServices platform, std::shared_ptr<Store> paletteItems)
     : m_platform(std::move(platform))
-    , m_paletteItems(std::move(paletteItems))
     , m_themeProvider(preferences)
     , m_localeProvider(preferences)
     , m_theme(m_themeProvider, *m_platform.colorScheme)
+    , m_library(std::move(paletteItems), m_notices)
+    , m_sharing(*m_platform.sheetCapture, m_platform.pdfWriter, *m_platform.shareService, m_worker, m_notices)
 {
     Q_ASSERT(!s_current);
     QObject::connect(&m_localeProvider, &LocaleProvider::localeChanged, &translations,

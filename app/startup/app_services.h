@@ -1,10 +1,13 @@
 #pragma once
 
 #include "about/license_catalog.h"
+#include "models/palette_library.h"
 #include "notices/notice_queue.h"
 #include "platform/platform_services.h"
 #include "providers/locale_provider.h"
 #include "providers/theme_provider.h"
+#include "runtime/worker_executor.h"
+#include "share/sharing_services.h"
 #include "theme/app_metrics.h"
 #include "theme/app_theme.h"
 #include "utils/color_service.h"
@@ -18,12 +21,14 @@ class PreferenceStore;
 class Store;
 class TranslationSwitcher;
 
-// The long-lived objects behind the screens, one each per process. They are
-// created here, at start-up, in a fixed order (the platform services, then
-// ThemeProvider, LocaleProvider and ColorService, then what builds on them),
-// so the stored theme and language are restored whatever QML looks up first;
-// they are released in reverse order. The QML singletons of
-// startup/qml_services.h hand these instances out.
+// The composition root: the long-lived objects behind the screens, one each
+// per process. They are created here, at start-up, in a fixed order (the
+// platform services, then ThemeProvider, LocaleProvider and ColorService, then
+// what builds on them: the notices, the worker executor, the palette library,
+// sharing), so the stored theme and language are restored whatever QML looks
+// up first; they are released in reverse order. Only start-up reaches them:
+// the QML singletons of startup/qml_services.h hand these instances out, and
+// everything else gets what it uses passed in.
 class AppServices {
 public:
     // The LocaleProvider drives the translations. Both references must outlive
@@ -42,8 +47,6 @@ public:
     SystemColorScheme &systemColorScheme() { return *m_platform.colorScheme; }
     ScreenColorPicker &screenColorPicker() { return *m_platform.screenColorPicker; }
     VersionInfo &versionInfo() { return *m_platform.versionInfo; }
-    SheetCapture &sheetCapture() { return *m_platform.sheetCapture; }
-    const std::shared_ptr<const PdfWriter> &pdfWriter() const { return m_platform.pdfWriter; }
     ShareService &shareService() { return *m_platform.shareService; }
     ThemeProvider &themeProvider() { return m_themeProvider; }
     LocaleProvider &localeProvider() { return m_localeProvider; }
@@ -53,12 +56,12 @@ public:
     NoticeQueue &notices() { return m_notices; }
     ColorTools &colorTools() { return m_colorTools; }
     LicenseCatalog &licenses() { return m_licenses; }
-    // Null when start-up could not open it.
-    Store *paletteItems() const { return m_paletteItems.get(); }
+    WorkerExecutor &worker() { return m_worker; }
+    PaletteLibrary &library() { return m_library; }
+    SharingServices &sharing() { return m_sharing; }
 
 private:
     PlatformServices m_platform;
-    std::shared_ptr<Store> m_paletteItems;
     ThemeProvider m_themeProvider;
     LocaleProvider m_localeProvider;
     ColorService m_colorService;
@@ -67,6 +70,9 @@ private:
     NoticeQueue m_notices;
     ColorTools m_colorTools;
     LicenseCatalog m_licenses;
+    WorkerExecutor m_worker;
+    PaletteLibrary m_library;
+    SharingServices m_sharing;
 };
 
 } // namespace huelark

@@ -84,12 +84,9 @@ void noticeDamagedPreferences(const PreferenceStore &preferences, NoticeQueue &n
     const auto &damage = preferences.damage();
     if (!damage)
         return;
-    NoticeQueue::Notice notice;
-    notice.text = damage->keptAside.empty()
-        ? qtTrId("preferencesResetNotKept")
-        : qtTrId("preferencesReset").arg(QString::fromStdString(damage->keptAside.string()));
-    notice.durationMs = NoticeQueue::pathDuration;
-    notices.show(std::move(notice));
+    notices.showLong(damage->keptAside.empty()
+            ? qtTrId("preferencesResetNotKept")
+            : qtTrId("preferencesReset").arg(QString::fromStdString(damage->keptAside.string())));
 }
 
 } // namespace huelark

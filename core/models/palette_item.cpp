@@ -1,7 +1,10 @@
 #include "models/palette_item.h"
 
 #include "log/log.h"
+#include "models/uuid_v4.h"
 #include "palette/palette_error.h"
+
+#include <chrono>
 
 namespace huelark {
 namespace {
@@ -26,6 +29,16 @@ PaletteItem::PaletteItem(std::string id, DateTime creationDate, bool flagged, st
     , m_name(std::move(name))
     , m_jsonData(std::move(jsonData))
 { }
+
+std::shared_ptr<PaletteItem> PaletteItem::createNew(std::optional<std::string> name, std::string jsonData)
+{
+    using namespace std::chrono;
+    // The file keeps milliseconds; a finer instant would not read back equal.
+    const auto now = floor<milliseconds>(system_clock::now().time_since_epoch());
+    return std::make_shared<PaletteItem>(generateUuidV4(),
+        DateTime { duration_cast<microseconds>(now).count(), false }, false, std::move(name),
+        std::move(jsonData));
+}
 
 std::vector<DecodedEntry> PaletteItem::paletteData() const
 {

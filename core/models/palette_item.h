@@ -5,6 +5,7 @@
 #include "store/store_value.h"
 #include "store/stored_record.h"
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -24,6 +25,10 @@ public:
 
     PaletteItem(std::string id, DateTime creationDate, bool flagged, std::optional<std::string> name,
         std::string jsonData);
+
+    // A palette made now: a new random id, the local time to the millisecond,
+    // not flagged. Nothing is stored until it is appended to a store.
+    static std::shared_ptr<PaletteItem> createNew(std::optional<std::string> name, std::string jsonData);
 
     const std::string &id() const { return m_id; }
     const DateTime &creationDate() const { return m_creationDate; }

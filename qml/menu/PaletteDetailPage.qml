@@ -24,6 +24,7 @@ Page {
     PaletteRecord {
         id: record
         objectName: "record"
+        library: PaletteLibrary
         paletteKey: root.paletteKey
     }
 
@@ -34,11 +35,14 @@ Page {
     PaletteSharer {
         id: sharer
         objectName: "sharer"
+        services: SharingServices
     }
 
     PaletteExporter {
         id: exporter
         objectName: "exporter"
+        library: PaletteLibrary
+        worker: WorkerExecutor
     }
 
     // The format first, then where the file goes.

@@ -21,6 +21,7 @@ Page {
     PaletteGenerator {
         id: generator
         objectName: "generator"
+        library: PaletteLibrary
         chooseSecondColorMessage: qsTrId("chooseSecondColorMessage")
     }
 

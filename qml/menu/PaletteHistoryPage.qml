@@ -20,6 +20,7 @@ Page {
     PaletteHistoryModel {
         id: history
         objectName: "history"
+        library: PaletteLibrary
     }
 
     function openDetail(key: int) {
@@ -30,6 +31,8 @@ Page {
     PaletteImporter {
         id: importer
         objectName: "importer"
+        library: PaletteLibrary
+        worker: WorkerExecutor
     }
 
     Component {

@@ -34,7 +34,7 @@ private slots:
 
     void regeneratesOnEveryChange()
     {
-        PaletteGenerator generator;
+        PaletteGenerator generator(&m_app->library());
         const Argb blue = 0xFF2196F3;
         QCOMPARE(generator.seedColor().rgba(), blue);
         QCOMPARE(generator.entryList(), generateHighFidelityPalette(blue));
@@ -76,7 +76,7 @@ private slots:
     void switchingKindsKeepsBothColorsAndLeavesTheWorkingColor()
     {
         const QColor working = m_app->services().colorService().color();
-        PaletteGenerator generator;
+        PaletteGenerator generator(&m_app->library());
         QVERIFY(!generator.hasSecondaryColor());
         QCOMPARE(generator.secondaryDisplayColor().rgba(), 0xFF9E9E9Eu);
         generator.setGenerationType(PaletteGenerator::ContrastPairs);
@@ -93,7 +93,7 @@ private slots:
 
     void savingTwiceStoresTwoPalettesOnceWritten()
     {
-        PaletteGenerator generator;
+        PaletteGenerator generator(&m_app->library());
         generator.setSeedColor(QColor::fromRgba(0xFF1E88E5));
         QSignalSpy saved(&generator, &PaletteGenerator::saved);
         QSignalSpy failed(&generator, &PaletteGenerator::saveFailed);
@@ -136,7 +136,7 @@ private slots:
     {
         QFETCH(int, fault);
         QFETCH(QString, systemError);
-        PaletteGenerator generator;
+        PaletteGenerator generator(&m_app->library());
         QSignalSpy saved(&generator, &PaletteGenerator::saved);
         QSignalSpy failed(&generator, &PaletteGenerator::saveFailed);
         m_store->files().inject(test::FaultyFileSystem::Fault(fault));
@@ -162,7 +162,7 @@ private slots:
 
     void theNoticeOutlivesTheScreen()
     {
-        auto generator = std::make_unique<PaletteGenerator>();
+        auto generator = std::make_unique<PaletteGenerator>(&m_app->library());
         generator->save(QStringLiteral("New Palette"));
         generator.reset();
         QTRY_VERIFY(notices().showing());

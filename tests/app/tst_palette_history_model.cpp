@@ -88,7 +88,7 @@ private slots:
     void followsTheStoreInPlace()
     {
         saveABC();
-        PaletteHistoryModel model;
+        PaletteHistoryModel model(&m_app->library());
         QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
         QSignalSpy reset(&model, &QAbstractItemModel::modelReset);
         QSignalSpy inserted(&model, &QAbstractItemModel::rowsInserted);
@@ -163,7 +163,7 @@ private slots:
             jsonData, DateTime { noonUtcMs * 1000 + 123, utc });
         QVERIFY(settle());
 
-        PaletteHistoryModel model;
+        PaletteHistoryModel model(&m_app->library());
         const QModelIndex row = model.index(0);
         QCOMPARE(model.data(row, PaletteHistoryModel::NameRole).toString(), name.toString());
         QCOMPARE(model.data(row, PaletteHistoryModel::HasNameRole).toBool(), !name.isNull());
@@ -192,7 +192,7 @@ private slots:
         QFETCH(QStringList, after);
         saveABC();
         const auto b = store().recordAt<PaletteItem>(1);
-        PaletteHistoryModel model;
+        PaletteHistoryModel model(&m_app->library());
         QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
         QSignalSpy reset(&model, &QAbstractItemModel::modelReset);
 
@@ -224,7 +224,7 @@ private slots:
     void cancelWorksAfterTheScreenIsGone()
     {
         saveABC();
-        auto model = std::make_unique<PaletteHistoryModel>();
+        auto model = std::make_unique<PaletteHistoryModel>(&m_app->library());
         model->deleteAt(0);
         model.reset();
         QVERIFY(settle());
@@ -250,7 +250,7 @@ private slots:
         QFETCH(QString, error);
         QFETCH(QStringList, after);
         saveABC();
-        PaletteHistoryModel model;
+        PaletteHistoryModel model(&m_app->library());
         QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
         QSignalSpy reset(&model, &QAbstractItemModel::modelReset);
 
@@ -282,7 +282,7 @@ private slots:
     void rowsOutsideTheListAreIgnored()
     {
         saveABC();
-        PaletteHistoryModel model;
+        PaletteHistoryModel model(&m_app->library());
         for (const int row : { -1, 3 })
             model.deleteAt(row);
         QVERIFY(!notices().showing());

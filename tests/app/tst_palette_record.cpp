@@ -112,7 +112,7 @@ private slots:
             QTest::ignoreMessage(
                 QtWarningMsg, QRegularExpression("cannot be read: palette text is not a JSON array"));
 
-        PaletteRecord record;
+        PaletteRecord record(&m_services->library());
         QSignalSpy nameChanged(&record, &PaletteRecord::nameChanged);
         record.setPaletteKey(key);
         QCOMPARE(nameChanged.count(), 1);
@@ -128,7 +128,7 @@ private slots:
     {
         add("Kept");
         QTest::ignoreMessage(QtWarningMsg, "No palette under key 7");
-        PaletteRecord record;
+        PaletteRecord record(&m_services->library());
         record.setPaletteKey(7);
         QVERIFY(!record.hasName());
         QCOMPARE(record.entries()->rowCount(), 0);
@@ -150,7 +150,7 @@ private slots:
         const auto before = m_store->items();
         const std::size_t dead = store().deadEntryCount();
 
-        PaletteRecord record;
+        PaletteRecord record(&m_services->library());
         record.setPaletteKey(key);
         QSignalSpy nameChanged(&record, &PaletteRecord::nameChanged);
         QSignalSpy renamed(&record, &PaletteRecord::renamed);
@@ -176,7 +176,7 @@ private slots:
     {
         const int key = add("New Palette");
         const std::size_t dead = store().deadEntryCount();
-        PaletteRecord record;
+        PaletteRecord record(&m_services->library());
         record.setPaletteKey(key);
         QSignalSpy nameChanged(&record, &PaletteRecord::nameChanged);
         record.rename(QString());
@@ -194,7 +194,7 @@ private slots:
         QFETCH(int, fault);
         QFETCH(QString, systemError);
         const int key = add("New Palette");
-        PaletteRecord record;
+        PaletteRecord record(&m_services->library());
         record.setPaletteKey(key);
         QSignalSpy nameChanged(&record, &PaletteRecord::nameChanged);
         QSignalSpy renamed(&record, &PaletteRecord::renamed);
@@ -233,7 +233,7 @@ private slots:
         QFETCH(int, failingWrite);
         QFETCH(QString, finalName);
         const int key = add("New Palette");
-        PaletteRecord record;
+        PaletteRecord record(&m_services->library());
         record.setPaletteKey(key);
         if (failingWrite >= 0) {
             m_store->files().inject(test::FaultyFileSystem::Fault::NoSpace, failingWrite);
@@ -250,7 +250,7 @@ private slots:
     void theNoticeOutlivesTheScreen()
     {
         const int key = add("New Palette");
-        auto record = std::make_unique<PaletteRecord>();
+        auto record = std::make_unique<PaletteRecord>(&m_services->library());
         record->setPaletteKey(key);
         m_store->files().inject(test::FaultyFileSystem::Fault::NoSpace);
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("paletteRenameFailed"));

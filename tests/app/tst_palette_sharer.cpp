@@ -24,7 +24,6 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QThreadPool>
 #include <QTimer>
 
 #include <functional>
@@ -183,7 +182,8 @@ private slots:
         // A held write left by a failed check must not keep the pool waiting.
         if (m_writer)
             m_writer->release();
-        QThreadPool::globalInstance()->waitForDone();
+        if (m_services)
+            m_services->worker().waitForDone();
         m_window.reset();
         m_engine.reset();
         m_services.reset();
@@ -199,7 +199,7 @@ private slots:
         start(std::move(capture), std::make_shared<CairoPdfWriter>());
         QQuickItem *sheet = showSheet();
         QVERIFY(sheet);
-        PaletteSharer sharer;
+        PaletteSharer sharer(&m_services->sharing());
         QSignalSpy handedOver(&sharer, &PaletteSharer::handedOver);
         shareAndWait(sharer, sheet, QStringLiteral("Here's the palette I created:  My Blues!"));
         QCOMPARE(handedOver.count(), 1);
@@ -277,7 +277,7 @@ private slots:
     void sharingAgainReplacesTheOneFile()
     {
         start();
-        PaletteSharer sharer;
+        PaletteSharer sharer(&m_services->sharing());
         QQuickItem *sheet = showSheet(100, 40);
         QVERIFY(sheet);
         shareAndWait(sharer, sheet);
@@ -349,7 +349,7 @@ private slots:
         plant(runtimeFolder(), outside);
 
         start();
-        PaletteSharer sharer;
+        PaletteSharer sharer(&m_services->sharing());
         QSignalSpy failed(&sharer, &PaletteSharer::failed);
         shareAndWait(sharer, showSheet(10, 10));
         QCOMPARE(failed.count(), 1);
@@ -401,7 +401,7 @@ private slots:
             m_writer->failWith("The PDF could not be written");
         QQuickItem *sheet = showSheet(10, 10);
         QVERIFY(sheet);
-        PaletteSharer sharer;
+        PaletteSharer sharer(&m_services->sharing());
         QSignalSpy busy(&sharer, &PaletteSharer::busyChanged);
         QSignalSpy failed(&sharer, &PaletteSharer::failed);
         QSignalSpy finished(&sharer, &PaletteSharer::finished);
@@ -429,7 +429,7 @@ private slots:
         start();
         QQuickItem *sheet = showSheet(10, 10);
         QVERIFY(sheet);
-        PaletteSharer sharer;
+        PaletteSharer sharer(&m_services->sharing());
         QSignalSpy finished(&sharer, &PaletteSharer::finished);
         sharer.share(sheet, QStringLiteral("one"));
         sharer.share(sheet, QStringLiteral("two"));
@@ -450,7 +450,7 @@ private slots:
         m_writer->hold();
         QQuickItem *sheet = showSheet(10, 10);
         QVERIFY(sheet);
-        PaletteSharer sharer;
+        PaletteSharer sharer(&m_services->sharing());
         int ticks = 0;
         QTimer timer;
         connect(&timer, &QTimer::timeout, [&ticks] { ++ticks; });

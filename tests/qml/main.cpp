@@ -6,7 +6,6 @@
 #include "exchange/exchange_reader.h"
 #include "l10n/translation_switcher.h"
 #include "log/log_categories.h"
-#include "models/uuid_v4.h"
 #include "platform/fake_pdf_writer.h"
 #include "platform/fake_share_service.h"
 #include "platform/fake_sheet_capture.h"
@@ -19,7 +18,6 @@
 
 #include <QBuffer>
 #include <QDBusConnection>
-#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QHostAddress>
@@ -72,8 +70,7 @@ public:
     // undefined; returns its key.
     Q_INVOKABLE int add(const QVariant &name, const QString &jsonData)
     {
-        const auto item = std::make_shared<huelark::PaletteItem>(huelark::generateUuidV4(),
-            huelark::DateTime { QDateTime::currentMSecsSinceEpoch() * 1000, false }, false,
+        const auto item = huelark::PaletteItem::createNew(
             name.isNull() || !name.isValid() ? std::nullopt : std::optional(name.toString().toStdString()),
             jsonData.toStdString());
         return int(m_store.store()->appendRecord(item));
@@ -132,8 +129,8 @@ class TestShare : public QObject {
     Q_OBJECT
 
 public:
-    explicit TestShare(huelark::AppServices &services)
-        : m_services(services)
+    explicit TestShare(huelark::SharingServices &sharing)
+        : m_sharing(sharing)
     { }
 
     Q_INVOKABLE void setCaptureFailing(bool failing) { capture().setFailing(failing); }
@@ -158,19 +155,19 @@ public:
 private:
     huelark::FakeSheetCapture &capture()
     {
-        return static_cast<huelark::FakeSheetCapture &>(m_services.sheetCapture());
+        return static_cast<huelark::FakeSheetCapture &>(m_sharing.capture());
     }
     huelark::FakePdfWriter &pdfWriter()
     {
         return const_cast<huelark::FakePdfWriter &>(
-            static_cast<const huelark::FakePdfWriter &>(*m_services.pdfWriter()));
+            static_cast<const huelark::FakePdfWriter &>(*m_sharing.pdfWriter()));
     }
     huelark::FakeShareService &shareService() const
     {
-        return static_cast<huelark::FakeShareService &>(m_services.shareService());
+        return static_cast<huelark::FakeShareService &>(m_sharing.shareService());
     }
 
-    huelark::AppServices &m_services;
+    huelark::SharingServices &m_sharing;
 };
 
 // Files the cases export to and import from (singleton TestFiles of the
@@ -383,7 +380,7 @@ public slots:
         qmlRegisterSingletonInstance("HuelarkTest", 1, 0, "TestStore", m_testStore.get());
         m_services = std::make_unique<huelark::AppServices>(
             *m_preferences, *m_translations, huelark::PlatformServices::fakes(), m_store->store());
-        m_testShare = std::make_unique<TestShare>(*m_services);
+        m_testShare = std::make_unique<TestShare>(m_services->sharing());
         qmlRegisterSingletonInstance("HuelarkTest", 1, 0, "TestShare", m_testShare.get());
         m_testFiles = std::make_unique<TestFiles>(m_folder.filePath(QStringLiteral("files")));
         m_testFiles->clear();

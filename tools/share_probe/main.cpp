@@ -11,7 +11,6 @@
 #include "l10n/translation_switcher.h"
 #include "log/log_categories.h"
 #include "models/palette_item.h"
-#include "models/uuid_v4.h"
 #include "palette/contrast_pairs.h"
 #include "platform/pdf_writer.h"
 #include "platform/platform_services.h"
@@ -22,7 +21,6 @@
 #include "theme/bundled_fonts.h"
 
 #include <QCommandLineParser>
-#include <QDateTime>
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
@@ -72,9 +70,7 @@ std::size_t addPalette(huelark::Store &store)
 {
     const huelark::EntryList entries
         = huelark::generateContrastPairs(0xFF1E88E5, 0xFFFFF8E1, "Choose a second color.");
-    auto item = std::make_shared<huelark::PaletteItem>(huelark::generateUuidV4(),
-        huelark::DateTime { QDateTime::currentMSecsSinceEpoch() * 1000, false }, false, std::string("Probe"),
-        huelark::storedTextFromEntries(entries));
+    const auto item = huelark::PaletteItem::createNew("Probe", huelark::storedTextFromEntries(entries));
     bool written = false;
     store.appendRecord(item, [&written](std::exception_ptr) { written = true; });
     if (!waitUntil([&written] { return written; }, longWaitMs))
@@ -88,16 +84,16 @@ struct Round {
     double shareMs = 0;
 };
 
-Round measureRound(QQuickWindow *window, QQuickItem *page, QQuickItem *sheet, QObject *shareSheet)
+Round measureRound(const huelark::SharingServices &sharing, QQuickWindow *window, QQuickItem *page,
+    QQuickItem *sheet, QObject *shareSheet)
 {
-    huelark::AppServices &services = huelark::AppServices::current();
     Round round;
     QElapsedTimer clock;
 
     QImage captured;
     bool done = false;
     clock.start();
-    services.sheetCapture().capture(sheet, 3.0, std::chrono::milliseconds(0), [&](const QImage &image) {
+    sharing.capture().capture(sheet, 3.0, std::chrono::milliseconds(0), [&](const QImage &image) {
         captured = image;
         done = true;
     });
@@ -106,7 +102,7 @@ Round measureRound(QQuickWindow *window, QQuickItem *page, QQuickItem *sheet, QO
     round.captureMs = double(clock.nsecsElapsed()) / 1e6;
 
     clock.restart();
-    services.pdfWriter()->onePagePdf(captured);
+    sharing.pdfWriter()->onePagePdf(captured);
     round.pdfMs = double(clock.nsecsElapsed()) / 1e6;
 
     // Press share; stop at the first frame drawn with the share sheet open.
@@ -178,7 +174,7 @@ void probe(int rounds)
         << "  round   capture ms   PDF ms   press share to share sheet ms" << Qt::endl;
     std::vector<double> totals;
     for (int i = 1; i <= rounds; ++i) {
-        const Round round = measureRound(window, page, sheet, shareSheet);
+        const Round round = measureRound(services.sharing(), window, page, sheet, shareSheet);
         totals.push_back(round.shareMs);
         out << QStringLiteral("  %1   %2   %3   %4")
                    .arg(i, 5)

@@ -6,6 +6,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -106,6 +107,37 @@ TEST(PaletteData, DecodesEveryUseAfreshKeepingOrderAndIntegers)
 
     EXPECT_THROW(withJson("{}").paletteData(), PaletteFormatError);
     EXPECT_THROW(withJson("").paletteData(), PaletteFormatError);
+}
+
+std::int64_t nowMicroseconds()
+{
+    return std::chrono::duration_cast<std::chrono::microseconds>(
+        std::chrono::system_clock::now().time_since_epoch())
+        .count();
+}
+
+TEST(CreateNew, MakesAnUnflaggedPaletteOfNowInLocalTimeWithAFreshId)
+{
+    const std::int64_t before = nowMicroseconds();
+    const auto named = PaletteItem::createNew("My Blues", "[]");
+    const auto unnamed = PaletteItem::createNew(std::nullopt, R"([{"type":"spacer"}])");
+    const std::int64_t after = nowMicroseconds();
+
+    EXPECT_EQ(named->name(), std::optional<std::string>("My Blues"));
+    EXPECT_EQ(named->jsonData(), "[]");
+    EXPECT_EQ(unnamed->name(), std::nullopt);
+    EXPECT_EQ(unnamed->jsonData(), R"([{"type":"spacer"}])");
+    for (const auto &item : { named, unnamed }) {
+        EXPECT_FALSE(item->flagged());
+        EXPECT_FALSE(item->creationDate().isUtc);
+        const std::int64_t created = item->creationDate().microsecondsSinceEpoch;
+        EXPECT_EQ(created % 1000, 0) << "kept to the millisecond, as the file keeps it";
+        EXPECT_GE(created, before - before % 1000);
+        EXPECT_LE(created, after);
+        EXPECT_EQ(item->id().size(), 36u);
+        EXPECT_FALSE(item->isInStore());
+    }
+    EXPECT_NE(named->id(), unnamed->id());
 }
 
 } // namespace

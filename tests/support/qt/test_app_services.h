@@ -12,8 +12,8 @@
 
 namespace huelark::test {
 
-// The services a screen's state object reaches through AppServices, with
-// English texts, fake desktop services and a palette store of its own in a
+// The services behind the screens as start-up composes them, with English
+// texts, fake desktop services and a palette store of its own in a
 // fresh folder. One per test; it must outlive what it serves.
 class TestAppServices {
 public:
@@ -32,6 +32,7 @@ public:
 
     AppServices &services() { return *m_services; }
     NoticeQueue &notices() { return m_services->notices(); }
+    PaletteLibrary &library() { return m_services->library(); }
     TestPaletteStore &paletteStore() { return *m_store; }
     const std::shared_ptr<Store> &store() const { return m_store->store(); }
 
