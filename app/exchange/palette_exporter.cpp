@@ -123,7 +123,7 @@ void PaletteExporter::exportPalette(
     m_worker->run(writeFile, *known, std::move(palette), path)
         .then(&notices, [self = QPointer(this), notices = &notices, path](const QString &error) {
             if (!error.isEmpty()) {
-                noticeWriteFailed(*notices, "paletteExportFailed", error);
+                noticeWriteFailed(*notices, QT_TRID_NOOP("paletteExportFailed"), error);
                 if (self)
                     emit self->exportFailed(error);
                 return;
@@ -137,7 +137,7 @@ void PaletteExporter::exportPalette(
 
 void PaletteExporter::fail(const QString &reason)
 {
-    noticeWriteFailed(m_library->notices(), "paletteExportFailed", reason);
+    noticeWriteFailed(m_library->notices(), QT_TRID_NOOP("paletteExportFailed"), reason);
     emit exportFailed(reason);
 }
 

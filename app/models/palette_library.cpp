@@ -87,7 +87,7 @@ void PaletteLibrary::save(const QString &name, const EntryList &entries, Saved s
     // The key is kept apart: the palette may be deleted before its write ends.
     const auto key = std::make_shared<std::uint32_t>();
     write(
-        "paletteSaveFailed",
+        QT_TRID_NOOP("paletteSaveFailed"),
         [&item, &key](Store &store, WriteCallback done) { *key = store.appendRecord(item, std::move(done)); },
         [key, saved = std::move(saved)] { saved(int(*key)); }, std::move(failed));
 }
@@ -96,13 +96,13 @@ bool PaletteLibrary::rename(int key, const QString &name, Written renamed, Faile
 {
     const auto item = key >= 0 ? itemAt(std::uint32_t(key)) : nullptr;
     if (!item) {
-        refuse("paletteRenameFailed", QStringLiteral("no palette under key %1").arg(key), failed);
+        refuse(QT_TRID_NOOP("paletteRenameFailed"), QStringLiteral("no palette under key %1").arg(key), failed);
         return false;
     }
     const std::optional<std::string> previous = item->name();
     item->setName(name.toStdString());
     return write(
-        "paletteRenameFailed",
+        QT_TRID_NOOP("paletteRenameFailed"),
         [&item, &previous](Store &store, WriteCallback done) {
             try {
                 store.saveRecord(item, std::move(done));
@@ -119,11 +119,11 @@ std::shared_ptr<PaletteItem> PaletteLibrary::remove(const StoreKey &key)
 {
     const auto item = itemAt(key);
     if (!item) {
-        refuse("paletteDeleteFailed",
+        refuse(QT_TRID_NOOP("paletteDeleteFailed"),
             QStringLiteral("no palette under key %1").arg(QString::fromStdString(describeKey(key))), {});
         return nullptr;
     }
-    const bool issued = write("paletteDeleteFailed",
+    const bool issued = write(QT_TRID_NOOP("paletteDeleteFailed"),
         [&item](Store &store, WriteCallback done) { store.deleteRecord(item, std::move(done)); }, {}, {});
     return issued ? item : nullptr;
 }
@@ -133,7 +133,7 @@ void PaletteLibrary::restore(const StoreKey &key, const std::shared_ptr<PaletteI
     // A delete whose write failed was rolled back: the palette is there already.
     if (item->isInStore())
         return;
-    write("paletteRestoreFailed",
+    write(QT_TRID_NOOP("paletteRestoreFailed"),
         [&key, &item](Store &store, WriteCallback done) { store.putRecord(key, item, std::move(done)); }, {},
         {});
 }

@@ -55,7 +55,7 @@ void recoverFromCopy(const std::weak_ptr<Store> &weakStore, const QPointer<Notic
         records = salvageRecords(*posixFileSystem(), copy, store->codecs());
     } catch (const StoreError &e) {
         // The message names the copy.
-        noticeWriteFailed(*notices, "storeRecoverFailed", QString::fromUtf8(e.what()));
+        noticeWriteFailed(*notices, QT_TRID_NOOP("storeRecoverFailed"), QString::fromUtf8(e.what()));
         return;
     }
     recoverRecords(
@@ -64,7 +64,7 @@ void recoverFromCopy(const std::weak_ptr<Store> &weakStore, const QPointer<Notic
             if (!store || !notices)
                 return;
             if (error)
-                noticeWriteFailed(*notices, "storeRecoverFailed", storeFailureReason(*store, error));
+                noticeWriteFailed(*notices, QT_TRID_NOOP("storeRecoverFailed"), storeFailureReason(*store, error));
             if (!error || recovered > 0) {
                 NoticeQueue::Notice notice;
                 notice.text = qtTrId("storeRecovered", numerusCount(recovered));

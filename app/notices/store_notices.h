@@ -17,6 +17,7 @@ QString storeFailureReason(const Store &store, const std::exception_ptr &error);
 
 // A write the user asked for failed: logged, and shown as the notice
 // `textId` (a text whose %1 takes the reason) long enough to read the path.
+// Callers name the id with QT_TRID_NOOP, so the catalogue tools see it.
 void noticeWriteFailed(NoticeQueue &notices, const char *textId, const QString &reason);
 
 // Tells the user, once notices show, that opening the palette store cut off
