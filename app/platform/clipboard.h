@@ -15,6 +15,9 @@ public:
 
     Q_INVOKABLE virtual void setText(const QString &text) = 0;
     Q_INVOKABLE virtual QString text() const = 0;
+    // The file at `path` for file managers to paste as a copy, and `text` for
+    // everything else.
+    virtual void setFile(const QString &path, const QString &text) = 0;
 };
 
 } // namespace huelark

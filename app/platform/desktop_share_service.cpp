@@ -3,8 +3,9 @@
 namespace huelark {
 
 DesktopShareService::DesktopShareService(
-    QDBusConnection bus, std::chrono::milliseconds timeout, QObject *parent)
+    Clipboard &clipboard, QDBusConnection bus, std::chrono::milliseconds timeout, QObject *parent)
     : ShareService(parent)
+    , m_clipboard(clipboard)
     , m_bus(std::move(bus))
     , m_timeout(timeout)
 { }
@@ -13,7 +14,7 @@ void DesktopShareService::share(const QString &path, const QString &message)
 {
     if (m_sheet)
         m_sheet->dismiss();
-    auto *sheet = new ShareSheetModel(path, message, m_bus, m_timeout, this);
+    auto *sheet = new ShareSheetModel(path, message, m_clipboard, m_bus, m_timeout, this);
     connect(sheet, &ShareSheetModel::closed, this, [this, sheet](const QString &error) {
         if (m_sheet == sheet) {
             m_sheet = nullptr;

@@ -14,13 +14,15 @@ class DesktopShareService final : public ShareService {
     Q_OBJECT
 
 public:
-    explicit DesktopShareService(QDBusConnection bus = QDBusConnection::sessionBus(),
+    // `clipboard` must outlive the service.
+    explicit DesktopShareService(Clipboard &clipboard, QDBusConnection bus = QDBusConnection::sessionBus(),
         std::chrono::milliseconds timeout = ShareSheetModel::defaultTimeout, QObject *parent = nullptr);
 
     void share(const QString &path, const QString &message) override;
     ShareSheetModel *sheet() const override { return m_sheet; }
 
 private:
+    Clipboard &m_clipboard;
     QDBusConnection m_bus;
     std::chrono::milliseconds m_timeout;
     ShareSheetModel *m_sheet = nullptr;

@@ -19,10 +19,11 @@ namespace huelark {
 
 PlatformServices PlatformServices::desktop()
 {
-    return { std::make_unique<SystemClipboard>(), std::make_unique<PortalColorScheme>(),
+    auto clipboard = std::make_unique<SystemClipboard>();
+    auto share = std::make_unique<DesktopShareService>(*clipboard);
+    return { std::move(clipboard), std::make_unique<PortalColorScheme>(),
         std::make_unique<PortalScreenColorPicker>(), std::make_unique<QuickSheetCapture>(),
-        std::make_shared<CairoPdfWriter>(), std::make_unique<DesktopShareService>(),
-        std::make_unique<ApplicationVersionInfo>() };
+        std::make_shared<CairoPdfWriter>(), std::move(share), std::make_unique<ApplicationVersionInfo>() };
 }
 
 PlatformServices PlatformServices::fakes()

@@ -3,7 +3,6 @@
 #include "log/log_categories.h"
 #include "platform/file_copy.h"
 
-#include <QClipboard>
 #include <QDBusMessage>
 #include <QDBusMetaType>
 #include <QDBusPendingCallWatcher>
@@ -11,8 +10,6 @@
 #include <QDBusUnixFileDescriptor>
 #include <QDesktopServices>
 #include <QFileInfo>
-#include <QGuiApplication>
-#include <QMimeData>
 
 #include <cerrno>
 #include <cstring>
@@ -35,11 +32,12 @@ QString reasonOf(const QDBusError &error)
 
 } // namespace
 
-ShareSheetModel::ShareSheetModel(const QString &path, const QString &message, QDBusConnection bus,
-    std::chrono::milliseconds timeout, QObject *parent)
+ShareSheetModel::ShareSheetModel(const QString &path, const QString &message, Clipboard &clipboard,
+    QDBusConnection bus, std::chrono::milliseconds timeout, QObject *parent)
     : QObject(parent)
     , m_path(path)
     , m_message(message)
+    , m_clipboard(clipboard)
     , m_bus(std::move(bus))
     , m_timeout(timeout)
 {
@@ -187,12 +185,7 @@ void ShareSheetModel::copyToClipboard()
 {
     if (m_working || m_closed)
         return;
-    const QUrl file = QUrl::fromLocalFile(m_path);
-    auto *data = new QMimeData;
-    data->setUrls({ file });
-    data->setData(QStringLiteral("x-special/gnome-copied-files"), "copy\n" + file.toEncoded());
-    data->setText(m_message);
-    QGuiApplication::clipboard()->setMimeData(data);
+    m_clipboard.setFile(m_path, m_message);
     close({});
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/clipboard.h"
+
 #include <QDBusConnection>
 #include <QObject>
 #include <QString>
@@ -41,7 +43,7 @@ public:
 
     // `path` is an existing file. A bus that is not connected offers neither
     // e-mail nor the file manager.
-    ShareSheetModel(const QString &path, const QString &message, QDBusConnection bus,
+    ShareSheetModel(const QString &path, const QString &message, Clipboard &clipboard, QDBusConnection bus,
         std::chrono::milliseconds timeout = defaultTimeout, QObject *parent = nullptr);
 
     QString path() const { return m_path; }
@@ -85,6 +87,7 @@ private:
 
     QString m_path;
     QString m_message;
+    Clipboard &m_clipboard;
     QDBusConnection m_bus;
     std::chrono::milliseconds m_timeout;
     bool m_emailAvailable = false;

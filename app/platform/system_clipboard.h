@@ -13,6 +13,7 @@ public:
 
     void setText(const QString &text) override;
     QString text() const override;
+    void setFile(const QString &path, const QString &text) override;
 };
 
 } // namespace huelark

@@ -4,6 +4,8 @@
 #include "environment_guard.h"
 #include "l10n/translation_switcher.h"
 #include "platform/desktop_share_service.h"
+#include "platform/fake_clipboard.h"
+#include "platform/system_clipboard.h"
 #include "prefs/preference_store.h"
 #include "private_session_bus.h"
 #include "startup/app_services.h"
@@ -149,6 +151,7 @@ class TestShareService : public QObject {
     int m_connections = 0;
     std::unique_ptr<QTemporaryDir> m_folder;
     QString m_file;
+    FakeClipboard m_clipboard;
 
     QDBusConnection connect() { return m_bus.connect(QStringLiteral("c%1").arg(++m_connections)); }
 
@@ -200,7 +203,7 @@ private slots:
             email = std::make_unique<FakeEmailPortal>(connect(), Answer::Reply);
         if (fileManager)
             files = std::make_unique<FakeFileManager>(connect(), Answer::Reply);
-        DesktopShareService service(connect(), answerTimeout);
+        DesktopShareService service(m_clipboard, connect(), answerTimeout);
         ShareSheetModel *sheet = openSheet(service);
         QVERIFY(sheet);
         QCOMPARE(sheet->emailAvailable(), portal);
@@ -218,7 +221,7 @@ private slots:
     void sendsTheFileByEmail()
     {
         FakeEmailPortal portal(connect(), Answer::Reply);
-        DesktopShareService service(connect(), answerTimeout);
+        DesktopShareService service(m_clipboard, connect(), answerTimeout);
         QSignalSpy finished(&service, &ShareService::finished);
         QSignalSpy sheetChanged(&service, &ShareService::sheetChanged);
         ShareSheetModel *sheet = openSheet(service);
@@ -236,7 +239,7 @@ private slots:
     void showsTheFileInTheFileManager()
     {
         FakeFileManager fileManager(connect(), Answer::Reply);
-        DesktopShareService service(connect(), answerTimeout);
+        DesktopShareService service(m_clipboard, connect(), answerTimeout);
         QSignalSpy finished(&service, &ShareService::finished);
         ShareSheetModel *sheet = openSheet(service);
         QVERIFY(sheet);
@@ -269,7 +272,7 @@ private slots:
         // Short enough for the test; the desktop's answers to the first
         // questions come at once.
         DesktopShareService service(
-            connect(), std::chrono::milliseconds(answer == Answer::Never ? 300 : 5000));
+            m_clipboard, connect(), std::chrono::milliseconds(answer == Answer::Never ? 300 : 5000));
         QSignalSpy failed(&service, &ShareService::failed);
         QSignalSpy finished(&service, &ShareService::finished);
         ShareSheetModel *sheet = openSheet(service);
@@ -289,7 +292,7 @@ private slots:
 
     void withoutABusTheLocalActionsRemain()
     {
-        DesktopShareService service(QDBusConnection(QStringLiteral("no bus")), answerTimeout);
+        DesktopShareService service(m_clipboard, QDBusConnection(QStringLiteral("no bus")), answerTimeout);
         QSignalSpy finished(&service, &ShareService::finished);
         service.share(m_file, QStringLiteral("Hi"));
         ShareSheetModel *sheet = service.sheet();
@@ -302,6 +305,16 @@ private slots:
         QVERIFY(finished.isEmpty());
         sheet->copyToClipboard();
         QCOMPARE(finished.count(), 1);
+        QCOMPARE(m_clipboard.file(), m_file);
+        QCOMPARE(m_clipboard.text(), QStringLiteral("Hi"));
+    }
+
+    // What the desktop's clipboard holds for a copied file: file managers
+    // paste the file, everything else the text.
+    void theSystemClipboardOffersTheFileAndTheText()
+    {
+        SystemClipboard clipboard;
+        clipboard.setFile(m_file, QStringLiteral("Hi"));
         const QMimeData *copied = QGuiApplication::clipboard()->mimeData();
         QVERIFY(copied);
         QCOMPARE(copied->urls(), QList<QUrl> { QUrl::fromLocalFile(m_file) });
@@ -314,7 +327,7 @@ private slots:
     {
         ViewerSpy viewer;
         QDesktopServices::setUrlHandler(QStringLiteral("file"), &viewer, "open");
-        DesktopShareService service(connect(), answerTimeout);
+        DesktopShareService service(m_clipboard, connect(), answerTimeout);
         QSignalSpy finished(&service, &ShareService::finished);
         service.share(m_file, QStringLiteral("Hi"));
         service.sheet()->openInViewer();
@@ -359,7 +372,7 @@ private slots:
         const QUrl url = planted == "remote" ? QUrl(QStringLiteral("https://example.org/p.pdf"))
                                              : QUrl::fromLocalFile(destination);
 
-        DesktopShareService service(QDBusConnection(QStringLiteral("no bus")), answerTimeout);
+        DesktopShareService service(m_clipboard, QDBusConnection(QStringLiteral("no bus")), answerTimeout);
         QSignalSpy finished(&service, &ShareService::finished);
         QSignalSpy failed(&service, &ShareService::failed);
         service.share(m_file, QStringLiteral("Hi"));
@@ -387,7 +400,8 @@ private slots:
         QQuickStyle::setStyle(QStringLiteral("Material"));
         PreferenceStore preferences = PreferenceStore::unsaved();
         PlatformServices platform = PlatformServices::fakes();
-        platform.shareService = std::make_unique<DesktopShareService>(connect(), answerTimeout);
+        platform.shareService
+            = std::make_unique<DesktopShareService>(*platform.clipboard, connect(), answerTimeout);
         AppServices services(preferences, *m_translations, std::move(platform));
         ShareService &service = services.shareService();
         QSignalSpy finished(&service, &ShareService::finished);

@@ -129,8 +129,9 @@ class TestShare : public QObject {
     Q_OBJECT
 
 public:
-    explicit TestShare(huelark::SharingServices &sharing)
+    TestShare(huelark::SharingServices &sharing, huelark::Clipboard &clipboard)
         : m_sharing(sharing)
+        , m_clipboard(clipboard)
     { }
 
     Q_INVOKABLE void setCaptureFailing(bool failing) { capture().setFailing(failing); }
@@ -146,7 +147,7 @@ public:
     // desktop share service would open it.
     Q_INVOKABLE huelark::ShareSheetModel *openSheet(const QString &path, const QString &message)
     {
-        auto *sheet = new huelark::ShareSheetModel(path, message,
+        auto *sheet = new huelark::ShareSheetModel(path, message, m_clipboard,
             QDBusConnection(QStringLiteral("huelark-test-no-bus")), huelark::ShareSheetModel::defaultTimeout,
             this);
         return sheet;
@@ -168,6 +169,7 @@ private:
     }
 
     huelark::SharingServices &m_sharing;
+    huelark::Clipboard &m_clipboard;
 };
 
 // Files the cases export to and import from (singleton TestFiles of the
@@ -380,7 +382,7 @@ public slots:
         qmlRegisterSingletonInstance("HuelarkTest", 1, 0, "TestStore", m_testStore.get());
         m_services = std::make_unique<huelark::AppServices>(
             *m_preferences, *m_translations, huelark::PlatformServices::fakes(), m_store->store());
-        m_testShare = std::make_unique<TestShare>(m_services->sharing());
+        m_testShare = std::make_unique<TestShare>(m_services->sharing(), m_services->clipboard());
         qmlRegisterSingletonInstance("HuelarkTest", 1, 0, "TestShare", m_testShare.get());
         m_testFiles = std::make_unique<TestFiles>(m_folder.filePath(QStringLiteral("files")));
         m_testFiles->clear();
