@@ -7,8 +7,9 @@ import Huelark
 import Huelark.Services
 
 // One saved palette: its name in the title bar, its entries as rows, and
-// from the title bar renaming it, exporting it to a file and sharing it. The sheet that a share
-// captures lies fully laid out beneath the visible list.
+// from the title bar renaming it, exporting it to a file and sharing it. The
+// list builds only the rows in view; the sheet that a share captures exists
+// only while sharing.
 Page {
     id: root
     objectName: "paletteDetailPage"
@@ -28,12 +29,21 @@ Page {
     }
 
     function share() {
-        sharer.share(sheet, root.shareMessage);
+        if (sharer.busy)
+            return;
+        // A new sheet each time: it lays out its pages from the first.
+        sheetLoader.active = false;
+        sheetLoader.active = true;
+        sharer.share(sheetLoader.item, root.shareMessage);
     }
 
     PaletteSharer {
         id: sharer
         objectName: "sharer"
+        onBusyChanged: {
+            if (!sharer.busy)
+                sheetLoader.active = false;
+        }
     }
 
     PaletteExporter {
@@ -77,21 +87,18 @@ Page {
         ]
     }
 
-    // Beneath: the sheet at the window's width and its full height, painted
-    // but never seen.
-    Flickable {
-        objectName: "sheetArea"
-        anchors.fill: parent
-        interactive: false
-        contentWidth: sheet.width
-        contentHeight: sheet.height
-
-        PaletteShareableWidget {
-            id: sheet
+    // Beneath, only while sharing: the sheet at the window's width, laid
+    // out a page at a time for the capture, never seen.
+    Loader {
+        id: sheetLoader
+        objectName: "sheetLoader"
+        active: false
+        sourceComponent: PaletteShareableWidget {
             objectName: "sheet"
             entries: record.entries
             title: record.name
             sheetWidth: root.Window.width
+            maxPageHeight: sharer.maxPageHeight
         }
     }
 
@@ -107,6 +114,7 @@ Page {
             anchors.margins: Metrics.pageMargin
             clip: true
             boundsBehavior: Flickable.StopAtBounds
+            reuseItems: true
             model: record.entries
             delegate: PaletteEntryDelegates {}
             ScrollBar.vertical: ScrollBar {}
