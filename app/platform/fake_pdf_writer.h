@@ -27,8 +27,12 @@ public:
 
     void failWith(const std::string &text) { m_failure = text; }
     void hold() { m_held = true; }
-    // Lets one held document finish.
-    void release() { m_gate.release(); }
+    // Lets a held document finish; later ones are not held.
+    void release()
+    {
+        m_held = false;
+        m_gate.release();
+    }
     // True once a document has been started (on whatever thread).
     bool entered() const { return m_entered; }
 
@@ -66,7 +70,7 @@ private:
     };
 
     std::optional<std::string> m_failure;
-    bool m_held = false;
+    std::atomic<bool> m_held = false;
     mutable QSemaphore m_gate;
     mutable std::atomic<bool> m_entered = false;
 };

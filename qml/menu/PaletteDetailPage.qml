@@ -31,10 +31,7 @@ Page {
     function share() {
         if (sharer.busy)
             return;
-        // A new sheet each time: it lays out its pages from the first.
-        sheetLoader.active = false;
-        sheetLoader.active = true;
-        sharer.share(sheetLoader.item, root.shareMessage);
+        sharer.share(root.createSheet(), root.shareMessage);
     }
 
     PaletteSharer {
@@ -42,7 +39,7 @@ Page {
         objectName: "sharer"
         onBusyChanged: {
             if (!sharer.busy)
-                sheetLoader.active = false;
+                root.dropSheet();
         }
     }
 
@@ -89,17 +86,34 @@ Page {
 
     // Beneath, only while sharing: the sheet at the window's width, laid
     // out a page at a time for the capture, never seen.
-    Loader {
-        id: sheetLoader
-        objectName: "sheetLoader"
-        active: false
-        sourceComponent: PaletteShareableWidget {
+    property PaletteShareableWidget sheet: null
+
+    Item {
+        id: sheetHolder
+    }
+
+    Component {
+        id: sheetComponent
+        PaletteShareableWidget {
             objectName: "sheet"
             entries: record.entries
             title: record.name
             sheetWidth: root.Window.width
             maxPageHeight: sharer.maxPageHeight
         }
+    }
+
+    // A new sheet, which lays out its pages from the first.
+    function createSheet() {
+        root.dropSheet();
+        root.sheet = sheetComponent.createObject(sheetHolder);
+        return root.sheet;
+    }
+
+    function dropSheet() {
+        if (root.sheet)
+            root.sheet.destroy();
+        root.sheet = null;
     }
 
     // On top: the page's own list of the same rows.

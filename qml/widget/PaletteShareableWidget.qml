@@ -1,4 +1,3 @@
-pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import Huelark
@@ -36,12 +35,22 @@ Item {
         if (pager.done)
             return false;
         const first = pager.count === 0;
-        const top = first ? rows.headerItem.y : pager.bottom;
-        const limit = top + root.maxPageHeight - 2 * root.inset;
-        // Only the rows this tall a view needs are built, from the reused ones.
-        rows.height = limit - top;
+        const footerOnly = !first && pager.nextIndex === rows.count;
+        // Only the rows this tall a view needs are built, from the reused
+        // ones. The page starts at its first row as laid out now: the view
+        // places rows anew when it moves far.
+        rows.height = root.maxPageHeight - 2 * root.inset;
+        if (first)
+            rows.positionViewAtBeginning();
+        else if (footerOnly)
+            rows.positionViewAtEnd();
+        else
+            rows.positionViewAtIndex(pager.nextIndex, ListView.Beginning);
+        rows.forceLayout();
+        const top = first ? rows.headerItem.y : footerOnly ? rows.footerItem.y : rows.itemAtIndex(pager.nextIndex).y;
         rows.contentY = top;
         rows.forceLayout();
+        const limit = top + rows.height;
         let bottom = first ? rows.headerItem.y + rows.headerItem.height : top;
         let index = pager.nextIndex;
         for (; index < rows.count; ++index) {
@@ -64,7 +73,6 @@ Item {
         }
         rows.height = bottom - top;
         pager.nextIndex = index;
-        pager.bottom = bottom;
         pager.count += 1;
         return true;
     }
@@ -73,7 +81,6 @@ Item {
         id: pager
         property int count: 0
         property int nextIndex: 0
-        property real bottom: 0
         property bool done: false
     }
 
@@ -101,7 +108,7 @@ Item {
             }
 
             header: Column {
-                width: ListView.view.width
+                width: rows.width
                 bottomPadding: 16
                 Label {
                     objectName: "heading"
@@ -116,7 +123,7 @@ Item {
             }
 
             footer: Item {
-                width: ListView.view.width
+                width: rows.width
                 height: footer.height + 16
                 Row {
                     id: footer
