@@ -50,7 +50,7 @@ Q_IMPORT_QML_PLUGIN(Huelark_ServicesPlugin)
 namespace {
 
 // A share on a busy machine may take seconds.
-constexpr int longWaitMs = 30000;
+constexpr int longWaitMs = 180000;
 
 const char *const windowQml = R"(
 import QtQuick
