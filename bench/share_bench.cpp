@@ -1,6 +1,7 @@
-// The PDF step of sharing, on an image like a captured palette sheet: 440 ×
+// The PDF step of sharing, on an image like a captured palette page: 440 ×
 // 1680 units at three pixels a unit, white, with nine colored cards and their
-// text. The capture itself needs a shown window: huelark_share_probe times it.
+// text, added as one page to a document whose bytes are dropped. The capture
+// itself needs a shown window: huelark_share_probe times it.
 #include "platform/cairo_pdf_writer.h"
 
 #include <benchmark/benchmark.h>
@@ -36,20 +37,24 @@ QImage sheetLikeImage(QImage::Format format)
     return image;
 }
 
-void onePagePdf(benchmark::State &state, QImage::Format format)
+void pdfPage(benchmark::State &state, QImage::Format format)
 {
     const QImage image = sheetLikeImage(format);
     const huelark::CairoPdfWriter writer;
-    for (auto _ : state)
-        benchmark::DoNotOptimize(writer.onePagePdf(image));
+    std::size_t bytes = 0;
+    for (auto _ : state) {
+        const auto document = writer.begin([&bytes](const char *, std::size_t size) { bytes += size; });
+        document->addPage(image);
+        document->finish();
+    }
+    benchmark::DoNotOptimize(bytes);
     state.SetLabel(std::to_string(image.width()) + " x " + std::to_string(image.height()) + " px");
 }
 
 // The grab of the software scene graph gives premultiplied ARGB; an opaque
 // image skips cairo's look for transparency.
-BENCHMARK_CAPTURE(onePagePdf, premultiplied, QImage::Format_ARGB32_Premultiplied)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(onePagePdf, opaque, QImage::Format_RGB32)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(pdfPage, premultiplied, QImage::Format_ARGB32_Premultiplied)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(pdfPage, opaque, QImage::Format_RGB32)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -4,11 +4,11 @@
 
 namespace huelark {
 
-// cairo's PDF surface: the image goes in Flate-compressed, never re-encoded
+// cairo's PDF surface: each image goes in Flate-compressed, never re-encoded
 // lossily, so the swatches keep their exact colors.
 class CairoPdfWriter final : public PdfWriter {
 public:
-    QByteArray onePagePdf(const QImage &image) const override;
+    std::unique_ptr<PdfDocument> begin(Sink sink) const override;
 };
 
 } // namespace huelark

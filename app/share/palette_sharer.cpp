@@ -7,33 +7,22 @@
 #include "platform/sheet_capture.h"
 #include "runtime/worker_executor.h"
 #include "share/private_share_file.h"
+#include "share/shared_pdf.h"
 #include "share/sharing_services.h"
 
 #include <QFutureWatcher>
 #include <QQuickItem>
 
 namespace huelark {
-namespace {
 
-// What the worker gives back: the file's path, or why there is none.
-struct Written {
+// What the worker's steps share; only the step running touches it. The PDF
+// is dropped inside a step, so its file is gone when that step ends.
+struct PaletteSharer::Job {
+    std::unique_ptr<SharedPdf> pdf;
+    bool failed = false;
     QString path;
-    QString error;
+    int pages = 0;
 };
-
-Written writtenPdf(const std::shared_ptr<const PdfWriter> &writer, const QImage &image)
-{
-    try {
-        const QByteArray pdf = writer->onePagePdf(image);
-        return {
-            writePrivateShareFile(privateShareFolder(), QString::fromLatin1(PaletteSharer::fileName), pdf), {}
-        };
-    } catch (const std::exception &error) {
-        return { {}, QString::fromStdString(error.what()) };
-    }
-}
-
-} // namespace
 
 PaletteSharer::PaletteSharer(QObject *parent)
     : QObject(parent)
@@ -52,6 +41,11 @@ void PaletteSharer::setServices(SharingServices *services)
     emit servicesChanged();
 }
 
+PaletteSharer::~PaletteSharer()
+{
+    dropPdf();
+}
+
 void PaletteSharer::share(QQuickItem *sheet, const QString &message)
 {
     if (m_busy) {
@@ -64,34 +58,110 @@ void PaletteSharer::share(QQuickItem *sheet, const QString &message)
     }
     setBusy(true);
     m_sinceShare.start();
+    m_sheet = sheet;
+    m_message = message;
+    m_job = std::make_shared<Job>();
+    m_pagesWriting = 0;
+    m_captureWaiting = false;
+    runStep([writer = m_services->pdfWriter()](Job &job) {
+        job.pdf = std::make_unique<SharedPdf>(
+            *writer, privateShareFolder(), QString::fromLatin1(PaletteSharer::fileName));
+    });
+    capturePage(captureDelay);
+}
+
+void PaletteSharer::runStep(Step step, std::function<void(const QString &error)> then)
+{
+    const std::shared_ptr<Job> job = m_job;
+    auto *watcher = new QFutureWatcher<QString>(this);
+    connect(watcher, &QFutureWatcher<QString>::finished, this, [this, watcher, job, then = std::move(then)] {
+        watcher->deleteLater();
+        const QString error = watcher->result();
+        if (m_job != job)
+            return;
+        if (!error.isEmpty())
+            fail(error);
+        else if (then)
+            then(error);
+    });
+    // The worker runs jobs one at a time in the order given, so a share's
+    // first step comes after the last of the share before.
+    watcher->setFuture(m_services->worker().run([job, step = std::move(step)] {
+        if (job->failed)
+            return QString();
+        try {
+            step(*job);
+            return QString();
+        } catch (const std::exception &failure) {
+            job->failed = true;
+            job->pdf.reset();
+            return QString::fromStdString(failure.what());
+        }
+    }));
+}
+
+void PaletteSharer::capturePage(std::chrono::milliseconds delay)
+{
+    QVariant more;
+    if (!m_sheet || !QMetaObject::invokeMethod(m_sheet, "nextPage", Q_RETURN_ARG(QVariant, more))) {
+        fail(QStringLiteral("Exception: ") + qtTrId("screenshotFailed"));
+        return;
+    }
+    if (!more.toBool()) {
+        finishPdf();
+        return;
+    }
+    auto *page = m_sheet->property("page").value<QQuickItem *>();
     m_services->capture().capture(
-        sheet, pixelRatio, captureDelay, [self = QPointer(this), message](const QImage &image) {
-            if (!self)
+        page, pixelRatio, delay, [self = QPointer(this), job = m_job](const QImage &image) {
+            if (!self || self->m_job != job)
                 return;
             if (image.isNull())
                 self->fail(QStringLiteral("Exception: ") + qtTrId("screenshotFailed"));
             else
-                self->writePdf(image, message);
+                self->addPage(image);
         });
 }
 
-void PaletteSharer::writePdf(const QImage &image, const QString &message)
+// The next page is captured while this one is written, unless one is
+// written already: memory holds two pages at most.
+void PaletteSharer::addPage(const QImage &image)
 {
-    auto *watcher = new QFutureWatcher<Written>(this);
-    connect(watcher, &QFutureWatcher<Written>::finished, this, [this, watcher, message] {
-        watcher->deleteLater();
-        const Written written = watcher->result();
-        if (written.path.isEmpty())
-            fail(written.error);
-        else
-            handOver(written.path, message);
-    });
-    watcher->setFuture(m_services->worker().run(writtenPdf, m_services->pdfWriter(), image));
+    ++m_pagesWriting;
+    runStep(
+        [image](Job &job) {
+            job.pdf->addPage(image);
+            ++job.pages;
+        },
+        [this](const QString &) {
+            --m_pagesWriting;
+            if (std::exchange(m_captureWaiting, false))
+                capturePage(std::chrono::milliseconds(0));
+        });
+    if (m_pagesWriting < 2)
+        capturePage(std::chrono::milliseconds(0));
+    else
+        m_captureWaiting = true;
 }
 
-void PaletteSharer::handOver(const QString &path, const QString &message)
+void PaletteSharer::finishPdf()
 {
-    qCInfo(lcPalette).noquote() << "PDF written in" << m_sinceShare.elapsed() << "ms:" << path;
+    const std::shared_ptr<Job> job = m_job;
+    runStep(
+        [](Job &job) {
+            job.path = job.pdf->finish();
+            job.pdf.reset();
+        },
+        [this, job](const QString &) {
+            qCInfo(lcPalette).noquote() << "PDF of" << job->pages << "pages written in"
+                                        << m_sinceShare.elapsed() << "ms:" << job->path;
+            m_job.reset();
+            handOver(job->path);
+        });
+}
+
+void PaletteSharer::handOver(const QString &path)
+{
     setBusy(false);
     ShareService &service = m_services->shareService();
     const auto endShare = [this] {
@@ -107,16 +177,27 @@ void PaletteSharer::handOver(const QString &path, const QString &message)
         fail(reason);
     });
     emit handedOver(path);
-    service.share(path, message);
+    service.share(path, m_message);
 }
 
 void PaletteSharer::fail(const QString &reason)
 {
     qCWarning(lcPalette).noquote() << "Sharing failed:" << reason;
+    dropPdf();
     const QString text = qtTrId("sharingError") + QLatin1Char(' ') + reason;
     m_services->notices().showLong(text);
     setBusy(false);
     emit failed(text);
+}
+
+// A PDF still being written is dropped after the worker's steps before,
+// and its file with it.
+void PaletteSharer::dropPdf()
+{
+    if (!m_job)
+        return;
+    runStep([](Job &job) { job.pdf.reset(); });
+    m_job.reset();
 }
 
 void PaletteSharer::setBusy(bool busy)

@@ -19,6 +19,8 @@ namespace {
 
 constexpr mode_t privateFolderMode = 0700;
 constexpr mode_t privateFileMode = 0600;
+// cairo writes in small pieces; the disk sees larger ones.
+constexpr qsizetype bufferSize = 1 << 20;
 
 [[noreturn]] void failWriting(const QString &path, int error)
 {
@@ -76,49 +78,81 @@ QString privateShareFolder()
     return ensurePrivateFolder(QDir(support).filePath(QStringLiteral("share")));
 }
 
-QString writePrivateShareFile(const QString &folder, const QString &name, const QByteArray &bytes)
+PrivateShareFile::PrivateShareFile(const QString &folder, const QString &name)
+    : m_path(QDir(folder).filePath(name))
+    , m_name(QFile::encodeName(name))
 {
-    const QString path = QDir(folder).filePath(name);
     // The folder is opened once and checked through its descriptor, so it
     // cannot be swapped for a link between the check and the write.
-    const UniqueFd directory(
+    m_folder.emplace(
         ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
-    if (directory.get() < 0) {
+    if (!m_folder->valid()) {
         if (errno == ELOOP || errno == ENOTDIR)
             failUnsafeFolder(folder);
         failWriting(folder, errno);
     }
     struct stat folderStatus { };
-    if (::fstat(directory.get(), &folderStatus) != 0)
+    if (::fstat(m_folder->get(), &folderStatus) != 0)
         failWriting(folder, errno);
     if (!isPrivateFolder(folderStatus))
         failUnsafeFolder(folder);
 
     // O_NONBLOCK: a FIFO planted there fails instead of blocking the open.
-    UniqueFd file(::openat(directory.get(), QFile::encodeName(name).constData(),
+    m_file.emplace(::openat(m_folder->get(), m_name.constData(),
         O_WRONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK, privateFileMode));
-    if (file.get() < 0) {
+    if (!m_file->valid()) {
         if (errno == ELOOP)
-            throw ShareFileError(qtTrId("shareFileIsLink").arg(path).toStdString());
-        failWriting(path, errno);
+            throw ShareFileError(qtTrId("shareFileIsLink").arg(m_path).toStdString());
+        failWriting(m_path, errno);
     }
     struct stat fileStatus { };
-    if (::fstat(file.get(), &fileStatus) != 0)
-        failWriting(path, errno);
+    if (::fstat(m_file->get(), &fileStatus) != 0)
+        failWriting(m_path, errno);
     if (!S_ISREG(fileStatus.st_mode) || fileStatus.st_uid != ::geteuid())
-        throw ShareFileError(qtTrId("shareFileNotPlain").arg(path).toStdString());
-    if (::ftruncate(file.get(), 0) != 0)
-        failWriting(path, errno);
-    try {
-        writeAll(file.get(),
-            { reinterpret_cast<const std::uint8_t *>(bytes.constData()), std::size_t(bytes.size()) }, 0,
-            QFile::encodeName(path).toStdString());
-    } catch (const IoError &error) {
-        failWriting(path, error.code());
+        throw ShareFileError(qtTrId("shareFileNotPlain").arg(m_path).toStdString());
+    if (::ftruncate(m_file->get(), 0) != 0)
+        failWriting(m_path, errno);
+    m_buffer.reserve(bufferSize);
+}
+
+PrivateShareFile::~PrivateShareFile()
+{
+    // Only a file this object opened and checked gets here: a constructor
+    // that threw runs no destructor.
+    if (!m_committed)
+        ::unlinkat(m_folder->get(), m_name.constData(), 0);
+}
+
+void PrivateShareFile::write(const char *data, std::size_t size)
+{
+    if (m_buffer.size() + qsizetype(size) > bufferSize) {
+        writeOut(m_buffer.constData(), std::size_t(m_buffer.size()));
+        m_buffer.resize(0);
     }
-    if (file.close() != 0)
-        failWriting(path, errno);
-    return path;
+    if (qsizetype(size) >= bufferSize)
+        writeOut(data, size);
+    else
+        m_buffer.append(data, qsizetype(size));
+}
+
+void PrivateShareFile::commit()
+{
+    writeOut(m_buffer.constData(), std::size_t(m_buffer.size()));
+    m_buffer.resize(0);
+    if (m_file->close() != 0)
+        failWriting(m_path, errno);
+    m_committed = true;
+}
+
+void PrivateShareFile::writeOut(const char *data, std::size_t size)
+{
+    try {
+        writeAll(m_file->get(), { reinterpret_cast<const std::uint8_t *>(data), size }, m_written,
+            QFile::encodeName(m_path).toStdString());
+    } catch (const IoError &error) {
+        failWriting(m_path, error.code());
+    }
+    m_written += size;
 }
 
 } // namespace huelark

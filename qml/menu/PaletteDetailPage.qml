@@ -7,8 +7,9 @@ import Huelark
 import Huelark.Services
 
 // One saved palette: its name in the title bar, its entries as rows, and
-// from the title bar renaming it, exporting it to a file and sharing it. The sheet that a share
-// captures lies fully laid out beneath the visible list.
+// from the title bar renaming it, exporting it to a file and sharing it. The
+// list builds only the rows in view; the sheet that a share captures exists
+// only while sharing.
 Page {
     id: root
     objectName: "paletteDetailPage"
@@ -29,13 +30,19 @@ Page {
     }
 
     function share() {
-        sharer.share(sheet, root.shareMessage);
+        if (sharer.busy)
+            return;
+        sharer.share(root.createSheet(), root.shareMessage);
     }
 
     PaletteSharer {
         id: sharer
         objectName: "sharer"
         services: SharingServices
+        onBusyChanged: {
+            if (!sharer.busy)
+                root.dropSheet();
+        }
     }
 
     PaletteExporter {
@@ -81,22 +88,36 @@ Page {
         ]
     }
 
-    // Beneath: the sheet at the window's width and its full height, painted
-    // but never seen.
-    Flickable {
-        objectName: "sheetArea"
-        anchors.fill: parent
-        interactive: false
-        contentWidth: sheet.width
-        contentHeight: sheet.height
+    // Beneath, only while sharing: the sheet at the window's width, laid
+    // out a page at a time for the capture, never seen.
+    property PaletteShareableWidget sheet: null
 
+    Item {
+        id: sheetHolder
+    }
+
+    Component {
+        id: sheetComponent
         PaletteShareableWidget {
-            id: sheet
             objectName: "sheet"
             entries: record.entries
             title: record.name
             sheetWidth: root.Window.width
+            maxPageHeight: sharer.maxPageHeight
         }
+    }
+
+    // A new sheet, which lays out its pages from the first.
+    function createSheet() {
+        root.dropSheet();
+        root.sheet = sheetComponent.createObject(sheetHolder);
+        return root.sheet;
+    }
+
+    function dropSheet() {
+        if (root.sheet)
+            root.sheet.destroy();
+        root.sheet = null;
     }
 
     // On top: the page's own list of the same rows.
@@ -111,6 +132,7 @@ Page {
             anchors.margins: Metrics.pageMargin
             clip: true
             boundsBehavior: Flickable.StopAtBounds
+            reuseItems: true
             model: record.entries
             delegate: PaletteEntryDelegates {}
             ScrollBar.vertical: ScrollBar {}

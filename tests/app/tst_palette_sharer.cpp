@@ -26,8 +26,12 @@
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
+#include <csignal>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -63,6 +67,28 @@ QString runTool(const QString &tool, const QStringList &arguments)
             .arg(tool, QString::fromLocal8Bit(process.readAllStandardError()));
     return QString::fromUtf8(process.readAllStandardOutput());
 }
+
+// While it lives, no file of this process grows past `bytes`: a write
+// beyond fails with EFBIG, as one on a full disk fails with ENOSPC.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        ::getrlimit(RLIMIT_FSIZE, &m_before);
+        m_signal = std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit { bytes, m_before.rlim_max };
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit()
+    {
+        ::setrlimit(RLIMIT_FSIZE, &m_before);
+        std::signal(SIGXFSZ, m_signal);
+    }
+
+private:
+    rlimit m_before {};
+    void (*m_signal)(int) = nullptr;
+};
 
 mode_t modeOf(const QString &path)
 {
@@ -111,10 +137,11 @@ class TestPaletteSharer : public QObject {
         m_services = std::make_unique<AppServices>(m_preferences, *m_translations, std::move(platform));
     }
 
-    // A shown window holding a sheet of `width` × `height` with nine stripes
-    // of color, like a palette; the window is shorter than the sheet, as
-    // the detail screen's is.
-    QQuickItem *showSheet(qreal width = 800, qreal height = 1000)
+    // A shown window holding a sheet `width` wide whose pages are
+    // `heights` tall, each with nine stripes of color and a line of text,
+    // like a palette; the window is shorter than a page, as the detail
+    // screen's is. Gives the sheet, whose item `page` is captured.
+    QQuickItem *showSheet(qreal width = 800, const QList<qreal> &heights = { 1000 })
     {
         m_engine = std::make_unique<QQmlEngine>();
         QQmlComponent component(m_engine.get());
@@ -123,18 +150,38 @@ class TestPaletteSharer : public QObject {
             Window {
                 property alias sheet: sheet
                 width: 800; height: 600; visible: true
-                Rectangle {
+                Item {
                     id: sheet
-                    color: "white"
-                    Column {
-                        anchors.fill: parent
-                        anchors.margins: 16
-                        Repeater {
-                            model: 9
-                            Rectangle {
-                                required property int index
-                                width: parent.width; height: (sheet.height - 32) / 9
-                                color: Qt.hsla(index / 9, 0.7, 0.5, 1)
+                    property alias page: page
+                    property var heights: []
+                    property int shown: 0
+                    function nextPage() {
+                        if (shown === heights.length)
+                            return false;
+                        page.height = heights[shown++];
+                        return true;
+                    }
+                    width: page.width
+                    clip: true
+                    Rectangle {
+                        id: page
+                        color: "white"
+                        Column {
+                            anchors.fill: parent
+                            anchors.margins: 16
+                            Repeater {
+                                model: 9
+                                Rectangle {
+                                    required property int index
+                                    width: parent.width; height: (page.height - 32) / 9
+                                    radius: 12
+                                    color: Qt.hsla(index / 9, 0.7, 0.5, 1)
+                                    Text {
+                                        anchors.centerIn: parent
+                                        text: "Color " + parent.index + " #1E88E5"
+                                        font.pixelSize: 17
+                                    }
+                                }
                             }
                         }
                     }
@@ -145,8 +192,34 @@ class TestPaletteSharer : public QObject {
         if (!m_window)
             qWarning() << component.errors();
         auto *sheet = m_window->property("sheet").value<QQuickItem *>();
-        sheet->setSize({ width, height });
+        QVariantList pages;
+        for (const qreal height : heights)
+            pages.append(height);
+        sheet->setProperty("heights", pages);
+        pageOf(sheet)->setWidth(width);
         return QTest::qWaitForWindowExposed(qobject_cast<QQuickWindow *>(m_window.get())) ? sheet : nullptr;
+    }
+
+    static QQuickItem *pageOf(QQuickItem *sheet) { return sheet->property("page").value<QQuickItem *>(); }
+
+    // The page of a one-page sheet, laid out, to capture on its own.
+    QQuickItem *showPage(qreal width, qreal height)
+    {
+        QQuickItem *sheet = showSheet(width, { height });
+        if (!sheet)
+            return nullptr;
+        QMetaObject::invokeMethod(sheet, "nextPage");
+        return pageOf(sheet);
+    }
+
+    static std::optional<QImage> captured(SheetCapture &capture, QQuickItem *item)
+    {
+        std::optional<QImage> image;
+        capture.capture(
+            item, 3.0, std::chrono::milliseconds(20), [&image](const QImage &result) { image = result; });
+        if (!QTest::qWaitFor([&image] { return image.has_value(); }, 30000))
+            return std::nullopt;
+        return image;
     }
 
     // Shares and waits for the end of the flow on this side of the share
@@ -230,7 +303,7 @@ private slots:
         QCOMPARE(
             extracted.convertToFormat(QImage::Format_RGB32), captured.convertToFormat(QImage::Format_RGB32));
         // What was captured is the sheet: a stripe's color at its middle.
-        QCOMPARE(captured.pixelColor(1200, 48 + 150).rgb(), QColor::fromHslF(0, 0.7, 0.5).rgb());
+        QCOMPARE(captured.pixelColor(100, 48 + 150).rgb(), QColor::fromHslF(0, 0.7, 0.5).rgb());
     }
 
     void captureSizes_data()
@@ -247,12 +320,10 @@ private slots:
         QFETCH(QSizeF, sheet);
         QFETCH(QSize, pixels);
         QuickSheetCapture capture;
-        QQuickItem *item = showSheet(sheet.width(), sheet.height());
+        QQuickItem *item = showPage(sheet.width(), sheet.height());
         QVERIFY(item);
-        std::optional<QImage> image;
-        capture.capture(
-            item, 3.0, std::chrono::milliseconds(20), [&image](const QImage &captured) { image = captured; });
-        QTRY_VERIFY(image);
+        const std::optional<QImage> image = captured(capture, item);
+        QVERIFY(image);
         QCOMPARE(image->size(), pixels);
         QCOMPARE(image->isNull(), pixels.isEmpty());
     }
@@ -269,21 +340,125 @@ private slots:
         QVERIFY(image->isNull());
     }
 
+    // A page taller than one rendering may be is taken in strips; joined,
+    // they are the page rendered in one piece, seams included.
+    void stripsJoinIntoOneRendering()
+    {
+        QQuickItem *page = showPage(300, 400);
+        QVERIFY(page);
+        QuickSheetCapture whole(QuickSheetCapture::defaultGrabTimeout, 100000);
+        const std::optional<QImage> reference = captured(whole, page);
+        QVERIFY(reference);
+        QCOMPARE(reference->size(), QSize(900, 1200));
+
+        // 33 units a strip: seams every 99 pixels, through cards and text.
+        QuickSheetCapture strips(QuickSheetCapture::defaultGrabTimeout, 100);
+        const std::optional<QImage> joined = captured(strips, page);
+        QVERIFY(joined);
+        QCOMPARE(joined->size(), reference->size());
+        for (int seam = 99; seam < joined->height(); seam += 99) {
+            for (const int y : { seam - 1, seam }) {
+                const auto *expected = reinterpret_cast<const QRgb *>(reference->constScanLine(y));
+                const auto *actual = reinterpret_cast<const QRgb *>(joined->constScanLine(y));
+                QVERIFY2(std::equal(expected, expected + reference->width(), actual),
+                    qPrintable(QString::number(y)));
+            }
+        }
+        QCOMPARE(*joined, *reference);
+        // The frame is left as it was found.
+        QCOMPARE(page->position(), QPointF(0, 0));
+        QCOMPARE(page->parentItem()->size(), page->size());
+    }
+
+    // Each page of the sheet becomes a PDF page of its own size, the
+    // tallest 14,400 pt, in one document.
+    void aTallSheetBecomesPages()
+    {
+        auto capture = std::make_unique<QuickSheetCapture>();
+        start(std::move(capture), std::make_shared<CairoPdfWriter>());
+        QQuickItem *sheet = showSheet(400, { PaletteSharer::maxPageHeight, 2000, 100 });
+        QVERIFY(sheet);
+        PaletteSharer sharer(&m_services->sharing());
+        QSignalSpy failed(&sharer, &PaletteSharer::failed);
+        shareAndWait(sharer, sheet);
+        QVERIFY2(failed.isEmpty(), failed.isEmpty() ? "" : qPrintable(failed.at(0).at(0).toString()));
+        const QString info = runTool(QStringLiteral("pdfinfo"),
+            { QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"), QStringLiteral("9"),
+                sharedFile() });
+        QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+3\\n"))), qPrintable(info));
+        QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Page\\s+1 size:\\s+1200 x 14400 pts"))),
+            qPrintable(info));
+        QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Page\\s+2 size:\\s+1200 x 6000 pts"))),
+            qPrintable(info));
+        QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Page\\s+3 size:\\s+1200 x 300 pts"))),
+            qPrintable(info));
+        // One lossless image a page, the sheet's own pixels.
+        const QString prefix = m_folder->filePath(QStringLiteral("extracted"));
+        runTool(QStringLiteral("pdfimages"), { QStringLiteral("-png"), sharedFile(), prefix });
+        const QImage last(prefix + QStringLiteral("-002.png"));
+        QCOMPARE(last.size(), QSize(1200, 300));
+        QCOMPARE(last.pixelColor(100, 60).rgb(), QColor::fromHslF(0, 0.7, 0.5).rgb());
+        QVERIFY(!QFile::exists(prefix + QStringLiteral("-003.png")));
+    }
+
+    // A write that fails halfway takes its file away with it, so the share
+    // folder is not left full; an earlier share's file is gone as well.
+    void aFailedWriteLeavesNoFile_data()
+    {
+        QTest::addColumn<QString>("failure");
+        QTest::addColumn<QString>("notice");
+        QTest::newRow("disk full") << "disk"
+                                   << "File too large";
+        QTest::newRow("PDF fails after a page") << "pdf"
+                                                << "The PDF could not be written";
+    }
+
+    void aFailedWriteLeavesNoFile()
+    {
+        QFETCH(QString, failure);
+        QFETCH(QString, notice);
+        start(nullptr,
+            failure == "disk" ? std::shared_ptr<const PdfWriter>(std::make_shared<CairoPdfWriter>())
+                              : nullptr);
+        PaletteSharer sharer(&m_services->sharing());
+        shareAndWait(sharer, showSheet(10, { 10 }));
+        QVERIFY(QFile::exists(sharedFile()));
+        m_share->finish();
+
+        QSignalSpy failed(&sharer, &PaletteSharer::failed);
+        QQuickItem *sheet = showSheet(800, { 1000, 1000 });
+        QVERIFY(sheet);
+        if (failure == "pdf") {
+            m_writer->failWith("The PDF could not be written");
+            shareAndWait(sharer, sheet);
+        } else {
+            // A file may not grow past 512 bytes: what a full disk does to a write.
+            const FileSizeLimit limit(512);
+            shareAndWait(sharer, sheet);
+        }
+        QCOMPARE(failed.count(), 1);
+        QVERIFY2(failed.at(0).at(0).toString().contains(notice), qPrintable(failed.at(0).at(0).toString()));
+        QTRY_COMPARE(QDir(shareFolder()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+            QStringList());
+    }
+
     void cairoRefusesANullImage()
     {
-        QVERIFY_THROWS_EXCEPTION(PdfError, CairoPdfWriter().onePagePdf(QImage()));
+        const auto document = CairoPdfWriter().begin([](const char *, std::size_t) {});
+        QVERIFY_THROWS_EXCEPTION(PdfError, document->addPage(QImage()));
     }
 
     void sharingAgainReplacesTheOneFile()
     {
         start();
         PaletteSharer sharer(&m_services->sharing());
-        QQuickItem *sheet = showSheet(100, 40);
+        QQuickItem *sheet = showSheet(100, { 40 });
         QVERIFY(sheet);
         shareAndWait(sharer, sheet);
         QVERIFY(contentOf(sharedFile()).startsWith(FakePdfWriter::marker));
-        sheet->setSize({ 10, 10 });
         m_share->finish();
+        sheet = showSheet(10, { 10 });
+        QVERIFY(sheet);
         shareAndWait(sharer, sheet);
 
         QCOMPARE(QDir(shareFolder()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
@@ -304,8 +479,11 @@ private slots:
         QVERIFY(expected.startsWith(m_folder->path()));
         QCOMPARE(privateShareFolder(), expected);
         QCOMPARE(modeOf(expected) & 07777, mode_t(0700));
-        QCOMPARE(writePrivateShareFile(expected, QStringLiteral("palette.pdf"), "x"),
-            expected + QStringLiteral("/palette.pdf"));
+        PrivateShareFile file(expected, QStringLiteral("palette.pdf"));
+        file.write("x", 1);
+        file.commit();
+        QCOMPARE(file.path(), expected + QStringLiteral("/palette.pdf"));
+        QCOMPARE(contentOf(file.path()), QByteArray("x"));
     }
 
     void unsafePlacesAreRefused_data()
@@ -351,7 +529,7 @@ private slots:
         start();
         PaletteSharer sharer(&m_services->sharing());
         QSignalSpy failed(&sharer, &PaletteSharer::failed);
-        shareAndWait(sharer, showSheet(10, 10));
+        shareAndWait(sharer, showSheet(10, { 10 }));
         QCOMPARE(failed.count(), 1);
         const QString text = failed.at(0).at(0).toString();
         QVERIFY2(
@@ -399,7 +577,7 @@ private slots:
         m_capture->setFailing(failure == "capture");
         if (failure == "pdf")
             m_writer->failWith("The PDF could not be written");
-        QQuickItem *sheet = showSheet(10, 10);
+        QQuickItem *sheet = showSheet(10, { 10 });
         QVERIFY(sheet);
         PaletteSharer sharer(&m_services->sharing());
         QSignalSpy busy(&sharer, &PaletteSharer::busyChanged);
@@ -419,7 +597,7 @@ private slots:
         QCOMPARE(m_services->notices().text(), notice);
         QVERIFY(finished.isEmpty());
         // The capture was asked as the flow says.
-        QCOMPARE(m_capture->lastRequest().item.data(), sheet);
+        QCOMPARE(m_capture->lastRequest().item.data(), pageOf(sheet));
         QCOMPARE(m_capture->lastRequest().pixelRatio, 3.0);
         QCOMPARE(m_capture->lastRequest().delay, std::chrono::milliseconds(20));
     }
@@ -427,7 +605,7 @@ private slots:
     void aSecondShareWhileBusyIsIgnored()
     {
         start();
-        QQuickItem *sheet = showSheet(10, 10);
+        QQuickItem *sheet = showSheet(10, { 10 });
         QVERIFY(sheet);
         PaletteSharer sharer(&m_services->sharing());
         QSignalSpy finished(&sharer, &PaletteSharer::finished);
@@ -448,7 +626,7 @@ private slots:
     {
         start();
         m_writer->hold();
-        QQuickItem *sheet = showSheet(10, 10);
+        QQuickItem *sheet = showSheet(10, { 10 });
         QVERIFY(sheet);
         PaletteSharer sharer(&m_services->sharing());
         int ticks = 0;

@@ -135,13 +135,20 @@ public:
     { }
 
     Q_INVOKABLE void setCaptureFailing(bool failing) { capture().setFailing(failing); }
-    // Every PDF write from now on waits for releasePdf().
+    // Every PDF write waits for releasePdf().
     Q_INVOKABLE void holdPdf() { pdfWriter().hold(); }
     Q_INVOKABLE void releasePdf() { pdfWriter().release(); }
     Q_INVOKABLE int shareCount() const { return int(shareService().shares().size()); }
     Q_INVOKABLE QString lastMessage() const { return shareService().shares().constLast().second; }
     Q_INVOKABLE QString lastPath() const { return shareService().shares().constLast().first; }
     Q_INVOKABLE void finishShare() { shareService().finish(); }
+    // What the fake writer put in the last shared file: its marker line, then
+    // each page's size ("1320x14400 1320x900").
+    Q_INVOKABLE QString lastPdf() const
+    {
+        QFile file(lastPath());
+        return file.open(QIODevice::ReadOnly) ? QString::fromLatin1(file.readAll()) : QString();
+    }
     Q_INVOKABLE void failShare(const QString &reason) { shareService().fail(reason); }
     // A share sheet of our own for `path` and `message`, on no bus, as the
     // desktop share service would open it.

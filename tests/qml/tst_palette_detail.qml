@@ -8,7 +8,7 @@ import HuelarkTest
 
 // The detail screen of a saved palette: its title and rows, the rename
 // dialog, exporting to a file, the progress dialog, the share message, and
-// the sheet laid out beneath for sharing.
+// the sheet that sharing lays out a page at a time.
 TestCase {
     id: testCase
     name: "PaletteDetail"
@@ -112,17 +112,28 @@ TestCase {
         return list.itemAtIndex(index);
     }
 
-    function sheetRows(page) {
-        const repeater = findChild(findChild(page, "sheet"), "rows");
+    // The sheet a share would capture, its first page laid out.
+    function openSheet(page) {
+        const sheet = page.createSheet();
+        verify(sheet.nextPage());
+        return sheet;
+    }
+
+    // The rows the sheet's page shows, in order.
+    function sheetRows(sheet) {
+        const list = findChild(sheet, "rows");
         const rows = [];
-        for (let i = 0; i < repeater.count; ++i)
-            rows.push(repeater.itemAt(i));
+        for (let i = 0; i < list.count; ++i) {
+            const row = list.itemAtIndex(i);
+            if (row && row.y >= list.contentY && row.y < list.contentY + list.height)
+                rows.push(row);
+        }
         return rows;
     }
 
-    // An item's top and bottom on the sheet.
+    // An item's top and bottom on the sheet's page.
     function span(sheet, item) {
-        const top = item.mapToItem(sheet, 0, 0).y;
+        const top = item.mapToItem(sheet.page, 0, 0).y;
         return { top: top, bottom: top + item.height };
     }
 
@@ -149,7 +160,7 @@ TestCase {
     function test_titleIsTheNameOrPaletteDetail(data) {
         const page = openPalette(data.name, colorPalette());
         compare(page.header.title, data.title);
-        compare(findChild(findChild(page, "sheet"), "heading").text, data.heading);
+        compare(findChild(openSheet(page), "heading").text, data.heading);
     }
 
     function test_theListShowsEveryEntry() {
@@ -164,8 +175,8 @@ TestCase {
         // Inset 16 on every side of a box that covers the sheet.
         const cover = list.parent;
         compare(cover.color, Theme.surface);
-        compare(cover.width, findChild(page, "sheetArea").width);
-        compare(cover.height, findChild(page, "sheetArea").height);
+        compare(cover.width, page.width);
+        compare(cover.height, page.height - page.header.height);
         compare(list.x, 16);
         compare(list.y, 16);
         compare(list.width, cover.width - 32);
@@ -181,8 +192,8 @@ TestCase {
         compare(listRow(page, 3).height, 24);
         compare(listRow(page, 4).text, "Background FFF44336 / Text FF2196F3");
 
-        const sheet = findChild(page, "sheet");
-        const rows = sheetRows(page);
+        const sheet = openSheet(page);
+        const rows = sheetRows(sheet);
         compare(rows.length, 6);
         compare(rows[0].text, "Background FF2196F3 / Text FFF44336");
         compare(rows[0].color, Theme.primary);
@@ -195,9 +206,10 @@ TestCase {
 
     function test_theSheetHoldsHeadingRowsAndFooterAtTheWindowsWidth() {
         const page = openPalette("My Blues", colorPalette());
-        const sheet = findChild(page, "sheet");
+        const sheet = openSheet(page);
         compare(sheet.width, testCase.Window.window.width);
-        compare(sheet.color, Qt.color("#FFFFFF"));
+        compare(sheet.page.width, sheet.width);
+        compare(sheet.page.color, Qt.color("#FFFFFF"));
 
         const heading = findChild(sheet, "heading");
         compare(heading.text, "My Blues");
@@ -208,7 +220,7 @@ TestCase {
         compare(heading.mapToItem(sheet, 0, 0).x, 16);
         compare(heading.width, sheet.width - 32);
 
-        const rows = sheetRows(page);
+        const rows = sheetRows(sheet);
         compare(rows.length, 8);
         compare(span(sheet, rows[0]).top, span(sheet, heading).bottom + 16);
         for (let i = 0; i < 8; ++i) {
@@ -221,7 +233,9 @@ TestCase {
 
         const footer = findChild(sheet, "footer");
         compare(span(sheet, footer).top, span(sheet, rows[7]).bottom + 16);
-        compare(sheet.height, span(sheet, footer).bottom + 16);
+        compare(sheet.page.height, span(sheet, footer).bottom + 16);
+        // It all fits one page, which is the last.
+        verify(!sheet.nextPage());
         compare(footer.mapToItem(sheet, 0, 0).x + footer.width / 2, sheet.width / 2);
         const logo = findChild(footer, "logo");
         compare(logo.status, Image.Ready);
@@ -247,9 +261,9 @@ TestCase {
 
     function test_aMessageOnlyPaletteAndANamelessOne() {
         const page = openPalette(null, messagePalette());
-        const sheet = findChild(page, "sheet");
+        const sheet = openSheet(page);
         compare(findChild(sheet, "heading").text, "Palette");
-        const rows = sheetRows(page);
+        const rows = sheetRows(sheet);
         compare(rows.length, 1);
         const message = findChild(rows[0], "message");
         compare(message.text, "Choose a second color to generate the contrast pairs.");
@@ -277,10 +291,10 @@ TestCase {
             const page = openPalette("Dark", JSON.stringify([
                 { type: "header", bgColorHex: "FF2196F3", fgColorHex: "FFF44336", text: "" },
                 { type: "message", text: "Choose a second color to generate the contrast pairs." }]));
-            const sheet = findChild(page, "sheet");
-            compare(sheet.color, Qt.color("#FFFFFF"));
+            const sheet = openSheet(page);
+            compare(sheet.page.color, Qt.color("#FFFFFF"));
             compare(findChild(sheet, "heading").color, Qt.color("#000000"));
-            const rows = sheetRows(page);
+            const rows = sheetRows(sheet);
             verify(contrastOnWhite(rows[0].color) >= 4.5, rows[0].color);
             verify(contrastOnWhite(findChild(rows[1], "message").color) >= 4.5);
             // Equal once the cross-fade has ended (text keeps 8-bit channels).
@@ -294,26 +308,96 @@ TestCase {
         }
     }
 
-    function test_theSheetBuildsEveryRowAtOnce() {
+    function manyColors(count) {
         const entries = [];
-        for (let i = 0; i < 60; ++i)
+        for (let i = 0; i < count; ++i)
             entries.push({ name: "Color " + i, color: 0xFF000000 + i * 0x030201 });
-        const page = openPalette("Many", JSON.stringify(entries));
-        // No waiting: the sheet has all of them the moment it exists, far
-        // below the window, while the visible list builds what it shows.
-        const rows = sheetRows(page);
-        compare(rows.length, 60);
-        verify(rows.every(row => row !== null));
-        compare(findChild(rows[59], "name").text, "Color 59");
-        const sheet = findChild(page, "sheet");
-        verify(sheet.height > 60 * rows[0].height);
-        verify(sheet.height > 4 * testCase.height);
-        verify(sheet.visible);
+        return JSON.stringify(entries);
+    }
+
+    // Items named `name` in the tree below `item`.
+    function countNamed(item, name) {
+        let count = item.objectName === name ? 1 : 0;
+        for (let i = 0; i < item.children.length; ++i)
+            count += countNamed(item.children[i], name);
+        return count;
+    }
+
+    // The list builds what the window shows and reuses rows when scrolled;
+    // there is no sheet until a share.
+    function test_aLongPaletteBuildsAScreenfulOfRows() {
+        const page = openPalette("Many", manyColors(4096));
+        const list = findChild(page, "entryList");
+        compare(list.count, 4096);
+        verify(findChild(page, "sheet") === null);
+        // Some 106 units a row in an 860-unit window.
+        const onScreen = Math.ceil(testCase.height / 100);
+        verify(countNamed(page, "card") <= 2 * onScreen, countNamed(page, "card"));
+        list.positionViewAtEnd();
+        compare(findChild(listRow(page, 4095), "name").text, "Color 4095");
+        verify(countNamed(page, "card") <= 2 * onScreen, countNamed(page, "card"));
+    }
+
+    // Pages of at most the tallest a PDF page may be, broken between rows:
+    // every row once, in order, whole; the heading first, the footer last.
+    function test_aTallSheetIsSplitBetweenRows() {
+        const page = openPalette("Many", manyColors(120));
+        const sheet = page.createSheet();
+        compare(sheet.maxPageHeight, 4800);
+        const list = findChild(sheet, "rows");
+        let next = 0;
+        let pages = 0;
+        let footerSeen = false;
+        while (sheet.nextPage()) {
+            ++pages;
+            verify(sheet.page.height <= 4800, sheet.page.height);
+            const top = list.contentY;
+            const bottom = top + list.height;
+            for (let i = 0; i < list.count; ++i) {
+                const row = list.itemAtIndex(i);
+                if (!row || !row.visible || row.y + row.height <= top + 0.001 || row.y >= bottom - 0.001)
+                    continue;
+                verify(row.y >= top - 0.001 && row.y + row.height <= bottom + 0.001, "row " + i + " cut on page " + pages + ": " + row.y + "+" + row.height + " in " + top + ".." + bottom);
+                compare(i, next, "page " + pages);
+                ++next;
+            }
+            const heading = list.headerItem;
+            compare(heading.y >= top && heading.y < bottom, pages === 1, "heading on page " + pages);
+            const footer = list.footerItem;
+            const last = footer.y >= top && footer.y + footer.height <= bottom + 0.001;
+            if (last)
+                compare(next, 120, "the footer ends the last page");
+            footerSeen = footerSeen || last;
+            // As many rows as fit: the next one would not have.
+            if (!last)
+                verify(sheet.page.height + list.itemAtIndex(next - 1).height > 4800, sheet.page.height);
+        }
+        compare(next, 120);
+        verify(footerSeen);
+        verify(pages >= 3, pages);
+        compare(sheet.pageCount, pages);
+    }
+
+    // Each page goes into the PDF as its own image, at three pixels a unit.
+    function test_sharingATallPaletteWritesItsPages() {
+        const page = openPalette("Many", manyColors(120));
+        const shares = TestShare.shareCount();
+        findChild(page.header, "shareButton").clicked();
+        tryVerify(() => TestShare.shareCount() === shares + 1, 10000);
+        const sizes = TestShare.lastPdf().split("\n")[1].split(" ");
+        verify(sizes.length >= 3, sizes);
+        for (const size of sizes) {
+            compare(size.split("x")[0], String(3 * testCase.width));
+            verify(Number(size.split("x")[1]) <= 14400, size);
+        }
+        // The sheet is gone with the share.
+        tryVerify(() => findChild(page, "sheet") === null);
+        TestShare.finishShare();
     }
 
     function test_theKeyboardNeverReachesTheHiddenSheet() {
         const page = openPalette("Blues", colorPalette());
-        const sheet = findChild(page, "sheet");
+        const sheet = openSheet(page);
         const share = findChild(page.header, "shareButton");
         share.forceActiveFocus(Qt.TabFocusReason);
         for (let i = 0; i < 12; ++i) {
@@ -346,7 +430,7 @@ TestCase {
         mouseClick(save);
         tryCompare(dialog, "visible", false);
         compare(page.header.title, "  My Blues ");
-        compare(findChild(findChild(page, "sheet"), "heading").text, "  My Blues ");
+        compare(findChild(openSheet(page), "heading").text, "  My Blues ");
         compare(stored(page).name, "  My Blues ");
         compare(page.shareMessage, "Here's the palette I created:    My Blues !");
         // Written, and nothing went wrong.
@@ -416,7 +500,7 @@ TestCase {
         verify(notice.includes("palette_items"), notice);
         verify(notice.includes("No space left on device"), notice);
         compare(page.header.title, "New Palette");
-        compare(findChild(findChild(page, "sheet"), "heading").text, "New Palette");
+        compare(findChild(openSheet(page), "heading").text, "New Palette");
         compare(stored(page).name, "New Palette");
     }
 
@@ -655,10 +739,10 @@ TestCase {
         const page = openPalette(null, pairPalette());
         compare(page.header.title, "Dettaglio Palette");
         compare(listRow(page, 0).text, "Sfondo FF2196F3 / Testo FFF44336");
-        const sheet = findChild(page, "sheet");
+        const sheet = openSheet(page);
         compare(findChild(sheet, "heading").text, "Palette");
-        compare(sheetRows(page)[0].text, "Sfondo FF2196F3 / Testo FFF44336");
-        compare(findChild(sheetRows(page)[1], "sample").text, "Questo è un testo di esempio per la leggibilità.");
+        compare(sheetRows(sheet)[0].text, "Sfondo FF2196F3 / Testo FFF44336");
+        compare(findChild(sheetRows(sheet)[1], "sample").text, "Questo è un testo di esempio per la leggibilità.");
         compare(findChild(sheet, "credit").text, "Generata con Huelark App");
         compare(page.shareMessage, "Ecco la palette che ho creato:  Palette!");
 

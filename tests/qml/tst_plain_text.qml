@@ -156,13 +156,16 @@ TestCase {
 
         const page = openDetail(history);
         checkShown(findChild(page.header, "titleText"), data.name, "title bar");
-        checkShown(findChild(findChild(page, "sheet"), "heading"), data.name, "sheet heading");
+        // The sheet a share would capture, its first page laid out.
+        const sheet = page.createSheet();
+        verify(sheet.nextPage());
+        checkShown(findChild(sheet, "heading"), data.name, "sheet heading");
         checkShown(findChild(detailRow(page, 0), "name"), data.name, "color row");
         checkShown(findChild(detailRow(page, 1), "name"), data.name, "pair row");
         checkShown(findChild(detailRow(page, 2), "message"), data.name, "message row");
-        const sheetRows = findChild(findChild(page, "sheet"), "rows");
-        checkShown(findChild(sheetRows.itemAt(0), "name"), data.name, "sheet color row");
-        checkShown(findChild(sheetRows.itemAt(2), "message"), data.name, "sheet message row");
+        const sheetRows = findChild(sheet, "rows");
+        checkShown(findChild(sheetRows.itemAtIndex(0), "name"), data.name, "sheet color row");
+        checkShown(findChild(sheetRows.itemAtIndex(2), "message"), data.name, "sheet message row");
         for (const text of shownWith(data.name))
             compare(text.textFormat, Text.PlainText, text.objectName);
 
