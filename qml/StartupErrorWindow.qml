@@ -45,7 +45,7 @@ AppWindow {
                 text: qsTrId("startupFailedTitle")
                 wrapMode: Text.Wrap
                 color: Theme.onSurface
-                font.pixelSize: 20
+                font.pixelSize: Metrics.titleBarTitleSize
                 font.weight: Font.DemiBold
             }
         }
@@ -56,7 +56,7 @@ AppWindow {
             wrapMode: Text.Wrap
             textFormat: Text.PlainText
             color: Theme.onSurface
-            font.pixelSize: 14
+            font.pixelSize: Metrics.bodyMediumSize
         }
         Label {
             Layout.fillWidth: true
@@ -65,7 +65,7 @@ AppWindow {
             wrapMode: Text.Wrap
             textFormat: Text.PlainText
             color: Theme.onSurfaceVariant
-            font.pixelSize: 12
+            font.pixelSize: Metrics.bodySmallSize
         }
         ElevatedButton {
             id: closeButton

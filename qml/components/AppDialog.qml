@@ -57,7 +57,7 @@ Dialog {
             text: root.title
             textFormat: Text.PlainText
             elide: Text.ElideRight
-            font.pixelSize: 24
+            font.pixelSize: Metrics.headlineSmallSize
             color: Theme.onSurface
         }
         Row {

@@ -22,7 +22,7 @@ TextField {
     topPadding: Metrics.fieldPadding
     bottomPadding: Metrics.fieldPadding
     verticalAlignment: TextInput.AlignVCenter
-    font.pixelSize: 16
+    font.pixelSize: Metrics.bodyLargeSize
     color: Theme.onSurface
     selectionColor: Theme.primary
     selectedTextColor: Theme.onPrimary
@@ -43,7 +43,7 @@ TextField {
             y: root.labelFloats ? -height / 2 : (parent.height - height) / 2
             textFormat: Text.PlainText
             text: root.label
-            font.pixelSize: root.labelFloats ? 12 : 16
+            font.pixelSize: root.labelFloats ? Metrics.bodySmallSize : Metrics.bodyLargeSize
             color: root.activeFocus ? root.focusedOutlineColor : Theme.onSurfaceVariant
             // Cuts the outline where the floating label sits on it.
             Rectangle {
