@@ -29,6 +29,7 @@ AppWindow {
         spacing: 16
 
         Row {
+            id: headingRow
             Layout.fillWidth: true
             spacing: 12
             MaterialIcon {
@@ -40,7 +41,7 @@ AppWindow {
             }
             Label {
                 anchors.verticalCenter: parent.verticalCenter
-                width: parent.width - icon.width - parent.spacing
+                width: headingRow.width - icon.width - headingRow.spacing
                 textFormat: Text.PlainText
                 text: qsTrId("startupFailedTitle")
                 wrapMode: Text.Wrap

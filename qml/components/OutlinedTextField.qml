@@ -50,8 +50,8 @@ TextField {
                 visible: root.labelFloats && root.label !== ""
                 z: -1
                 anchors.centerIn: parent
-                width: parent.implicitWidth + 8
-                height: parent.implicitHeight
+                width: (parent as Text).implicitWidth + 8
+                height: (parent as Text).implicitHeight
                 color: root.surfaceColor
             }
             Behavior on y {

@@ -19,7 +19,8 @@ Canvas {
     Component.onCompleted: root.loadImage(root.source)
     onImageLoaded: root.requestPaint()
 
-    function roundedRectPath(ctx, x, y, size, r) {
+    // The 2D context: qmllint in Qt 6.4 cannot resolve the Context2D type.
+    function roundedRectPath(ctx: var, x: real, y: real, size: real, r: real) {
         ctx.beginPath();
         ctx.moveTo(x + r, y);
         ctx.arcTo(x + size, y, x + size, y + size, r);
