@@ -19,8 +19,7 @@ Canvas {
     Component.onCompleted: root.loadImage(root.source)
     onImageLoaded: root.requestPaint()
 
-    // The 2D context: qmllint in Qt 6.4 cannot resolve the Context2D type.
-    function roundedRectPath(ctx: var, x: real, y: real, size: real, r: real) {
+    function roundedRectPath(ctx, x, y, size, r) {
         ctx.beginPath();
         ctx.moveTo(x + r, y);
         ctx.arcTo(x + size, y, x + size, y + size, r);
