@@ -39,7 +39,7 @@ AppWindow {
     Connections {
         target: stack.currentItem
         ignoreUnknownSignals: true
-        function onGeneratorRequested(seed) {
+        function onGeneratorRequested(seed: var) {
             stack.push(generatorPage, { initialColor: seed });
         }
         function onHistoryRequested() {

@@ -29,6 +29,7 @@ AppWindow {
         spacing: 16
 
         Row {
+            id: headingRow
             Layout.fillWidth: true
             spacing: 12
             MaterialIcon {
@@ -40,12 +41,12 @@ AppWindow {
             }
             Label {
                 anchors.verticalCenter: parent.verticalCenter
-                width: parent.width - icon.width - parent.spacing
+                width: headingRow.width - icon.width - headingRow.spacing
                 textFormat: Text.PlainText
                 text: qsTrId("startupFailedTitle")
                 wrapMode: Text.Wrap
                 color: Theme.onSurface
-                font.pixelSize: 20
+                font.pixelSize: Metrics.titleBarTitleSize
                 font.weight: Font.DemiBold
             }
         }
@@ -56,7 +57,7 @@ AppWindow {
             wrapMode: Text.Wrap
             textFormat: Text.PlainText
             color: Theme.onSurface
-            font.pixelSize: 14
+            font.pixelSize: Metrics.bodyMediumSize
         }
         Label {
             Layout.fillWidth: true
@@ -65,7 +66,7 @@ AppWindow {
             wrapMode: Text.Wrap
             textFormat: Text.PlainText
             color: Theme.onSurfaceVariant
-            font.pixelSize: 12
+            font.pixelSize: Metrics.bodySmallSize
         }
         ElevatedButton {
             id: closeButton

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Checks every QML file of the program: qmllint clean, no color literals (colors
-# come from Theme or from the data shown), only Theme names that exist, and
-# every Text and Label plain text (tools/lint_text_format.sh).
+# Checks every QML file of the program: qmllint clean, its compiler warnings
+# included, no color literals (colors come from Theme or from the data shown),
+# no literal font sizes (tools/lint_pixel_size.sh), only Theme names that
+# exist, and every Text and Label plain text (tools/lint_text_format.sh).
 #   tools/lint_qml.sh <build dir>     (after a build: it reads the module types)
 set -euo pipefail
 
@@ -22,11 +23,28 @@ if ! (cd "$root/qml" && "$qmllint" -I "$build/qml" "${resources[@]}" "${files[@]
   status=1
 fi
 
+# The compiler's warnings say what qmlcachegen cannot turn into C++: untyped
+# functions, members that a subclass could shadow, values read through an
+# untyped var. One message of that category is left out because Qt 6.4 cannot
+# act on it: "Instruction ... not implemented" names byte-code the 6.4 compiler
+# lacks (bitwise or of flags, let/const scopes, ?., some local stores), where
+# the QML is right as it is. Everything else the category reports fails.
+compiled=$(cd "$root/qml" && "$qmllint" --compiler warning -I "$build/qml" "${resources[@]}" "${files[@]}" 2>&1 || true)
+if grep -E '^Warning: ' <<<"$compiled" | grep -vE 'Instruction "[A-Za-z_]+" not implemented'; then
+  echo "qmllint --compiler: warnings above" >&2
+  status=1
+fi
+
 literal='"#[0-9A-Fa-f]{3,8}"|Qt\.(rgba|hsla|hsva|rgb)\( *[0-9.]+ *,'
 named='"(black|white|red|green|blue|grey|gray|yellow|orange|purple|pink|cyan|magenta|brown)"'
 # Comments may quote a color.
 if grep -nE "$literal|$named" "${files[@]}" | grep -vE '^[^:]+:[0-9]+: *//'; then
   echo "color literals above: take the color from Theme" >&2
+  status=1
+fi
+
+if ! "$root/tools/lint_pixel_size.sh" "${files[@]}"; then
+  echo "font sizes above: take them from Metrics" >&2
   status=1
 fi
 

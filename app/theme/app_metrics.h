@@ -32,11 +32,25 @@ class AppMetrics : public QObject {
     Q_PROPERTY(int tabHeight MEMBER m_tabHeight CONSTANT)
     Q_PROPERTY(int cardRadius MEMBER m_cardRadius CONSTANT)
 
-    // The Material type scale's sizes the palette screens use.
+    // Font pixel sizes. The Material 3 type scale's roles the screens use:
+    Q_PROPERTY(int headlineSmallSize MEMBER m_headlineSmallSize CONSTANT)
     Q_PROPERTY(int titleLargeSize MEMBER m_titleLargeSize CONSTANT)
     Q_PROPERTY(int titleMediumSize MEMBER m_titleMediumSize CONSTANT)
     Q_PROPERTY(int bodyLargeSize MEMBER m_bodyLargeSize CONSTANT)
     Q_PROPERTY(int bodyMediumSize MEMBER m_bodyMediumSize CONSTANT)
+    Q_PROPERTY(int bodySmallSize MEMBER m_bodySmallSize CONSTANT)
+    Q_PROPERTY(int labelLargeSize MEMBER m_labelLargeSize CONSTANT)
+    // and the sizes of single elements that sit off that scale: the title
+    // bar's title (also the start-up error's heading, which stands in for a
+    // title bar), the name in the drawer's header, the code on a color swatch,
+    // the label of the Random tab's generate button, and the shareable sheet's
+    // heading and credit line, which are fixed so every shared sheet looks alike.
+    Q_PROPERTY(int titleBarTitleSize MEMBER m_titleBarTitleSize CONSTANT)
+    Q_PROPERTY(int drawerNameSize MEMBER m_drawerNameSize CONSTANT)
+    Q_PROPERTY(int swatchCodeSize MEMBER m_swatchCodeSize CONSTANT)
+    Q_PROPERTY(int prominentButtonLabelSize MEMBER m_prominentButtonLabelSize CONSTANT)
+    Q_PROPERTY(int sheetHeadingSize MEMBER m_sheetHeadingSize CONSTANT)
+    Q_PROPERTY(int sheetCreditSize MEMBER m_sheetCreditSize CONSTANT)
 
     // The keyboard focus ring: its stroke, and its distance outside the control.
     Q_PROPERTY(int focusRingWidth MEMBER m_focusRingWidth CONSTANT)
@@ -74,10 +88,19 @@ private:
     const int m_tabHeight = 72;
     const int m_cardRadius = 12;
 
+    const int m_headlineSmallSize = 24;
     const int m_titleLargeSize = 22;
     const int m_titleMediumSize = 16;
     const int m_bodyLargeSize = 16;
     const int m_bodyMediumSize = 14;
+    const int m_bodySmallSize = 12;
+    const int m_labelLargeSize = 14;
+    const int m_titleBarTitleSize = 20;
+    const int m_drawerNameSize = 20;
+    const int m_swatchCodeSize = 20;
+    const int m_prominentButtonLabelSize = 18;
+    const int m_sheetHeadingSize = 24;
+    const int m_sheetCreditSize = 12;
 
     const int m_focusRingWidth = 3;
     const int m_focusRingOffset = 2;

@@ -41,6 +41,7 @@ Dialog {
     }
 
     header: Item {
+        id: headerArea
         readonly property bool bar: headerActionRow.children.length > 0
         readonly property real topSpace: bar ? Math.round(8 + (56 - titleLabel.implicitHeight) / 2) : 24
 
@@ -52,12 +53,12 @@ Dialog {
             id: titleLabel
             objectName: "title"
             x: 24
-            y: parent.topSpace
-            width: (parent.bar ? headerActionRow.x - Metrics.itemGap : parent.width - 24) - x
+            y: headerArea.topSpace
+            width: (headerArea.bar ? headerActionRow.x - Metrics.itemGap : headerArea.width - 24) - x
             text: root.title
             textFormat: Text.PlainText
             elide: Text.ElideRight
-            font.pixelSize: 24
+            font.pixelSize: Metrics.headlineSmallSize
             color: Theme.onSurface
         }
         Row {

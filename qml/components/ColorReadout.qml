@@ -100,7 +100,7 @@ ColumnLayout {
                         text: segment.text
                         horizontalAlignment: Text.AlignHCenter
                         verticalAlignment: Text.AlignVCenter
-                        font.pixelSize: 14
+                        font.pixelSize: Metrics.labelLargeSize
                         font.weight: Font.Medium
                         color: segment.selected ? Theme.onSecondaryContainer : Theme.onSurface
                     }
@@ -151,7 +151,7 @@ ColumnLayout {
                     horizontalAlignment: Text.AlignHCenter
                     textFormat: Text.PlainText
                     text: root.channels[cell.index][1]
-                    font.pixelSize: 16
+                    font.pixelSize: Metrics.titleMediumSize
                     font.weight: Font.Medium
                     color: Theme.onSurface
                 }
@@ -161,7 +161,7 @@ ColumnLayout {
                     horizontalAlignment: Text.AlignHCenter
                     textFormat: Text.PlainText
                     text: root.channels[cell.index][0]
-                    font.pixelSize: 12
+                    font.pixelSize: Metrics.bodySmallSize
                     color: Theme.onSurfaceVariant
                 }
             }

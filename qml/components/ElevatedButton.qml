@@ -8,7 +8,7 @@ import Huelark.Services
 Button {
     id: root
     property string iconText
-    property real labelSize: 14
+    property real labelSize: Metrics.labelLargeSize
 
     topPadding: Metrics.buttonPadding
     bottomPadding: Metrics.buttonPadding

@@ -45,7 +45,7 @@ Item {
                 text: NoticeQueue.text
                 wrapMode: Text.Wrap
                 color: Theme.inverseOnSurface
-                font.pixelSize: 14
+                font.pixelSize: Metrics.bodyMediumSize
             }
             Button {
                 id: action

@@ -22,7 +22,7 @@ TextField {
     topPadding: Metrics.fieldPadding
     bottomPadding: Metrics.fieldPadding
     verticalAlignment: TextInput.AlignVCenter
-    font.pixelSize: 16
+    font.pixelSize: Metrics.bodyLargeSize
     color: Theme.onSurface
     selectionColor: Theme.primary
     selectedTextColor: Theme.onPrimary
@@ -43,15 +43,15 @@ TextField {
             y: root.labelFloats ? -height / 2 : (parent.height - height) / 2
             textFormat: Text.PlainText
             text: root.label
-            font.pixelSize: root.labelFloats ? 12 : 16
+            font.pixelSize: root.labelFloats ? Metrics.bodySmallSize : Metrics.bodyLargeSize
             color: root.activeFocus ? root.focusedOutlineColor : Theme.onSurfaceVariant
             // Cuts the outline where the floating label sits on it.
             Rectangle {
                 visible: root.labelFloats && root.label !== ""
                 z: -1
                 anchors.centerIn: parent
-                width: parent.implicitWidth + 8
-                height: parent.implicitHeight
+                width: (parent as Text).implicitWidth + 8
+                height: (parent as Text).implicitHeight
                 color: root.surfaceColor
             }
             Behavior on y {

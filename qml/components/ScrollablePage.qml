@@ -25,7 +25,7 @@ Flickable {
     onFocusedItemChanged: root.reveal(root.focusedItem)
 
     // Scrolls just enough to show the whole of an item of this page.
-    function reveal(item) {
+    function reveal(item: Item) {
         if (!item || !root.holds(item))
             return;
         const top = item.mapToItem(root.contentItem, 0, 0).y - Metrics.pageMargin;
@@ -36,7 +36,7 @@ Flickable {
             root.contentY = Math.min(root.contentHeight - root.height, bottom - root.height);
     }
 
-    function holds(item) {
+    function holds(item: Item): bool {
         for (let parentItem = item; parentItem; parentItem = parentItem.parent) {
             if (parentItem === column)
                 return true;

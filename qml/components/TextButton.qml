@@ -14,7 +14,7 @@ Button {
     implicitWidth: Math.max(64, implicitContentWidth + leftPadding + rightPadding)
     implicitHeight: Math.max(Metrics.buttonMinimumHeight, implicitContentHeight + topPadding + bottomPadding)
     font.capitalization: Font.MixedCase
-    font.pixelSize: 14
+    font.pixelSize: Metrics.labelLargeSize
     font.weight: Font.Medium
 
     Keys.onReturnPressed: root.clicked()

@@ -53,7 +53,7 @@ ToolBar {
                 textFormat: Text.PlainText
                 text: root.title
                 color: Theme.titleBarForeground
-                font.pixelSize: 20
+                font.pixelSize: Metrics.titleBarTitleSize
                 font.weight: Font.DemiBold
             }
 

@@ -41,7 +41,7 @@ AppDialog {
                 textFormat: Text.PlainText
                 text: root.applicationName
                 color: Theme.onSurface
-                font.pixelSize: 24
+                font.pixelSize: Metrics.headlineSmallSize
             }
             Label {
                 objectName: "aboutVersion"

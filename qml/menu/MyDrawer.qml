@@ -74,7 +74,7 @@ Drawer {
                     textFormat: Text.PlainText
                     text: "Huelark"
                     color: Theme.onPrimary
-                    font.pixelSize: 20
+                    font.pixelSize: Metrics.drawerNameSize
                 }
             }
         }

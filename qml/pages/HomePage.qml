@@ -152,7 +152,7 @@ Page {
 
     // The generator over the home page, seeded with the tab's working color;
     // the window's screen stack opens it.
-    function openGenerator(seed) {
+    function openGenerator(seed: color) {
         root.generatorRequested(seed);
     }
 }

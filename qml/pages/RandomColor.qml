@@ -18,7 +18,7 @@ ScrollablePage {
         textFormat: Text.PlainText
         text: "RGB" + ": (" + "R" + ": " + ColorService.red + ", " + "G" + ": " + ColorService.green + ", "
             + "B" + ": " + ColorService.blue + ")"
-        font.pixelSize: 24
+        font.pixelSize: Metrics.headlineSmallSize
         color: Theme.onSurface
     }
 
@@ -38,7 +38,7 @@ ScrollablePage {
         objectName: "generateButton"
         Layout.fillWidth: true
         iconText: Icons.casino
-        labelSize: 18
+        labelSize: Metrics.prominentButtonLabelSize
         text: qsTrId("generateNewColor")
         onClicked: ColorService.generateRandomColor()
     }

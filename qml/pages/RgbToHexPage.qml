@@ -41,7 +41,7 @@ ScrollablePage {
             Label {
                 textFormat: Text.PlainText
                 text: sliderRow.modelData.label
-                font.pixelSize: 16
+                font.pixelSize: Metrics.titleMediumSize
                 font.weight: Font.Bold
                 color: sliderRow.modelData.hue
             }
@@ -63,7 +63,7 @@ ScrollablePage {
                 horizontalAlignment: Text.AlignHCenter
                 textFormat: Text.PlainText
                 text: String(Math.round(sliderRow.channelValue))
-                font.pixelSize: 16
+                font.pixelSize: Metrics.bodyLargeSize
             }
         }
     }

@@ -58,7 +58,7 @@ Column {
                 anchors.centerIn: parent
                 textFormat: Text.PlainText
                 text: root.displayCode
-                font.pixelSize: 20
+                font.pixelSize: Metrics.swatchCodeSize
                 font.weight: Font.Bold
                 color: ColorTools.readableTextColor(root.color)
             }
@@ -79,7 +79,7 @@ Column {
             iconSize: 16
             iconColor: root.color
             text: copyChip.text
-            font.pixelSize: 14
+            font.pixelSize: Metrics.labelLargeSize
             font.weight: Font.Medium
             color: Theme.onSurfaceVariant
         }

@@ -89,7 +89,7 @@ DelegateChooser {
     }
 
     // A row the keyboard reaches scrolls into view.
-    function revealWhenFocused(row, index) {
+    function revealWhenFocused(row: Item, index: int) {
         if (row.activeFocus)
             row.ListView.view.positionViewAtIndex(index, ListView.Contain);
     }
