@@ -25,7 +25,7 @@ class PaletteExporter : public QObject {
     Q_PROPERTY(huelark::PaletteLibrary *library READ library WRITE setLibrary NOTIFY libraryChanged REQUIRED)
     Q_PROPERTY(huelark::WorkerExecutor *worker READ worker WRITE setWorker NOTIFY workerChanged REQUIRED)
     // Every format, in the order the screens list them.
-    Q_PROPERTY(QStringList formats READ formats CONSTANT)
+    Q_PROPERTY(QStringList formats READ formats CONSTANT FINAL)
 
 public:
     explicit PaletteExporter(QObject *parent = nullptr);

@@ -26,12 +26,12 @@ class ShareSheetModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("The share service opens the share sheet")
-    Q_PROPERTY(QString message READ message CONSTANT)
-    Q_PROPERTY(QString fileName READ fileName CONSTANT)
-    Q_PROPERTY(bool emailAvailable READ emailAvailable NOTIFY availabilityChanged)
-    Q_PROPERTY(bool fileManagerAvailable READ fileManagerAvailable NOTIFY availabilityChanged)
+    Q_PROPERTY(QString message READ message CONSTANT FINAL)
+    Q_PROPERTY(QString fileName READ fileName CONSTANT FINAL)
+    Q_PROPERTY(bool emailAvailable READ emailAvailable NOTIFY availabilityChanged FINAL)
+    Q_PROPERTY(bool fileManagerAvailable READ fileManagerAvailable NOTIFY availabilityChanged FINAL)
     // True while an action waits for the desktop; no other action starts then.
-    Q_PROPERTY(bool working READ working NOTIFY workingChanged)
+    Q_PROPERTY(bool working READ working NOTIFY workingChanged FINAL)
 
 public:
     static constexpr const char *portalService = "org.freedesktop.portal.Desktop";

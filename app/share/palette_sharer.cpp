@@ -102,12 +102,12 @@ void PaletteSharer::runStep(Step step, std::function<void(const QString &error)>
 
 void PaletteSharer::capturePage(std::chrono::milliseconds delay)
 {
-    QVariant more;
-    if (!m_sheet || !QMetaObject::invokeMethod(m_sheet, "nextPage", Q_RETURN_ARG(QVariant, more))) {
+    bool more = false;
+    if (!m_sheet || !QMetaObject::invokeMethod(m_sheet, "nextPage", Q_RETURN_ARG(bool, more))) {
         fail(QStringLiteral("Exception: ") + qtTrId("screenshotFailed"));
         return;
     }
-    if (!more.toBool()) {
+    if (!more) {
         finishPdf();
         return;
     }

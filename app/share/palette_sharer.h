@@ -54,7 +54,7 @@ public:
     bool busy() const { return m_busy; }
     qreal maxPageHeightUnits() const { return maxPageHeight; }
 
-    // `sheet` has a method nextPage(), which lays out the sheet's next page,
+    // `sheet` has a method nextPage(): bool, which lays out the sheet's next page,
     // at most maxPageHeight units tall, in its item `page` and returns true,
     // or returns false after the last; `page` sits in `sheet` as the capture
     // needs it (SheetCapture). Ignored while busy.

@@ -44,13 +44,15 @@ ComboBox {
         font: root.font
     }
     // While open, the keys choose the highlighted choice as usual.
-    Keys.onReturnPressed: event => root.openOrPass(event)
-    Keys.onEnterPressed: event => root.openOrPass(event)
-    function openOrPass(event: KeyEvent) {
+    Keys.onReturnPressed: event => event.accepted = root.openOnReturn()
+    Keys.onEnterPressed: event => event.accepted = root.openOnReturn()
+    // Opens the choices; false when they are open already, so the key goes
+    // on to them.
+    function openOnReturn(): bool {
         if (root.popup.visible)
-            event.accepted = false;
-        else
-            root.popup.open();
+            return false;
+        root.popup.open();
+        return true;
     }
     delegate: ItemDelegate {
         id: choice

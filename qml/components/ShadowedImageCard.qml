@@ -19,35 +19,36 @@ Canvas {
     Component.onCompleted: root.loadImage(root.source)
     onImageLoaded: root.requestPaint()
 
-    function roundedRectPath(ctx, x, y, size, r) {
-        ctx.beginPath();
-        ctx.moveTo(x + r, y);
-        ctx.arcTo(x + size, y, x + size, y + size, r);
-        ctx.arcTo(x + size, y + size, x, y + size, r);
-        ctx.arcTo(x, y + size, x, y, r);
-        ctx.arcTo(x, y, x + size, y, r);
-        ctx.closePath();
-    }
-
     onPaint: {
         const ctx = root.getContext("2d");
         ctx.reset();
         const x = root.margin;
         const y = root.margin;
+        const size = root.cardSize;
+        const r = root.radius;
+        const roundedRectPath = () => {
+            ctx.beginPath();
+            ctx.moveTo(x + r, y);
+            ctx.arcTo(x + size, y, x + size, y + size, r);
+            ctx.arcTo(x + size, y + size, x, y + size, r);
+            ctx.arcTo(x, y + size, x, y, r);
+            ctx.arcTo(x, y, x + size, y, r);
+            ctx.closePath();
+        };
 
         ctx.save();
         ctx.shadowColor = root.shadowColor;
         ctx.shadowBlur = root.shadowBlur;
         ctx.shadowOffsetY = root.shadowOffsetY;
         ctx.fillStyle = root.shadowColor;
-        root.roundedRectPath(ctx, x, y, root.cardSize, root.radius);
+        roundedRectPath();
         ctx.fill();
         ctx.restore();
 
         if (!root.isImageLoaded(root.source))
             return;
         ctx.save();
-        root.roundedRectPath(ctx, x, y, root.cardSize, root.radius);
+        roundedRectPath();
         ctx.clip();
         // Cover fit: our artwork is square, so it fills the card exactly.
         ctx.drawImage(root.source, x, y, root.cardSize, root.cardSize);

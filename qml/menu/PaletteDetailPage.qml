@@ -108,9 +108,9 @@ Page {
     }
 
     // A new sheet, which lays out its pages from the first.
-    function createSheet() {
+    function createSheet(): PaletteShareableWidget {
         root.dropSheet();
-        root.sheet = sheetComponent.createObject(sheetHolder);
+        root.sheet = sheetComponent.createObject(sheetHolder) as PaletteShareableWidget;
         return root.sheet;
     }
 

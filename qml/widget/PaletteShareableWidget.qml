@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import QtQuick.Controls
 import Huelark
@@ -31,44 +33,44 @@ Item {
     enabled: false
 
     // Lays out the next page; false after the last.
-    function nextPage() {
+    function nextPage(): bool {
         if (pager.done)
             return false;
         const first = pager.count === 0;
-        const footerOnly = !first && pager.nextIndex === rows.count;
-        // Only the rows this tall a view needs are built, from the reused
-        // ones. The page starts at its first row as laid out now: the view
-        // places rows anew when it moves far.
-        rows.height = root.maxPageHeight - 2 * root.inset;
-        if (first)
-            rows.positionViewAtBeginning();
-        else if (footerOnly)
-            rows.positionViewAtEnd();
-        else
-            rows.positionViewAtIndex(pager.nextIndex, ListView.Beginning);
-        rows.forceLayout();
-        const top = first ? rows.headerItem.y : footerOnly ? rows.footerItem.y : rows.itemAtIndex(pager.nextIndex).y;
-        rows.contentY = top;
-        rows.forceLayout();
-        const limit = top + rows.height;
-        let bottom = first ? rows.headerItem.y + rows.headerItem.height : top;
+        pager.showsHeading = first;
+        pager.showsFooter = false;
+        const room = root.maxPageHeight - 2 * root.inset - (first ? heading.height : 0);
+        let top = 0;
+        let bottom = 0;
         let index = pager.nextIndex;
-        for (; index < rows.count; ++index) {
-            const row = rows.itemAtIndex(index);
-            if (!row)
-                break;
-            if (row.y + row.height > limit) {
-                // A row taller than a page has a page of its own, cut.
-                if (index === pager.nextIndex && !first) {
-                    bottom = limit;
-                    ++index;
+        if (index < rows.count) {
+            // Only the rows this tall a view needs are built, from the reused
+            // ones. The page starts at its first row as laid out now: the view
+            // places rows anew when it moves far.
+            rows.height = room;
+            rows.positionViewAtIndex(index, ListView.Beginning);
+            rows.forceLayout();
+            top = rows.itemAtIndex(index).y;
+            rows.contentY = top;
+            rows.forceLayout();
+            bottom = top;
+            for (; index < rows.count; ++index) {
+                const row = rows.itemAtIndex(index);
+                if (!row)
+                    break;
+                if (row.y + row.height > top + room) {
+                    // A row taller than a page has a page of its own, cut.
+                    if (index === pager.nextIndex) {
+                        bottom = top + room;
+                        ++index;
+                    }
+                    break;
                 }
-                break;
+                bottom = row.y + row.height;
             }
-            bottom = row.y + row.height;
         }
-        if (index === rows.count && rows.footerItem.y + rows.footerItem.height <= limit) {
-            bottom = rows.footerItem.y + rows.footerItem.height;
+        if (index === rows.count && bottom - top + footer.height <= room) {
+            pager.showsFooter = true;
             pager.done = true;
         }
         rows.height = bottom - top;
@@ -82,20 +84,44 @@ Item {
         property int count: 0
         property int nextIndex: 0
         property bool done: false
+        property bool showsHeading: true
+        property bool showsFooter: false
     }
 
+    // Placed by hand rather than by a Column, so a page's height is right
+    // as soon as nextPage() returns.
     Rectangle {
         id: page
         objectName: "page"
         width: root.width
-        height: rows.height + 2 * root.inset
+        height: 2 * root.inset + (heading.visible ? heading.height : 0) + rows.height
+            + (footer.visible ? footer.height : 0)
         color: Theme.sheetBackground
+
+        Column {
+            id: heading
+            x: root.inset
+            y: root.inset
+            width: parent.width - 2 * root.inset
+            visible: pager.showsHeading
+            bottomPadding: 16
+            Label {
+                objectName: "heading"
+                width: parent.width
+                wrapMode: Text.Wrap
+                textFormat: Text.PlainText
+                text: root.title !== "" ? root.title : "Palette"
+                color: Theme.sheetHeading
+                font.pixelSize: Metrics.sheetHeadingSize
+                font.weight: Font.Bold
+            }
+        }
 
         ListView {
             id: rows
             objectName: "rows"
             x: root.inset
-            y: root.inset
+            y: root.inset + (heading.visible ? heading.height : 0)
             width: parent.width - 2 * root.inset
             interactive: false
             reuseItems: true
@@ -106,49 +132,38 @@ Item {
                 headerColor: Theme.sheetHeaderText
                 messageColor: Theme.sheetMessageText
             }
+        }
 
-            header: Column {
-                width: rows.width
-                bottomPadding: 16
-                Label {
-                    objectName: "heading"
-                    width: parent.width
-                    wrapMode: Text.Wrap
-                    textFormat: Text.PlainText
-                    text: root.title !== "" ? root.title : "Palette"
-                    color: Theme.sheetHeading
-                    font.pixelSize: 24
-                    font.weight: Font.Bold
+        Item {
+            id: footer
+            x: root.inset
+            y: rows.y + rows.height
+            width: parent.width - 2 * root.inset
+            height: credits.height + 16
+            visible: pager.showsFooter
+            Row {
+                id: credits
+                objectName: "footer"
+                y: 16
+                anchors.horizontalCenter: parent.horizontalCenter
+                spacing: 8
+                Image {
+                    objectName: "logo"
+                    anchors.verticalCenter: parent.verticalCenter
+                    height: 20
+                    width: sourceSize.height > 0 ? sourceSize.width * height / sourceSize.height : 0
+                    source: "qrc:/assets/logo.png"
+                    fillMode: Image.PreserveAspectFit
+                    smooth: true
+                    mipmap: true
                 }
-            }
-
-            footer: Item {
-                width: rows.width
-                height: footer.height + 16
-                Row {
-                    id: footer
-                    objectName: "footer"
-                    y: 16
-                    anchors.horizontalCenter: parent.horizontalCenter
-                    spacing: 8
-                    Image {
-                        objectName: "logo"
-                        anchors.verticalCenter: parent.verticalCenter
-                        height: 20
-                        width: sourceSize.height > 0 ? sourceSize.width * height / sourceSize.height : 0
-                        source: "qrc:/assets/logo.png"
-                        fillMode: Image.PreserveAspectFit
-                        smooth: true
-                        mipmap: true
-                    }
-                    Label {
-                        objectName: "credit"
-                        anchors.verticalCenter: parent.verticalCenter
-                        textFormat: Text.PlainText
-                        text: qsTrId("generatedWith")
-                        color: Theme.sheetCredit
-                        font.pixelSize: 12
-                    }
+                Label {
+                    objectName: "credit"
+                    anchors.verticalCenter: parent.verticalCenter
+                    textFormat: Text.PlainText
+                    text: qsTrId("generatedWith")
+                    color: Theme.sheetCredit
+                    font.pixelSize: Metrics.sheetCreditSize
                 }
             }
         }

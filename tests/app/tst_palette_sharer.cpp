@@ -155,7 +155,7 @@ class TestPaletteSharer : public QObject {
                     property alias page: page
                     property var heights: []
                     property int shown: 0
-                    function nextPage() {
+                    function nextPage(): bool {
                         if (shown === heights.length)
                             return false;
                         page.height = heights[shown++];

@@ -361,10 +361,10 @@ TestCase {
                 compare(i, next, "page " + pages);
                 ++next;
             }
-            const heading = list.headerItem;
-            compare(heading.y >= top && heading.y < bottom, pages === 1, "heading on page " + pages);
-            const footer = list.footerItem;
-            const last = footer.y >= top && footer.y + footer.height <= bottom + 0.001;
+            const heading = findChild(sheet, "heading");
+            compare(heading.visible, pages === 1, "heading on page " + pages);
+            const footer = findChild(sheet, "footer");
+            const last = footer.visible;
             if (last)
                 compare(next, 120, "the footer ends the last page");
             footerSeen = footerSeen || last;
