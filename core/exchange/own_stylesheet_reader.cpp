@@ -12,10 +12,17 @@
 namespace huelark {
 namespace {
 
+// Our files have a heading, a block's two lines and a line per color: more
+// lines are not kept, as they cannot be one.
+constexpr std::size_t maxOwnLines = maxImportColors + 3;
+
 std::vector<std::string_view> linesOf(std::string_view text)
 {
     std::vector<std::string_view> lines;
-    forEachTextLine(text, [&](std::string_view line, std::size_t) { lines.push_back(line); });
+    forEachTextLine(text, [&](std::string_view line, std::size_t number) {
+        if (number <= maxOwnLines + 1)
+            lines.push_back(line);
+    });
     return lines;
 }
 
@@ -54,7 +61,7 @@ ExchangeFormat formatShownBy(std::string_view secondLine)
 std::optional<ExchangePalette> readOwnStylesheet(std::string_view text, std::string_view fallbackName)
 {
     const std::vector<std::string_view> lines = linesOf(text);
-    if (lines.size() < 2)
+    if (lines.size() < 2 || lines.size() > maxOwnLines)
         return std::nullopt;
     std::optional<std::string> name = nameFromStylesheetComment(lines[0]);
     if (!name)
