@@ -3,7 +3,7 @@
 //
 // A file that is read must give a palette within the import limits, and
 // that palette must survive being written and read back: exactly through
-// the tokens format, by its colors through .gpl and .ase.
+// the tokens format and the stylesheets, by its colors through .gpl and .ase.
 
 #include "exchange/exchange_reader.h"
 #include "exchange/exchange_writer.h"
@@ -49,13 +49,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
             && huelark::isValidUtf8(color.name));
 
     using huelark::ExchangeFormat;
-    require(huelark::readExchangeFile(writeExchangeFile(ExchangeFormat::Tokens, palette), "fuzz") == palette);
+    for (const ExchangeFormat format :
+        { ExchangeFormat::Tokens, ExchangeFormat::Css, ExchangeFormat::Scss, ExchangeFormat::Tailwind })
+        require(huelark::readExchangeFile(writeExchangeFile(format, palette), "fuzz") == palette);
     for (const ExchangeFormat format : { ExchangeFormat::Gpl, ExchangeFormat::Ase })
         require(
             sameOpaqueColors(palette, huelark::readExchangeFile(writeExchangeFile(format, palette), "fuzz")));
-    for (const ExchangeFormat format :
-        { ExchangeFormat::Css, ExchangeFormat::Scss, ExchangeFormat::Tailwind })
-        require(huelark::readExchangeFile(writeExchangeFile(format, palette), "fuzz").colors.size()
-            == palette.colors.size());
     return 0;
 }

@@ -32,6 +32,9 @@ seeds = {
     "gpl-rgba": b"GIMP Palette\nName: Velata\nChannels: RGBA\n255 0 0 128\tRosso velato\n",
     "tokens-legacy": b'{"$type": "color", "a": {"$value": "#336699"}, "b": {"c": {"$value": "#fff8"}}}\n',
     "scss": b"$blu-notte: #0b1026;\n$bianco: #FFF;\n",
+    # As Huelark writes it, so the name comments and their escapes are read.
+    "own.css": "/* Mare *\\/ #\\{x} */\n:root {\n  --mare-x-blu-notte: #0b1026; /* Blu\\9 notte \\\\ */\n"
+    "  --mare-x-velo: #0b102680; /* Velo\\2028  */\n}\n".encode(),
 }
 out = "fuzz/corpus/exchange_reader"
 os.makedirs(out, exist_ok=True)

@@ -48,6 +48,8 @@ ExchangePalette readTokens(std::string_view bytes, std::string_view fallbackName
 // a "#" with another count of hex digits is an error naming its line; "#"
 // followed by a word that is not all hex digits (a CSS id selector) is not a
 // color and is passed over.
+// A stylesheet exactly as writeStylesheet writes it gives back the palette's
+// and colors' own names from its comments (own_stylesheet_reader.h).
 ExchangePalette readHexList(std::string_view text, std::string_view fallbackName);
 
 } // namespace huelark

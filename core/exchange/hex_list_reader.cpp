@@ -1,6 +1,7 @@
 #include "exchange/css_hex.h"
 #include "exchange/exchange_reader.h"
 #include "exchange/imported_palette_builder.h"
+#include "exchange/own_stylesheet_reader.h"
 #include "exchange/text_lines.h"
 #include "text/quoted_input.h"
 
@@ -72,9 +73,7 @@ std::string withoutComments(std::string_view line, bool &inComment)
     return code;
 }
 
-} // namespace
-
-ExchangePalette readHexList(std::string_view text, std::string_view fallbackName)
+ExchangePalette readHexCodes(std::string_view text, std::string_view fallbackName)
 {
     requireImportSize(text);
     ImportedPaletteBuilder palette(fallbackName);
@@ -105,6 +104,18 @@ ExchangePalette readHexList(std::string_view text, std::string_view fallbackName
         }
     });
     return palette.finish();
+}
+
+} // namespace
+
+ExchangePalette readHexList(std::string_view text, std::string_view fallbackName)
+{
+    // Read as any stylesheet first: a file of ours is a valid one, and any
+    // other keeps the errors it always had.
+    ExchangePalette palette = readHexCodes(text, fallbackName);
+    if (std::optional<ExchangePalette> own = readOwnStylesheet(text, fallbackName))
+        return std::move(*own);
+    return palette;
 }
 
 } // namespace huelark

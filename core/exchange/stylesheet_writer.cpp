@@ -1,30 +1,13 @@
 #include "exchange/stylesheet_writer.h"
 
 #include "exchange/css_hex.h"
-#include "exchange/single_line_text.h"
+#include "exchange/stylesheet_comment.h"
 #include "exchange/token_name.h"
 
 #include <cassert>
 
 namespace huelark {
 namespace {
-
-// Puts a space between the two characters of each `pair` in text.
-void separate(std::string &text, std::string_view pair)
-{
-    for (std::size_t at = text.find(pair); at != std::string::npos; at = text.find(pair, at))
-        text.insert(at + 1, " ");
-}
-
-// A comment no name can close early ("*/") nor turn into Sass code: Sass
-// evaluates "#{...}" even inside comments.
-std::string comment(std::string_view text)
-{
-    std::string body = singleLineText(text);
-    separate(body, "*/");
-    separate(body, "#{");
-    return "/* " + body + " */";
-}
 
 struct StylesheetShape {
     std::string_view open; // the block the variables sit in, if any
@@ -56,7 +39,7 @@ std::string writeStylesheet(ExchangeFormat format, const ExchangePalette &palett
     const std::string group = tokenName(palette.name, "palette");
     const std::vector<std::string> names = uniqueTokenNames(palette.colors);
 
-    std::string out = comment(palette.name) + "\n";
+    std::string out = stylesheetComment(palette.name) + "\n";
     out += shape.open;
     for (std::size_t i = 0; i < names.size(); ++i) {
         const ExchangeColor &color = palette.colors[i];
@@ -64,7 +47,7 @@ std::string writeStylesheet(ExchangeFormat format, const ExchangePalette &palett
         out += shape.prefix;
         out += group + "-" + names[i] + ": " + cssHexCode(color.color) + ";";
         if (!color.name.empty())
-            out += " " + comment(color.name);
+            out += " " + stylesheetComment(color.name);
         out += "\n";
     }
     out += shape.close;

@@ -267,6 +267,33 @@ TEST(ExchangeCli, StoreImportReadsEachFormatByItsContent)
     EXPECT_NE(listed[0]["id"], listed[1]["id"]);
 }
 
+// A stylesheet the command wrote comes back under the palette's name with
+// its colors' own names, as the other formats do.
+TEST(ExchangeCli, ExportedStylesheetsImportWithTheirNames)
+{
+    const ExchangePalette palette
+        = exchangePaletteFromEntries("my-blues */ è", generateHighFidelityPalette(0xFF2196F3));
+    const test::TempDir dir;
+    const auto store = dir.path() / "store";
+    for (const ExchangeFormat format :
+        { ExchangeFormat::Css, ExchangeFormat::Scss, ExchangeFormat::Tailwind }) {
+        const auto file = dir.path() / ("blues-" + formatName(format) + ".css");
+        ASSERT_EQ(runCli("export --format " + formatName(format) + " --name 'my-blues */ è' -o "
+                      + quoted(file) + " 2196F3")
+                      .status,
+            0);
+        const CliResult r = runCli("store import " + quoted(file) + " " + quoted(store));
+        EXPECT_EQ(r.status, 0) << formatName(format) << ": " << r.err;
+    }
+    const auto listed = nlohmann::json::parse(runCli("store list " + quoted(store)).out);
+    ASSERT_EQ(listed.size(), 3u);
+    for (const auto &imported : listed) {
+        EXPECT_EQ(imported["name"], palette.name);
+        EXPECT_EQ(imported["jsonData"].get<std::string>(),
+            storedTextFromEntries(entriesFromExchangePalette(palette)));
+    }
+}
+
 // Whatever is wrong, the command says what and changes nothing: no output,
 // no file at -o, an existing one left as it was, the store untouched.
 TEST(ExchangeCli, BadInputWritesNothing)

@@ -205,6 +205,10 @@ TEST(ExchangeDamagedInput, HexListsAreRefusedNamingTheLine)
                 return text;
             }(),
             "line 4097: more than 4096 colors" },
+        // Our own stylesheet gives names of any length; the import keeps its limit.
+        { "long name in a comment", readExchangeFile,
+            writeExchangeFile(ExchangeFormat::Css, { "Mare", { { std::string(257, 'b'), 0xFF0066CC } } }),
+            "line 3: a name of 257 bytes is longer than 256" },
     };
     for (const DamagedCase &damaged : cases)
         expectRefused(damaged);
@@ -268,6 +272,9 @@ TEST(ExchangeDamagedInput, ControlCharactersInNamesBecomeReplacementCharacters)
         { "tokens", writeExchangeFile(ExchangeFormat::Tokens, named) },
         { "ase", writeExchangeFile(ExchangeFormat::Ase, named) },
         { "gpl", "GIMP Palette\nName: " + bad + "\n33 150 243 " + bad + "\n" },
+        { "css", writeExchangeFile(ExchangeFormat::Css, named) },
+        { "scss", writeExchangeFile(ExchangeFormat::Scss, named) },
+        { "tailwind", writeExchangeFile(ExchangeFormat::Tailwind, named) },
     };
     for (const Case &c : cases) {
         const ExchangePalette palette = readExchangeFile(c.file, "fallback");

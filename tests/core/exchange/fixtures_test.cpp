@@ -118,6 +118,44 @@ TEST(ExchangeFixtures, HexListCutsLongVariableNamesBetweenCharacters)
     EXPECT_EQ(palette.colors[0].name, std::string(255, 'a'));
 }
 
+// Names come from comments only in a file exactly as our writer writes it:
+// anything else, however close, is read as any stylesheet is.
+TEST(ExchangeFixtures, HexListTakesCommentNamesOnlyFromOurOwnStylesheets)
+{
+    struct Case {
+        std::string_view what;
+        std::string file;
+        std::string_view name; // of the one color, besides the second if any
+    };
+    const Case cases[] = {
+        { "variables not named after the comments", "/* Mare */\n:root {\n  --blu: #0066cc; /* Blu */\n}\n",
+            "blu" },
+        { "a color added by hand",
+            "/* Mare */\n:root {\n  --mare-blu: #0066cc; /* Blu */\n  --verde: #00ff00; /* Verde */\n}\n",
+            "mare-blu" },
+        { "upper-case hex digits", "/* Mare */\n:root {\n  --mare-blu: #0066CC; /* Blu */\n}\n", "mare-blu" },
+        { "comments without spaces", "/*Mare*/\n:root {\n  --mare-blu: #0066cc; /*Blu*/\n}\n", "mare-blu" },
+        { "a rule after the variables", "/* Mare */\n$mare-blu: #0066cc; /* Blu */\na { color: #00ff00; }\n",
+            "mare-blu" },
+        { "an escape we do not write", "/* Mare \\q */\n$mare-q-blu: #0066cc; /* Blu */\n", "mare-q-blu" },
+        { "Tailwind names in :root", "/* Mare */\n:root {\n  --color-mare-blu: #0066cc; /* Blu */\n}\n",
+            "color-mare-blu" },
+        { "no heading", ":root {\n  --mare-blu: #0066cc; /* Blu */\n}\n", "mare-blu" },
+    };
+    for (const Case &c : cases) {
+        const ExchangePalette palette = readExchangeFile(c.file, "file");
+        EXPECT_EQ(palette.name, "file") << c.what;
+        ASSERT_FALSE(palette.colors.empty()) << c.what;
+        EXPECT_EQ(palette.colors[0], (ExchangeColor { std::string(c.name), 0xFF0066CC })) << c.what;
+    }
+}
+
+TEST(ExchangeFixtures, OurOwnStylesheetGivesItsNamesBackWithCrLfAndByteOrderMark)
+{
+    const std::string file = "\xEF\xBB\xBF/* Mare */\r\n$mare-blu: #0066cc; /* Blu */\r\n";
+    EXPECT_EQ(readExchangeFile(file, "file"), (ExchangePalette { "Mare", { { "Blu", 0xFF0066CC } } }));
+}
+
 TEST(ExchangeFixtures, FormatIsToldByContent)
 {
     EXPECT_EQ(detectImportFormat("\xEF\xBB\xBFGIMP Palette\r\n"), ImportFormat::Gpl);

@@ -81,26 +81,57 @@ TEST(ExchangeRoundTrip, GplKeepsNamesOnOneLineAndColorsButNotAlpha)
 TEST(ExchangeRoundTrip, EveryChannelValueComesBackInEachFormat)
 {
     const ExchangePalette palette = everyChannelValue();
-    for (const ExchangeFormat format : { ExchangeFormat::Tokens, ExchangeFormat::Ase, ExchangeFormat::Gpl })
+    for (const ExchangeFormat format : allExchangeFormats)
         EXPECT_EQ(readExchangeFile(writeExchangeFile(format, palette), "x"), palette)
             << exchangeFormatName(format);
 }
 
-TEST(ExchangeRoundTrip, StylesheetsGiveTheirColorsBackAsHexCodes)
+constexpr ExchangeFormat stylesheetFormats[]
+    = { ExchangeFormat::Css, ExchangeFormat::Scss, ExchangeFormat::Tailwind };
+
+TEST(ExchangeRoundTrip, StylesheetsKeepNamesColorsAndAlpha)
 {
-    for (const ExchangeFormat format :
-        { ExchangeFormat::Css, ExchangeFormat::Scss, ExchangeFormat::Tailwind }) {
+    for (const ExchangeFormat format : stylesheetFormats) {
         const std::string file = writeExchangeFile(format, namedPalette);
         EXPECT_EQ(detectImportFormat(file), ImportFormat::HexList) << exchangeFormatName(format);
-        const ExchangePalette back = readExchangeFile(file, "fallback");
-        EXPECT_EQ(back.name, "fallback");
-        ASSERT_EQ(back.colors.size(), namedPalette.colors.size()) << exchangeFormatName(format);
-        for (std::size_t i = 0; i < back.colors.size(); ++i)
-            EXPECT_EQ(back.colors[i].color, namedPalette.colors[i].color)
-                << exchangeFormatName(format) << " " << i;
-        const std::string prefix = format == ExchangeFormat::Tailwind ? "color-" : "";
-        EXPECT_EQ(back.colors[0].name, prefix + "nuova-palette-pi-blu-primario-40");
-        EXPECT_EQ(back.colors[1].name, prefix + "nuova-palette-pi-blu-primario-40-2");
+        EXPECT_EQ(readExchangeFile(file, "fallback"), controlsReplaced(namedPalette)) << exchangeFormatName(
+            format) << "\n" << file;
+    }
+}
+
+// Each name as the palette's and as a color's, beside a plain one: the
+// comments carry it whatever it holds, the escapes of the comments included.
+TEST(ExchangeRoundTrip, StylesheetCommentsGiveEachNameBack)
+{
+    struct Case {
+        std::string name;
+        std::string back; // when the import changes it
+    };
+    const std::string r = "\uFFFD";
+    const Case cases[] = {
+        { "Blu di sera", {} },
+        { "Citt\u00E0 \u00E8 pi\u00F9 blu", {} },
+        { "*/ } body { color: red; /*", {} },
+        { "**/ \\*/ / *", {} },
+        { "say \"hi\" and 'bye'", {} },
+        { "\U0001F3A8 Tavolozza \U0001F30A", {} },
+        { "#{$undefined} #\\{", {} },
+        { "\\ \\\\ \\9 \\2028 \\", {} },
+        { "line\u2028and\u2029paragraph", {} },
+        { " ", {} },
+        { "  leading and trailing  ", {} },
+        { "-", {} },
+        { "tab\tline\nbidi\u202Eend", "tab" + r + "line" + r + "bidi" + r + "end" },
+    };
+    for (const ExchangeFormat format : stylesheetFormats) {
+        for (const Case &c : cases) {
+            const ExchangePalette palette { c.name, { { c.name, 0x80123456 }, { "Plain", 0xFF654321 } } };
+            const std::string back = c.back.empty() ? c.name : c.back;
+            const ExchangePalette expected { back, { { back, 0x80123456 }, { "Plain", 0xFF654321 } } };
+            const std::string file = writeExchangeFile(format, palette);
+            EXPECT_EQ(readExchangeFile(file, "fallback"), expected) << exchangeFormatName(format) << "\n"
+                                                                    << file;
+        }
     }
 }
 
@@ -108,7 +139,7 @@ TEST(ExchangeRoundTrip, EmptyNamesComeBackNumbered)
 {
     const ExchangePalette palette { "", { { "", 0xFF112233 }, { "", 0xFF445566 } } };
     const ExchangePalette expected { "file name", { { "Color 1", 0xFF112233 }, { "Color 2", 0xFF445566 } } };
-    for (const ExchangeFormat format : { ExchangeFormat::Tokens, ExchangeFormat::Ase, ExchangeFormat::Gpl })
+    for (const ExchangeFormat format : allExchangeFormats)
         EXPECT_EQ(readExchangeFile(writeExchangeFile(format, palette), "file name"), expected)
             << exchangeFormatName(format);
 }

@@ -27,6 +27,7 @@ const ExchangePalette hostilePalette { "*/ } body { color: red; /* Tavolozza",
         { "line\nbreak // and $dollar #{$undefined}", 0xFFFFFFFF },
         { "Città è più blu", 0xFF0B1026 },
         { "\xE2\x80\xA8separator", 0xFF123456 },
+        { "back\\slash *\\/ #\\{ \\", 0xFF654321 },
     } };
 
 struct Compiled {
