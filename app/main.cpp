@@ -1,10 +1,10 @@
-#include "l10n/translation_switcher.h"
-#include "log/log_categories.h"
-#include "notices/store_notices.h"
-#include "platform/platform_services.h"
-#include "startup/app_services.h"
-#include "startup/startup.h"
-#include "theme/bundled_fonts.h"
+#include "app/language/translation_switcher.h"
+#include "app/log/log_categories.h"
+#include "app/notices/store_notices.h"
+#include "app/platform/platform_services.h"
+#include "app/startup/app_services.h"
+#include "app/startup/startup.h"
+#include "app/theme/bundled_fonts.h"
 
 #include <QGuiApplication>
 #include <QIcon>

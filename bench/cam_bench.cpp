@@ -1,7 +1,7 @@
-#include "cam/hct.h"
-#include "cam/hct_solver.h"
-#include "cam/hct_solver_detail.h"
-#include "cam/tonal_palette.h"
+#include "core/cam/hct.h"
+#include "core/cam/hct_solver.h"
+#include "core/cam/hct_solver_detail.h"
+#include "core/cam/tonal_palette.h"
 
 #include "bench_seeds.h"
 

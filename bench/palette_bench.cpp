@@ -1,7 +1,7 @@
-#include "cam/hct.h"
-#include "palette/contrast_pairs.h"
-#include "palette/high_fidelity_palette.h"
-#include "palette/standard_palette.h"
+#include "core/cam/hct.h"
+#include "core/palette/contrast_pairs.h"
+#include "core/palette/high_fidelity_palette.h"
+#include "core/palette/standard_palette.h"
 
 #include "bench_seeds.h"
 

@@ -2,7 +2,7 @@
 // 1680 units at three pixels a unit, white, with nine colored cards and their
 // text, added as one page to a document whose bytes are dropped. The capture
 // itself needs a shown window: huelark_share_probe times it.
-#include "platform/cairo_pdf_writer.h"
+#include "app/platform/cairo_pdf_writer.h"
 
 #include <benchmark/benchmark.h>
 

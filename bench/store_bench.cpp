@@ -3,11 +3,11 @@
 
 #include "store_fixture.h"
 
-#include "store/checksum.h"
-#include "store/file_system.h"
-#include "store/queue_executor.h"
-#include "store/store.h"
-#include "store/store_manager.h"
+#include "core/store/checksum.h"
+#include "core/store/file_system.h"
+#include "core/store/queue_executor.h"
+#include "core/store/store.h"
+#include "core/store/store_manager.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "models/palette_item.h"
-#include "models/palette_item_adapter.h"
-#include "store/byte_writer.h"
-#include "store/frame_codec.h"
-#include "store/record_codec_registry.h"
+#include "core/models/palette_item.h"
+#include "core/models/palette_item_adapter.h"
+#include "core/store/byte_writer.h"
+#include "core/store/frame_codec.h"
+#include "core/store/record_codec_registry.h"
 
 #include <cstdint>
 #include <filesystem>

@@ -1,7 +1,7 @@
 #include "bad_input.h"
 
+#include "core/text/quoted_input.h"
 #include "printable.h"
-#include "text/quoted_input.h"
 
 #include <iostream>
 

@@ -1,10 +1,10 @@
 #include "bad_input.h"
-#include "cam/hct.h"
-#include "cam/hct_solver.h"
-#include "color/hex.h"
 #include "color_argument.h"
 #include "commands.h"
-#include "scheme/tonal_spot_scheme.h"
+#include "core/cam/hct.h"
+#include "core/cam/hct_solver.h"
+#include "core/color/hex.h"
+#include "core/scheme/tonal_spot_scheme.h"
 
 #include <nlohmann/json.hpp>
 

@@ -1,11 +1,11 @@
 #include "export_output.h"
 
 #include "bad_input.h"
-#include "io/file_kind.h"
-#include "io/io_error.h"
-#include "io/replace_file.h"
+#include "core/io/file_kind.h"
+#include "core/io/io_error.h"
+#include "core/io/replace_file.h"
+#include "core/text/quoted_input.h"
 #include "output.h"
-#include "text/quoted_input.h"
 
 #include <filesystem>
 

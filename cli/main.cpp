@@ -2,8 +2,8 @@
 // command line it cannot use gets one line on stderr and exit status 2.
 #include "bad_input.h"
 #include "commands.h"
+#include "core/text/quoted_input.h"
 #include "output.h"
-#include "text/quoted_input.h"
 
 #include <exception>
 #include <string>

@@ -1,9 +1,9 @@
 #include "bad_input.h"
 #include "color_argument.h"
 #include "commands.h"
+#include "core/palette/stored_entries.h"
 #include "line_reader.h"
 #include "output.h"
-#include "palette/stored_entries.h"
 #include "palette_options.h"
 
 #include <string>

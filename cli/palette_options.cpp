@@ -1,9 +1,9 @@
 #include "palette_options.h"
 
 #include "color_argument.h"
-#include "palette/contrast_pairs.h"
-#include "palette/high_fidelity_palette.h"
-#include "palette/standard_palette.h"
+#include "core/palette/contrast_pairs.h"
+#include "core/palette/high_fidelity_palette.h"
+#include "core/palette/standard_palette.h"
 
 #include <map>
 #include <optional>

@@ -1,16 +1,16 @@
 #include "bad_input.h"
 #include "commands.h"
-#include "models/palette_item.h"
+#include "core/models/palette_item.h"
+#include "core/palette/palette_error.h"
+#include "core/store/file_system.h"
+#include "core/store/salvage.h"
+#include "core/store/store_error.h"
+#include "core/store/store_inspection.h"
+#include "core/text/utf8.h"
 #include "output.h"
-#include "palette/palette_error.h"
 #include "printable.h"
-#include "store/file_system.h"
-#include "store/salvage.h"
-#include "store/store_error.h"
-#include "store/store_inspection.h"
 #include "store_folder.h"
 #include "store_writing.h"
-#include "text/utf8.h"
 
 #include <nlohmann/json.hpp>
 

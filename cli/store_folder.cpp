@@ -1,10 +1,10 @@
 #include "store_folder.h"
 
 #include "bad_input.h"
-#include "models/palette_item.h"
-#include "models/palette_item_adapter.h"
-#include "paths/app_support_dir.h"
-#include "store/file_system.h"
+#include "core/models/palette_item.h"
+#include "core/models/palette_item_adapter.h"
+#include "core/paths/app_support_dir.h"
+#include "core/store/file_system.h"
 
 namespace huelark::cli {
 

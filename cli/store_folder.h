@@ -1,8 +1,8 @@
 #pragma once
 
-#include "store/record_codec_registry.h"
-#include "store/store_files.h"
-#include "store/store_inspection.h"
+#include "core/store/record_codec_registry.h"
+#include "core/store/store_files.h"
+#include "core/store/store_inspection.h"
 
 #include <CLI/CLI.hpp>
 

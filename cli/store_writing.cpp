@@ -2,14 +2,14 @@
 
 #include "bad_input.h"
 #include "color_argument.h"
-#include "models/palette_item.h"
-#include "models/palette_item_adapter.h"
+#include "core/models/palette_item.h"
+#include "core/models/palette_item_adapter.h"
+#include "core/store/file_system.h"
+#include "core/store/queue_executor.h"
+#include "core/store/store_error.h"
+#include "core/store/store_manager.h"
+#include "core/store/thread_executor.h"
 #include "output.h"
-#include "store/file_system.h"
-#include "store/queue_executor.h"
-#include "store/store_error.h"
-#include "store/store_manager.h"
-#include "store/thread_executor.h"
 
 #include <algorithm>
 #include <sstream>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "store/store.h"
+#include "core/store/store.h"
 
 #include <CLI/CLI.hpp>
 

@@ -5,9 +5,9 @@
 // that palette must survive being written and read back: exactly through
 // the tokens format and the stylesheets, by its colors through .gpl and .ase.
 
-#include "exchange/exchange_reader.h"
-#include "exchange/exchange_writer.h"
-#include "text/utf8.h"
+#include "core/exchange/exchange_reader.h"
+#include "core/exchange/exchange_writer.h"
+#include "core/text/utf8.h"
 
 #include <cstdint>
 #include <cstdlib>

@@ -14,11 +14,11 @@
 //   picking the hue offset and chroma of a palette the generators make
 //   from the seed's HCT; all 101 tones of each are solved.
 
-#include "cam/cam_error.h"
-#include "cam/hct.h"
-#include "cam/hct_solver.h"
-#include "cam/hct_solver_detail.h"
-#include "color/hex.h"
+#include "core/cam/cam_error.h"
+#include "core/cam/hct.h"
+#include "core/cam/hct_solver.h"
+#include "core/cam/hct_solver_detail.h"
+#include "core/color/hex.h"
 
 #include <array>
 #include <bit>

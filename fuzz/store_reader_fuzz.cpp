@@ -7,14 +7,14 @@
 // hands the bytes to the reader as they are. Records that come back have
 // their entry text decoded as the program would.
 
-#include "models/palette_item.h"
-#include "models/palette_item_adapter.h"
-#include "palette/palette_error.h"
-#include "store/byte_writer.h"
-#include "store/checksum.h"
-#include "store/frame_log_loader.h"
-#include "store/record_codec_registry.h"
-#include "store/store_error.h"
+#include "core/models/palette_item.h"
+#include "core/models/palette_item_adapter.h"
+#include "core/palette/palette_error.h"
+#include "core/store/byte_writer.h"
+#include "core/store/checksum.h"
+#include "core/store/frame_log_loader.h"
+#include "core/store/record_codec_registry.h"
+#include "core/store/store_error.h"
 
 #include <cstdint>
 #include <cstdlib>

@@ -1,6 +1,6 @@
-#include "about/license_catalog.h"
+#include "app/about/license_catalog.h"
 
-#include "log/log_categories.h"
+#include "app/log/log_categories.h"
 
 #include <QFile>
 #include <QRegularExpression>

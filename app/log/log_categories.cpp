@@ -1,6 +1,6 @@
-#include "log/log_categories.h"
+#include "app/log/log_categories.h"
 
-#include "log/log.h"
+#include "core/log/log.h"
 
 #include <QString>
 

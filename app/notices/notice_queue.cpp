@@ -1,6 +1,6 @@
-#include "notices/notice_queue.h"
+#include "app/notices/notice_queue.h"
 
-#include "log/log_categories.h"
+#include "app/log/log_categories.h"
 
 namespace huelark {
 

@@ -1,11 +1,11 @@
-#include "notices/store_notices.h"
+#include "app/notices/store_notices.h"
 
-#include "log/log_categories.h"
-#include "notices/notice_queue.h"
-#include "store/file_system.h"
-#include "store/salvage.h"
-#include "store/store.h"
-#include "store/store_error.h"
+#include "app/log/log_categories.h"
+#include "app/notices/notice_queue.h"
+#include "core/store/file_system.h"
+#include "core/store/salvage.h"
+#include "core/store/store.h"
+#include "core/store/store_error.h"
 
 #include <QPointer>
 #include <QString>
@@ -64,7 +64,8 @@ void recoverFromCopy(const std::weak_ptr<Store> &weakStore, const QPointer<Notic
             if (!store || !notices)
                 return;
             if (error)
-                noticeWriteFailed(*notices, QT_TRID_NOOP("storeRecoverFailed"), storeFailureReason(*store, error));
+                noticeWriteFailed(
+                    *notices, QT_TRID_NOOP("storeRecoverFailed"), storeFailureReason(*store, error));
             if (!error || recovered > 0) {
                 NoticeQueue::Notice notice;
                 notice.text = qtTrId("storeRecovered", numerusCount(recovered));

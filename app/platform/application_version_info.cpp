@@ -1,4 +1,4 @@
-#include "platform/application_version_info.h"
+#include "app/platform/application_version_info.h"
 
 #include <QCoreApplication>
 #include <QTimer>

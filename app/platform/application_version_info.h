@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/version_info.h"
+#include "app/platform/version_info.h"
 
 namespace huelark {
 

@@ -1,4 +1,4 @@
-#include "platform/cairo_pdf_writer.h"
+#include "app/platform/cairo_pdf_writer.h"
 
 #include <cairo-pdf.h>
 #include <cairo.h>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/pdf_writer.h"
+#include "app/platform/pdf_writer.h"
 
 namespace huelark {
 

@@ -1,4 +1,4 @@
-#include "platform/desktop_share_service.h"
+#include "app/platform/desktop_share_service.h"
 
 namespace huelark {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/share_service.h"
+#include "app/platform/share_service.h"
 
 #include <QDBusConnection>
 

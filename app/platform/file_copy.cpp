@@ -1,6 +1,6 @@
-#include "platform/file_copy.h"
+#include "app/platform/file_copy.h"
 
-#include "io/unique_fd.h"
+#include "core/io/unique_fd.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "platform/clipboard.h"
-#include "platform/pdf_writer.h"
-#include "platform/screen_color_picker.h"
-#include "platform/share_service.h"
-#include "platform/sheet_capture.h"
-#include "platform/system_color_scheme.h"
-#include "platform/version_info.h"
+#include "app/platform/clipboard.h"
+#include "app/platform/pdf_writer.h"
+#include "app/platform/screen_color_picker.h"
+#include "app/platform/share_service.h"
+#include "app/platform/sheet_capture.h"
+#include "app/platform/system_color_scheme.h"
+#include "app/platform/version_info.h"
 
 #include <memory>
 
@@ -28,11 +28,6 @@ struct PlatformServices {
     // scheme and color pick over the session bus, captures through the scene
     // graph, cairo's PDFs, our own share sheet and the program's own version.
     static PlatformServices desktop();
-    // In-memory fakes: a light desktop, a private clipboard, a color pick
-    // that is available and answered by the test, captures and PDFs the test
-    // controls, shares that only record what was shared, and a version the
-    // test gives.
-    static PlatformServices fakes();
 };
 
 } // namespace huelark

@@ -1,6 +1,6 @@
-#include "platform/portal_color_scheme.h"
+#include "app/platform/portal_color_scheme.h"
 
-#include "log/log_categories.h"
+#include "app/log/log_categories.h"
 
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>

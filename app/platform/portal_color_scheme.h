@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/desktop_portal.h"
-#include "platform/system_color_scheme.h"
+#include "app/platform/desktop_portal.h"
+#include "app/platform/system_color_scheme.h"
 
 #include <QDBusConnection>
 #include <QDBusMessage>

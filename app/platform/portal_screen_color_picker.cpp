@@ -1,7 +1,7 @@
-#include "platform/portal_screen_color_picker.h"
+#include "app/platform/portal_screen_color_picker.h"
 
-#include "color/unit_rgb.h"
-#include "log/log_categories.h"
+#include "app/log/log_categories.h"
+#include "core/color/unit_rgb.h"
 
 #include <QDBusArgument>
 #include <QDBusObjectPath>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/desktop_portal.h"
-#include "platform/screen_color_picker.h"
+#include "app/platform/desktop_portal.h"
+#include "app/platform/screen_color_picker.h"
 
 #include <QDBusConnection>
 #include <QDBusMessage>

@@ -1,6 +1,6 @@
-#include "platform/quick_sheet_capture.h"
+#include "app/platform/quick_sheet_capture.h"
 
-#include "log/log_categories.h"
+#include "app/log/log_categories.h"
 
 #include <QImage>
 #include <QOffscreenSurface>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/sheet_capture.h"
+#include "app/platform/sheet_capture.h"
 
 #include <optional>
 

@@ -1,6 +1,6 @@
-#include "platform/screen_color_picker.h"
+#include "app/platform/screen_color_picker.h"
 
-#include "log/log_categories.h"
+#include "app/log/log_categories.h"
 
 namespace huelark {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/share_sheet_model.h"
+#include "app/platform/share_sheet_model.h"
 
 #include <QObject>
 #include <QString>

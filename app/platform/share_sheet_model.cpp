@@ -1,7 +1,7 @@
-#include "platform/share_sheet_model.h"
+#include "app/platform/share_sheet_model.h"
 
-#include "log/log_categories.h"
-#include "platform/file_copy.h"
+#include "app/log/log_categories.h"
+#include "app/platform/file_copy.h"
 
 #include <QDBusMessage>
 #include <QDBusMetaType>

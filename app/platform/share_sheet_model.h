@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/clipboard.h"
+#include "app/platform/clipboard.h"
 
 #include <QDBusConnection>
 #include <QObject>

@@ -1,4 +1,4 @@
-#include "platform/system_clipboard.h"
+#include "app/platform/system_clipboard.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

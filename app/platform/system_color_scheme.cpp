@@ -1,4 +1,4 @@
-#include "platform/system_color_scheme.h"
+#include "app/platform/system_color_scheme.h"
 
 namespace huelark {
 

@@ -1,4 +1,4 @@
-#include "platform/version_info.h"
+#include "app/platform/version_info.h"
 
 namespace huelark {
 namespace {

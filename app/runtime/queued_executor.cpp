@@ -1,4 +1,4 @@
-#include "runtime/queued_executor.h"
+#include "app/runtime/queued_executor.h"
 
 #include <QMetaObject>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "store/executor.h"
+#include "core/store/executor.h"
 
 #include <QObject>
 

@@ -1,4 +1,4 @@
-#include "runtime/worker_executor.h"
+#include "app/runtime/worker_executor.h"
 
 namespace huelark {
 

@@ -1,6 +1,6 @@
-#include "startup/app_services.h"
+#include "app/startup/app_services.h"
 
-#include "l10n/translation_switcher.h"
+#include "app/language/translation_switcher.h"
 
 namespace huelark {
 namespace {

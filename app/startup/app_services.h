@@ -1,17 +1,17 @@
 #pragma once
 
-#include "about/license_catalog.h"
-#include "models/palette_library.h"
-#include "notices/notice_queue.h"
-#include "platform/platform_services.h"
-#include "providers/locale_provider.h"
-#include "providers/theme_provider.h"
-#include "runtime/worker_executor.h"
-#include "share/sharing_services.h"
-#include "theme/app_metrics.h"
-#include "theme/app_theme.h"
-#include "utils/color_service.h"
-#include "utils/color_tools.h"
+#include "app/about/license_catalog.h"
+#include "app/color/color_service.h"
+#include "app/color/color_tools.h"
+#include "app/language/locale_provider.h"
+#include "app/notices/notice_queue.h"
+#include "app/palettes/palette_library.h"
+#include "app/palettes/sharing/sharing_services.h"
+#include "app/platform/platform_services.h"
+#include "app/runtime/worker_executor.h"
+#include "app/theme/app_metrics.h"
+#include "app/theme/app_theme.h"
+#include "app/theme/theme_provider.h"
 
 #include <memory>
 

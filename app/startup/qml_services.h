@@ -1,6 +1,6 @@
 #pragma once
 
-#include "startup/app_services.h"
+#include "app/startup/app_services.h"
 
 #include <QJSEngine>
 #include <QQmlEngine>

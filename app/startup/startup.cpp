@@ -1,12 +1,12 @@
-#include "startup/startup.h"
+#include "app/startup/startup.h"
 
-#include "log/log_categories.h"
-#include "models/palette_item.h"
-#include "models/palette_item_adapter.h"
-#include "notices/notice_queue.h"
-#include "paths/app_support_dir.h"
-#include "store/file_system.h"
-#include "store/store_error.h"
+#include "app/log/log_categories.h"
+#include "app/notices/notice_queue.h"
+#include "core/models/palette_item.h"
+#include "core/models/palette_item_adapter.h"
+#include "core/paths/app_support_dir.h"
+#include "core/store/file_system.h"
+#include "core/store/store_error.h"
 
 #include <filesystem>
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "prefs/preference_store.h"
-#include "runtime/queued_executor.h"
-#include "store/store.h"
-#include "store/store_manager.h"
-#include "store/thread_executor.h"
+#include "app/runtime/queued_executor.h"
+#include "core/prefs/preference_store.h"
+#include "core/store/store.h"
+#include "core/store/store_manager.h"
+#include "core/store/thread_executor.h"
 
 #include <QString>
 

@@ -1,4 +1,4 @@
-#include "theme/app_metrics.h"
+#include "app/theme/app_metrics.h"
 
 namespace huelark {
 

@@ -1,7 +1,7 @@
-#include "theme/app_theme.h"
+#include "app/theme/app_theme.h"
 
-#include "platform/system_color_scheme.h"
-#include "providers/theme_provider.h"
+#include "app/platform/system_color_scheme.h"
+#include "app/theme/theme_provider.h"
 
 namespace huelark {
 namespace {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "scheme/tonal_spot_scheme.h"
+#include "core/scheme/tonal_spot_scheme.h"
 
 #include <QColor>
 #include <QHash>

@@ -1,6 +1,6 @@
-#include "theme/bundled_fonts.h"
+#include "app/theme/bundled_fonts.h"
 
-#include "log/log_categories.h"
+#include "app/log/log_categories.h"
 
 #include <QDir>
 #include <QFont>

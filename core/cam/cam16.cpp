@@ -1,4 +1,4 @@
-#include "cam/cam16.h"
+#include "core/cam/cam16.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "cam/viewing_conditions.h"
-#include "color/matrix3.h"
-#include "color/xyz.h"
+#include "core/cam/viewing_conditions.h"
+#include "core/color/matrix3.h"
+#include "core/color/xyz.h"
 
 namespace huelark {
 

@@ -1,4 +1,4 @@
-#include "cam/fast_power.h"
+#include "core/cam/fast_power.h"
 
 #include <algorithm>
 #include <cmath>
@@ -26,8 +26,8 @@ FastPower<Degree>::FastPower(double exponent)
         factorial *= k + 1;
     }
     const double smallestValue = std::min(1.0, std::pow(2.0, c));
-    m_relativeError = 2.0 * derivative * std::pow(0.5 / kPieces, Degree + 1)
-            / (factorial * std::exp2(Degree)) / smallestValue
+    m_relativeError = 2.0 * derivative * std::pow(0.5 / kPieces, Degree + 1) / (factorial * std::exp2(Degree))
+            / smallestValue
         + 2e-14;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "cam/piecewise_polynomial.h"
+#include "core/cam/piecewise_polynomial.h"
 
 #include <array>
 #include <bit>

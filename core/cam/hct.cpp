@@ -1,8 +1,8 @@
-#include "cam/hct.h"
+#include "core/cam/hct.h"
 
-#include "cam/cam16.h"
-#include "color/linear_rgb.h"
-#include "color/lstar.h"
+#include "core/cam/cam16.h"
+#include "core/color/linear_rgb.h"
+#include "core/color/lstar.h"
 
 namespace huelark {
 

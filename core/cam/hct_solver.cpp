@@ -1,16 +1,16 @@
-#include "cam/hct_solver.h"
+#include "core/cam/hct_solver.h"
 
-#include "cam/cam16.h"
-#include "cam/cam_error.h"
-#include "cam/hct_solver_detail.h"
-#include "cam/hue_estimate.h"
-#include "cam/inverse_model.h"
-#include "cam/settled_newton.h"
-#include "cam/viewing_conditions.h"
-#include "color/linear_rgb.h"
-#include "color/lstar.h"
-#include "color/monotone_thresholds.h"
-#include "color/srgb_curve.h"
+#include "core/cam/cam16.h"
+#include "core/cam/cam_error.h"
+#include "core/cam/hct_solver_detail.h"
+#include "core/cam/hue_estimate.h"
+#include "core/cam/inverse_model.h"
+#include "core/cam/settled_newton.h"
+#include "core/cam/viewing_conditions.h"
+#include "core/color/linear_rgb.h"
+#include "core/color/lstar.h"
+#include "core/color/monotone_thresholds.h"
+#include "core/color/srgb_curve.h"
 
 #include <algorithm>
 #include <array>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "cam/cam16.h"
-#include "cam/fast_power.h"
+#include "core/cam/cam16.h"
+#include "core/cam/fast_power.h"
 
 #include <cmath>
 #include <limits>

@@ -1,7 +1,7 @@
-#include "cam/inverse_model.h"
+#include "core/cam/inverse_model.h"
 
-#include "cam/cam16.h"
-#include "cam/viewing_conditions.h"
+#include "core/cam/cam16.h"
+#include "core/cam/viewing_conditions.h"
 
 #include <cmath>
 

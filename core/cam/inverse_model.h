@@ -1,7 +1,7 @@
 #pragma once
 
-#include "color/matrix3.h"
-#include "color/xyz.h"
+#include "core/color/matrix3.h"
+#include "core/color/xyz.h"
 
 namespace huelark {
 

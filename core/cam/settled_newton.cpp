@@ -1,9 +1,9 @@
-#include "cam/settled_newton.h"
+#include "core/cam/settled_newton.h"
 
-#include "cam/cam16.h"
-#include "cam/fast_power.h"
-#include "cam/inverse_model.h"
-#include "color/linear_rgb.h"
+#include "core/cam/cam16.h"
+#include "core/cam/fast_power.h"
+#include "core/cam/inverse_model.h"
+#include "core/color/linear_rgb.h"
 
 #include <algorithm>
 #include <array>

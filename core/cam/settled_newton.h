@@ -1,7 +1,7 @@
 #pragma once
 
-#include "cam/inverse_model.h"
-#include "color/argb.h"
+#include "core/cam/inverse_model.h"
+#include "core/color/argb.h"
 
 #include <optional>
 #include <span>

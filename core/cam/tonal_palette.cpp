@@ -1,7 +1,7 @@
-#include "cam/tonal_palette.h"
+#include "core/cam/tonal_palette.h"
 
-#include "cam/cam_error.h"
-#include "cam/hct_solver.h"
+#include "core/cam/cam_error.h"
+#include "core/cam/hct_solver.h"
 
 #include <cmath>
 #include <string>

@@ -1,7 +1,7 @@
-#include "cam/viewing_conditions.h"
+#include "core/cam/viewing_conditions.h"
 
-#include "cam/cam16.h"
-#include "color/lstar.h"
+#include "core/cam/cam16.h"
+#include "core/color/lstar.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "color/xyz.h"
+#include "core/color/xyz.h"
 
 #include <array>
 

@@ -1,6 +1,6 @@
-#include "color/contrast.h"
+#include "core/color/contrast.h"
 
-#include "color/luminance.h"
+#include "core/color/luminance.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
-#include "color/linear_rgb.h"
+#include "core/color/linear_rgb.h"
 
-#include "color/monotone_thresholds.h"
-#include "color/srgb_curve.h"
+#include "core/color/monotone_thresholds.h"
+#include "core/color/srgb_curve.h"
 
 #include <array>
 #include <cmath>

@@ -1,6 +1,6 @@
-#include "color/lstar.h"
+#include "core/color/lstar.h"
 
-#include "color/linear_rgb.h"
+#include "core/color/linear_rgb.h"
 
 #include <cmath>
 

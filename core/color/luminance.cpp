@@ -1,7 +1,7 @@
-#include "color/luminance.h"
+#include "core/color/luminance.h"
 
-#include "color/srgb_curve.h"
-#include "color/xyz.h"
+#include "core/color/srgb_curve.h"
+#include "core/color/xyz.h"
 
 #include <array>
 

@@ -1,6 +1,6 @@
-#include "color/picker_hex.h"
+#include "core/color/picker_hex.h"
 
-#include "color/hex.h"
+#include "core/color/hex.h"
 
 #include <cstddef>
 

@@ -1,4 +1,4 @@
-#include "color/unit_rgb.h"
+#include "core/color/unit_rgb.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "color/argb.h"
+#include "core/color/argb.h"
 
 namespace huelark {
 

@@ -1,6 +1,6 @@
-#include "color/xyz.h"
+#include "core/color/xyz.h"
 
-#include "color/linear_rgb.h"
+#include "core/color/linear_rgb.h"
 
 namespace huelark {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "color/argb.h"
-#include "color/matrix3.h"
+#include "core/color/argb.h"
+#include "core/color/matrix3.h"
 
 namespace huelark {
 

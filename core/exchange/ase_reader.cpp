@@ -1,8 +1,8 @@
-#include "exchange/ase_layout.h"
-#include "exchange/big_endian.h"
-#include "exchange/exchange_reader.h"
-#include "exchange/imported_palette_builder.h"
-#include "exchange/utf16_text.h"
+#include "core/exchange/ase_layout.h"
+#include "core/exchange/big_endian.h"
+#include "core/exchange/exchange_reader.h"
+#include "core/exchange/imported_palette_builder.h"
+#include "core/exchange/utf16_text.h"
 
 #include <cmath>
 #include <cstdio>

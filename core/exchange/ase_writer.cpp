@@ -1,8 +1,8 @@
-#include "exchange/ase_writer.h"
+#include "core/exchange/ase_writer.h"
 
-#include "exchange/ase_layout.h"
-#include "exchange/big_endian.h"
-#include "exchange/utf16_text.h"
+#include "core/exchange/ase_layout.h"
+#include "core/exchange/big_endian.h"
+#include "core/exchange/utf16_text.h"
 
 #include <limits>
 

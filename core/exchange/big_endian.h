@@ -1,6 +1,6 @@
 #pragma once
 
-#include "exchange/exchange_reader.h"
+#include "core/exchange/exchange_reader.h"
 
 #include <bit>
 #include <cstdint>

@@ -1,6 +1,6 @@
-#include "exchange/css_hex.h"
+#include "core/exchange/css_hex.h"
 
-#include "color/hex.h"
+#include "core/color/hex.h"
 
 namespace huelark {
 

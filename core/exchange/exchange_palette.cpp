@@ -1,6 +1,6 @@
-#include "exchange/exchange_palette.h"
+#include "core/exchange/exchange_palette.h"
 
-#include "palette/palette_error.h"
+#include "core/palette/palette_error.h"
 
 #include <utility>
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "color/argb.h"
-#include "palette/palette_entry.h"
-#include "palette/stored_entries.h"
+#include "core/color/argb.h"
+#include "core/palette/palette_entry.h"
+#include "core/palette/stored_entries.h"
 
 #include <string>
 #include <vector>

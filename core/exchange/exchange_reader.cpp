@@ -1,7 +1,7 @@
-#include "exchange/exchange_reader.h"
+#include "core/exchange/exchange_reader.h"
 
-#include "exchange/ase_layout.h"
-#include "exchange/text_lines.h"
+#include "core/exchange/ase_layout.h"
+#include "core/exchange/text_lines.h"
 
 namespace huelark {
 

@@ -1,9 +1,9 @@
-#include "exchange/exchange_writer.h"
+#include "core/exchange/exchange_writer.h"
 
-#include "exchange/ase_writer.h"
-#include "exchange/gpl_writer.h"
-#include "exchange/stylesheet_writer.h"
-#include "exchange/tokens_writer.h"
+#include "core/exchange/ase_writer.h"
+#include "core/exchange/gpl_writer.h"
+#include "core/exchange/stylesheet_writer.h"
+#include "core/exchange/tokens_writer.h"
 
 namespace huelark {
 

@@ -1,7 +1,7 @@
-#include "exchange/exchange_reader.h"
-#include "exchange/imported_palette_builder.h"
-#include "exchange/text_lines.h"
-#include "text/quoted_input.h"
+#include "core/exchange/exchange_reader.h"
+#include "core/exchange/imported_palette_builder.h"
+#include "core/exchange/text_lines.h"
+#include "core/text/quoted_input.h"
 
 #include <array>
 #include <charconv>

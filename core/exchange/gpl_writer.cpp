@@ -1,6 +1,6 @@
-#include "exchange/gpl_writer.h"
+#include "core/exchange/gpl_writer.h"
 
-#include "exchange/single_line_text.h"
+#include "core/exchange/single_line_text.h"
 
 #include <cstdio>
 

@@ -1,9 +1,9 @@
-#include "exchange/css_hex.h"
-#include "exchange/exchange_reader.h"
-#include "exchange/imported_palette_builder.h"
-#include "exchange/own_stylesheet_reader.h"
-#include "exchange/text_lines.h"
-#include "text/quoted_input.h"
+#include "core/exchange/css_hex.h"
+#include "core/exchange/exchange_reader.h"
+#include "core/exchange/imported_palette_builder.h"
+#include "core/exchange/own_stylesheet_reader.h"
+#include "core/exchange/text_lines.h"
+#include "core/text/quoted_input.h"
 
 namespace huelark {
 namespace {

@@ -1,8 +1,8 @@
-#include "exchange/imported_palette_builder.h"
+#include "core/exchange/imported_palette_builder.h"
 
-#include "exchange/exchange_reader.h"
-#include "text/display_controls.h"
-#include "text/utf8.h"
+#include "core/exchange/exchange_reader.h"
+#include "core/text/display_controls.h"
+#include "core/text/utf8.h"
 
 namespace huelark {
 namespace {

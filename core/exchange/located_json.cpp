@@ -1,8 +1,8 @@
-#include "exchange/located_json.h"
+#include "core/exchange/located_json.h"
 
-#include "exchange/exchange_reader.h"
-#include "exchange/imported_palette_builder.h"
-#include "text/quoted_input.h"
+#include "core/exchange/exchange_reader.h"
+#include "core/exchange/imported_palette_builder.h"
+#include "core/text/quoted_input.h"
 
 #include <nlohmann/json.hpp>
 

@@ -1,11 +1,11 @@
-#include "exchange/own_stylesheet_reader.h"
+#include "core/exchange/own_stylesheet_reader.h"
 
-#include "exchange/css_hex.h"
-#include "exchange/exchange_reader.h"
-#include "exchange/imported_palette_builder.h"
-#include "exchange/stylesheet_comment.h"
-#include "exchange/stylesheet_writer.h"
-#include "exchange/text_lines.h"
+#include "core/exchange/css_hex.h"
+#include "core/exchange/exchange_reader.h"
+#include "core/exchange/imported_palette_builder.h"
+#include "core/exchange/stylesheet_comment.h"
+#include "core/exchange/stylesheet_writer.h"
+#include "core/exchange/text_lines.h"
 
 #include <vector>
 

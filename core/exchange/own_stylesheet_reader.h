@@ -1,6 +1,6 @@
 #pragma once
 
-#include "exchange/exchange_palette.h"
+#include "core/exchange/exchange_palette.h"
 
 #include <optional>
 #include <string_view>

@@ -1,6 +1,6 @@
-#include "exchange/single_line_text.h"
+#include "core/exchange/single_line_text.h"
 
-#include "text/utf8.h"
+#include "core/text/utf8.h"
 
 namespace huelark {
 

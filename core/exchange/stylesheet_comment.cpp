@@ -1,8 +1,8 @@
-#include "exchange/stylesheet_comment.h"
+#include "core/exchange/stylesheet_comment.h"
 
-#include "exchange/utf16_text.h"
-#include "text/display_controls.h"
-#include "text/utf8.h"
+#include "core/exchange/utf16_text.h"
+#include "core/text/display_controls.h"
+#include "core/text/utf8.h"
 
 #include <utility>
 

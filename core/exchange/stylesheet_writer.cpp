@@ -1,8 +1,8 @@
-#include "exchange/stylesheet_writer.h"
+#include "core/exchange/stylesheet_writer.h"
 
-#include "exchange/css_hex.h"
-#include "exchange/stylesheet_comment.h"
-#include "exchange/token_name.h"
+#include "core/exchange/css_hex.h"
+#include "core/exchange/stylesheet_comment.h"
+#include "core/exchange/token_name.h"
 
 #include <cassert>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "exchange/exchange_format.h"
-#include "exchange/exchange_palette.h"
+#include "core/exchange/exchange_format.h"
+#include "core/exchange/exchange_palette.h"
 
 #include <string>
 

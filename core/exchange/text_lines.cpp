@@ -1,7 +1,7 @@
-#include "exchange/text_lines.h"
+#include "core/exchange/text_lines.h"
 
-#include "exchange/imported_palette_builder.h"
-#include "text/utf8.h"
+#include "core/exchange/imported_palette_builder.h"
+#include "core/text/utf8.h"
 
 namespace huelark {
 

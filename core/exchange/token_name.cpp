@@ -1,4 +1,4 @@
-#include "exchange/token_name.h"
+#include "core/exchange/token_name.h"
 
 #include <unordered_map>
 #include <unordered_set>

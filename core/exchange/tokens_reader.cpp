@@ -1,10 +1,10 @@
-#include "exchange/css_hex.h"
-#include "exchange/exchange_reader.h"
-#include "exchange/imported_palette_builder.h"
-#include "exchange/located_json.h"
-#include "exchange/text_lines.h"
-#include "exchange/tokens_writer.h"
-#include "text/quoted_input.h"
+#include "core/exchange/css_hex.h"
+#include "core/exchange/exchange_reader.h"
+#include "core/exchange/imported_palette_builder.h"
+#include "core/exchange/located_json.h"
+#include "core/exchange/text_lines.h"
+#include "core/exchange/tokens_writer.h"
+#include "core/text/quoted_input.h"
 
 #include <cmath>
 

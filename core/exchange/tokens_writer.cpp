@@ -1,7 +1,7 @@
-#include "exchange/tokens_writer.h"
+#include "core/exchange/tokens_writer.h"
 
-#include "color/hex.h"
-#include "exchange/token_name.h"
+#include "core/color/hex.h"
+#include "core/exchange/token_name.h"
 
 #include <nlohmann/json.hpp>
 

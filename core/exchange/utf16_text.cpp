@@ -1,4 +1,4 @@
-#include "exchange/utf16_text.h"
+#include "core/exchange/utf16_text.h"
 
 #include <cstdint>
 

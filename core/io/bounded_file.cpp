@@ -1,7 +1,7 @@
-#include "io/bounded_file.h"
+#include "core/io/bounded_file.h"
 
-#include "io/file_kind.h"
-#include "io/unique_fd.h"
+#include "core/io/file_kind.h"
+#include "core/io/unique_fd.h"
 
 #include <algorithm>
 #include <cerrno>

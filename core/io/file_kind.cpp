@@ -1,4 +1,4 @@
-#include "io/file_kind.h"
+#include "core/io/file_kind.h"
 
 #include <sys/stat.h>
 

@@ -1,4 +1,4 @@
-#include "io/io_error.h"
+#include "core/io/io_error.h"
 
 #include <cstring>
 

@@ -1,8 +1,8 @@
-#include "io/replace_file.h"
+#include "core/io/replace_file.h"
 
-#include "io/io_error.h"
-#include "io/unique_fd.h"
-#include "io/write_all.h"
+#include "core/io/io_error.h"
+#include "core/io/unique_fd.h"
+#include "core/io/write_all.h"
 
 #include <cerrno>
 #include <cstdio>

@@ -1,6 +1,6 @@
-#include "io/write_all.h"
+#include "core/io/write_all.h"
 
-#include "io/io_error.h"
+#include "core/io/io_error.h"
 
 #include <cerrno>
 

@@ -1,8 +1,8 @@
-#include "models/palette_item.h"
+#include "core/models/palette_item.h"
 
-#include "log/log.h"
-#include "models/uuid_v4.h"
-#include "palette/palette_error.h"
+#include "core/log/log.h"
+#include "core/models/uuid_v4.h"
+#include "core/palette/palette_error.h"
 
 #include <chrono>
 

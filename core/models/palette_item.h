@@ -1,9 +1,9 @@
 #pragma once
 
-#include "color/argb.h"
-#include "palette/stored_entries.h"
-#include "store/store_value.h"
-#include "store/stored_record.h"
+#include "core/color/argb.h"
+#include "core/palette/stored_entries.h"
+#include "core/store/store_value.h"
+#include "core/store/stored_record.h"
 
 #include <memory>
 #include <optional>

@@ -1,8 +1,8 @@
-#include "models/palette_item_adapter.h"
+#include "core/models/palette_item_adapter.h"
 
-#include "models/palette_item.h"
-#include "store/store_error.h"
-#include "store/value_codec.h"
+#include "core/models/palette_item.h"
+#include "core/store/store_error.h"
+#include "core/store/value_codec.h"
 
 #include <array>
 #include <optional>

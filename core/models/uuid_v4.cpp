@@ -1,4 +1,4 @@
-#include "models/uuid_v4.h"
+#include "core/models/uuid_v4.h"
 
 #include <array>
 #include <cstdint>

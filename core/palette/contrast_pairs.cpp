@@ -1,9 +1,9 @@
-#include "palette/contrast_pairs.h"
+#include "core/palette/contrast_pairs.h"
 
-#include "cam/hct.h"
-#include "cam/hct_solver.h"
-#include "cam/tonal_palette.h"
-#include "palette/contrast_search.h"
+#include "core/cam/hct.h"
+#include "core/cam/hct_solver.h"
+#include "core/cam/tonal_palette.h"
+#include "core/palette/contrast_search.h"
 
 #include <array>
 #include <cmath>

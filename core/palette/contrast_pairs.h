@@ -1,7 +1,7 @@
 #pragma once
 
-#include "color/argb.h"
-#include "palette/palette_entry.h"
+#include "core/color/argb.h"
+#include "core/palette/palette_entry.h"
 
 #include <optional>
 #include <string>

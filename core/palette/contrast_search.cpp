@@ -1,8 +1,8 @@
-#include "palette/contrast_search.h"
+#include "core/palette/contrast_search.h"
 
-#include "color/contrast.h"
-#include "color/luminance.h"
-#include "palette/tone_luminance_range.h"
+#include "core/color/contrast.h"
+#include "core/color/luminance.h"
+#include "core/palette/tone_luminance_range.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "cam/tonal_palette.h"
-#include "color/argb.h"
+#include "core/cam/tonal_palette.h"
+#include "core/color/argb.h"
 
 namespace huelark {
 

@@ -1,7 +1,7 @@
-#include "palette/high_fidelity_palette.h"
+#include "core/palette/high_fidelity_palette.h"
 
-#include "cam/hct.h"
-#include "cam/hct_solver.h"
+#include "core/cam/hct.h"
+#include "core/cam/hct_solver.h"
 
 #include <array>
 #include <cmath>

@@ -1,7 +1,7 @@
-#include "palette/palette_entry.h"
+#include "core/palette/palette_entry.h"
 
-#include "color/hex.h"
-#include "palette/palette_error.h"
+#include "core/color/hex.h"
+#include "core/palette/palette_error.h"
 
 #include <algorithm>
 #include <type_traits>

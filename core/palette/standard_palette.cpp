@@ -1,6 +1,6 @@
-#include "palette/standard_palette.h"
+#include "core/palette/standard_palette.h"
 
-#include "scheme/tonal_spot_scheme.h"
+#include "core/scheme/tonal_spot_scheme.h"
 
 namespace huelark {
 

@@ -1,6 +1,6 @@
-#include "palette/stored_entries.h"
+#include "core/palette/stored_entries.h"
 
-#include "palette/palette_error.h"
+#include "core/palette/palette_error.h"
 
 #include <charconv>
 #include <cmath>

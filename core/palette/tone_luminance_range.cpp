@@ -1,9 +1,9 @@
-#include "palette/tone_luminance_range.h"
+#include "core/palette/tone_luminance_range.h"
 
-#include "color/linear_rgb.h"
-#include "color/lstar.h"
-#include "color/srgb_curve.h"
-#include "color/xyz.h"
+#include "core/color/linear_rgb.h"
+#include "core/color/lstar.h"
+#include "core/color/srgb_curve.h"
+#include "core/color/xyz.h"
 
 #include <algorithm>
 #include <array>

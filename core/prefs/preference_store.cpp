@@ -1,11 +1,11 @@
-#include "prefs/preference_store.h"
+#include "core/prefs/preference_store.h"
 
-#include "io/bounded_file.h"
-#include "io/damaged_copy_name.h"
-#include "io/replace_file.h"
-#include "io/unique_fd.h"
-#include "io/write_all.h"
-#include "log/log.h"
+#include "core/io/bounded_file.h"
+#include "core/io/damaged_copy_name.h"
+#include "core/io/replace_file.h"
+#include "core/io/unique_fd.h"
+#include "core/io/write_all.h"
+#include "core/log/log.h"
 
 #include <cerrno>
 #include <chrono>

@@ -1,8 +1,8 @@
-#include "scheme/tonal_spot_scheme.h"
+#include "core/scheme/tonal_spot_scheme.h"
 
-#include "cam/hct.h"
-#include "cam/hct_solver.h"
-#include "cam/tonal_palette.h"
+#include "core/cam/hct.h"
+#include "core/cam/hct_solver.h"
+#include "core/cam/tonal_palette.h"
 
 #include <array>
 #include <cmath>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "store/store_error.h"
+#include "core/store/store_error.h"
 
 #include <bit>
 #include <cstddef>

@@ -1,6 +1,6 @@
-#include "store/byte_writer.h"
+#include "core/store/byte_writer.h"
 
-#include "store/frame_format.h"
+#include "core/store/frame_format.h"
 
 #include <bit>
 #include <cstring>

@@ -1,4 +1,4 @@
-#include "store/checksum.h"
+#include "core/store/checksum.h"
 
 #include <zlib.h>
 

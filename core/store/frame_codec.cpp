@@ -1,11 +1,11 @@
-#include "store/frame_codec.h"
+#include "core/store/frame_codec.h"
 
-#include "store/byte_reader.h"
-#include "store/checksum.h"
-#include "store/frame_format.h"
-#include "store/store_error.h"
-#include "store/value_codec.h"
-#include "text/utf8.h"
+#include "core/store/byte_reader.h"
+#include "core/store/checksum.h"
+#include "core/store/frame_format.h"
+#include "core/store/store_error.h"
+#include "core/store/value_codec.h"
+#include "core/text/utf8.h"
 
 #include <algorithm>
 #include <optional>

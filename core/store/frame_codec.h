@@ -1,8 +1,8 @@
 #pragma once
 
-#include "store/byte_writer.h"
-#include "store/store_key.h"
-#include "store/store_value.h"
+#include "core/store/byte_writer.h"
+#include "core/store/store_key.h"
+#include "core/store/store_value.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,12 +1,12 @@
-#include "store/frame_log.h"
+#include "core/store/frame_log.h"
 
-#include "store/byte_reader.h"
-#include "store/checksum.h"
-#include "store/file_system.h"
-#include "store/frame_format.h"
-#include "store/store_error.h"
+#include "core/store/byte_reader.h"
+#include "core/store/checksum.h"
+#include "core/store/file_system.h"
+#include "core/store/frame_format.h"
+#include "core/store/store_error.h"
 
-#include "log/log.h"
+#include "core/log/log.h"
 
 #include <algorithm>
 #include <string>

@@ -1,13 +1,13 @@
-#include "store/frame_log_loader.h"
+#include "core/store/frame_log_loader.h"
 
-#include "store/byte_reader.h"
-#include "store/file_system.h"
-#include "store/frame_format.h"
-#include "store/record_codec_registry.h"
-#include "store/store_error.h"
-#include "store/stored_record.h"
-#include "store/value_arena.h"
-#include "store/value_codec.h"
+#include "core/store/byte_reader.h"
+#include "core/store/file_system.h"
+#include "core/store/frame_format.h"
+#include "core/store/record_codec_registry.h"
+#include "core/store/store_error.h"
+#include "core/store/stored_record.h"
+#include "core/store/value_arena.h"
+#include "core/store/value_codec.h"
 
 #include <algorithm>
 #include <cerrno>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "store/frame_codec.h"
-#include "store/record_index.h"
-#include "store/sorted_key_vector.h"
+#include "core/store/frame_codec.h"
+#include "core/store/record_index.h"
+#include "core/store/sorted_key_vector.h"
 
 #include <cstddef>
 #include <cstdint>

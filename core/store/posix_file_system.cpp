@@ -1,8 +1,8 @@
-#include "store/file_system.h"
+#include "core/store/file_system.h"
 
-#include "io/unique_fd.h"
-#include "io/write_all.h"
-#include "store/store_error.h"
+#include "core/io/unique_fd.h"
+#include "core/io/write_all.h"
+#include "core/store/store_error.h"
 
 #include <cerrno>
 #include <fcntl.h>

@@ -1,4 +1,4 @@
-#include "store/queue_executor.h"
+#include "core/store/queue_executor.h"
 
 namespace huelark {
 

@@ -1,8 +1,8 @@
-#include "store/record_codec_registry.h"
+#include "core/store/record_codec_registry.h"
 
-#include "store/frame_format.h"
-#include "store/store_error.h"
-#include "store/stored_record.h"
+#include "core/store/frame_format.h"
+#include "core/store/store_error.h"
+#include "core/store/stored_record.h"
 
 #include <string>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "store/record_codec.h"
+#include "core/store/record_codec.h"
 
 #include <array>
 #include <memory>

@@ -1,7 +1,7 @@
-#include "store/record_index.h"
+#include "core/store/record_index.h"
 
-#include "store/stored_record.h"
-#include "store/value_arena.h"
+#include "core/store/stored_record.h"
+#include "core/store/value_arena.h"
 
 #include <utility>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "store/sorted_key_vector.h"
-#include "store/store_key.h"
+#include "core/store/sorted_key_vector.h"
+#include "core/store/store_key.h"
 
 #include <cstddef>
 #include <cstdint>

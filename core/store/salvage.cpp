@@ -1,11 +1,11 @@
-#include "store/salvage.h"
+#include "core/store/salvage.h"
 
-#include "store/file_system.h"
-#include "store/frame_codec.h"
-#include "store/frame_log_loader.h"
-#include "store/store.h"
-#include "store/store_error.h"
-#include "store/value_codec.h"
+#include "core/store/file_system.h"
+#include "core/store/frame_codec.h"
+#include "core/store/frame_log_loader.h"
+#include "core/store/store.h"
+#include "core/store/store_error.h"
+#include "core/store/value_codec.h"
 
 #include <cerrno>
 #include <string>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "store/store_key.h"
+#include "core/store/store_key.h"
 
 #include <algorithm>
 #include <cstddef>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "store/record_index.h"
-#include "store/store_files.h"
-#include "store/store_key.h"
+#include "core/store/record_index.h"
+#include "core/store/store_files.h"
+#include "core/store/store_key.h"
 
 #include <cstddef>
 #include <cstdint>

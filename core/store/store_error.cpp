@@ -1,4 +1,4 @@
-#include "store/store_error.h"
+#include "core/store/store_error.h"
 
 namespace huelark {
 

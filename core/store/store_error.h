@@ -1,6 +1,6 @@
 #pragma once
 
-#include "io/io_error.h"
+#include "core/io/io_error.h"
 
 #include <filesystem>
 #include <stdexcept>

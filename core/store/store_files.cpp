@@ -1,7 +1,7 @@
-#include "store/store_files.h"
+#include "core/store/store_files.h"
 
-#include "store/store_error.h"
-#include "text/quoted_input.h"
+#include "core/store/store_error.h"
+#include "core/text/quoted_input.h"
 
 #include <algorithm>
 

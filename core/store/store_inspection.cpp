@@ -1,6 +1,6 @@
-#include "store/store_inspection.h"
+#include "core/store/store_inspection.h"
 
-#include "store/file_system.h"
+#include "core/store/file_system.h"
 
 namespace huelark {
 

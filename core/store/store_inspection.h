@@ -1,7 +1,7 @@
 #pragma once
 
-#include "store/frame_log_loader.h"
-#include "store/store_files.h"
+#include "core/store/frame_log_loader.h"
+#include "core/store/store_files.h"
 
 #include <filesystem>
 

@@ -1,6 +1,6 @@
-#include "store/store_key.h"
+#include "core/store/store_key.h"
 
-#include "text/quoted_input.h"
+#include "core/text/quoted_input.h"
 
 namespace huelark {
 

@@ -1,9 +1,9 @@
-#include "store/store_manager.h"
+#include "core/store/store_manager.h"
 
-#include "store/file_system.h"
-#include "store/store.h"
-#include "store/store_error.h"
-#include "store/store_files.h"
+#include "core/store/file_system.h"
+#include "core/store/store.h"
+#include "core/store/store_error.h"
+#include "core/store/store_files.h"
 
 #include <cstdlib>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "store/record_codec_registry.h"
+#include "core/store/record_codec_registry.h"
 
 #include <filesystem>
 #include <map>

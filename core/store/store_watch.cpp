@@ -1,7 +1,7 @@
-#include "store/store_watch.h"
+#include "core/store/store_watch.h"
 
-#include "store/listener_map.h"
-#include "store/store.h"
+#include "core/store/listener_map.h"
+#include "core/store/store.h"
 
 namespace huelark {
 

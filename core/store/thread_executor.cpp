@@ -1,6 +1,6 @@
-#include "store/thread_executor.h"
+#include "core/store/thread_executor.h"
 
-#include "log/log.h"
+#include "core/log/log.h"
 
 #include <exception>
 #include <string>

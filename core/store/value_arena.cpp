@@ -1,4 +1,4 @@
-#include "store/value_arena.h"
+#include "core/store/value_arena.h"
 
 #include <algorithm>
 

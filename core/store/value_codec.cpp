@@ -1,10 +1,10 @@
-#include "store/value_codec.h"
+#include "core/store/value_codec.h"
 
-#include "store/frame_format.h"
-#include "store/record_codec_registry.h"
-#include "store/store_error.h"
-#include "store/stored_record.h"
-#include "text/utf8.h"
+#include "core/store/frame_format.h"
+#include "core/store/record_codec_registry.h"
+#include "core/store/store_error.h"
+#include "core/store/stored_record.h"
+#include "core/text/utf8.h"
 
 #include <cmath>
 #include <limits>

@@ -2,9 +2,9 @@
 // and picks, colors rounded to 8 bits without drifting, a grey or black that
 // keeps its hue and saturation, alpha, and a screen pick that counts only
 // while asked for and open.
-#include "platform/fake_screen_color_picker.h"
-#include "utils/color_picker_model.h"
-#include "utils/color_tools.h"
+#include "app/color/color_picker_model.h"
+#include "app/color/color_tools.h"
+#include "fake_screen_color_picker.h"
 
 #include <QSignalSpy>
 #include <QTest>

@@ -1,4 +1,4 @@
-#include "utils/color_service.h"
+#include "app/color/color_service.h"
 
 #include <QLoggingCategory>
 #include <QRegularExpression>

@@ -1,4 +1,4 @@
-#include "about/license_catalog.h"
+#include "app/about/license_catalog.h"
 
 #include <QTest>
 

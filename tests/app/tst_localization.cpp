@@ -1,6 +1,6 @@
-#include "l10n/app_localizations.h"
-#include "l10n/language_codes.h"
-#include "l10n/translation_switcher.h"
+#include "app/language/app_localizations.h"
+#include "app/language/language_codes.h"
+#include "app/language/translation_switcher.h"
 
 #include <QCoreApplication>
 #include <QLibraryInfo>

@@ -1,5 +1,5 @@
+#include "app/notices/notice_queue.h"
 #include "message_log.h"
-#include "notices/notice_queue.h"
 
 #include <QJSEngine>
 #include <QSignalSpy>

@@ -1,10 +1,10 @@
 // The entry model under a changing palette: rows change in place, the list
 // grows and shrinks at its end, and a row that changes kind is built anew.
-#include "models/palette_entry_model.h"
-#include "palette/contrast_pairs.h"
-#include "palette/high_fidelity_palette.h"
-#include "palette/standard_palette.h"
-#include "palette/stored_entries.h"
+#include "app/palettes/palette_entry_model.h"
+#include "core/palette/contrast_pairs.h"
+#include "core/palette/high_fidelity_palette.h"
+#include "core/palette/standard_palette.h"
+#include "core/palette/stored_entries.h"
 
 #include <QAbstractItemModelTester>
 #include <QRegularExpression>

@@ -1,10 +1,10 @@
 // The generator screen's state without its screen: what it computes on each
 // change, and saving into a real palette store whose writes can fail.
-#include "models/palette_generator.h"
-#include "palette/contrast_pairs.h"
-#include "palette/high_fidelity_palette.h"
-#include "palette/standard_palette.h"
-#include "palette/stored_entries.h"
+#include "app/palettes/palette_generator.h"
+#include "core/palette/contrast_pairs.h"
+#include "core/palette/high_fidelity_palette.h"
+#include "core/palette/standard_palette.h"
+#include "core/palette/stored_entries.h"
 #include "test_app_services.h"
 
 #include <QDateTime>

@@ -1,7 +1,7 @@
 // The history list's model without its screen, over a real palette store
 // whose writes can fail: the rows, how they follow the store, and deleting
 // with its way back.
-#include "models/palette_history_model.h"
+#include "app/palettes/palette_history_model.h"
 #include "test_app_services.h"
 
 #include <QAbstractItemModelTester>

@@ -1,11 +1,11 @@
 // The one way to the palette store: each write takes effect at once and is
 // announced, and a write that is refused or fails is told once, with the
 // store rolled back, over a real store whose writes can fail.
-#include "l10n/translation_switcher.h"
-#include "models/palette_item.h"
-#include "models/palette_library.h"
-#include "notices/notice_queue.h"
-#include "palette/high_fidelity_palette.h"
+#include "app/language/translation_switcher.h"
+#include "app/notices/notice_queue.h"
+#include "app/palettes/palette_library.h"
+#include "core/models/palette_item.h"
+#include "core/palette/high_fidelity_palette.h"
 #include "test_palette_store.h"
 
 #include <QRegularExpression>

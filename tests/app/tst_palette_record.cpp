@@ -1,13 +1,14 @@
 // A saved palette as the detail screen holds it: read by key, and renamed in
 // place in a real palette store whose writes can fail.
-#include "l10n/translation_switcher.h"
-#include "models/palette_record.h"
-#include "models/uuid_v4.h"
-#include "palette/high_fidelity_palette.h"
-#include "palette/stored_entries.h"
-#include "platform/platform_services.h"
-#include "prefs/preference_store.h"
-#include "startup/app_services.h"
+#include "app/language/translation_switcher.h"
+#include "app/palettes/palette_record.h"
+#include "app/platform/platform_services.h"
+#include "app/startup/app_services.h"
+#include "core/models/uuid_v4.h"
+#include "core/palette/high_fidelity_palette.h"
+#include "core/palette/stored_entries.h"
+#include "core/prefs/preference_store.h"
+#include "fake_platform_services.h"
 #include "test_palette_store.h"
 
 #include <QRegularExpression>
@@ -37,7 +38,7 @@ class TestPaletteRecord : public QObject {
     {
         m_store = std::make_unique<test::TestPaletteStore>(m_folder->path());
         m_services = std::make_unique<AppServices>(
-            m_preferences, *m_translations, PlatformServices::fakes(), m_store->store());
+            m_preferences, *m_translations, test::fakePlatformServices(), m_store->store());
     }
 
     // Stores a palette and waits until the file has it.

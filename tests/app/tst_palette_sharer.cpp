@@ -1,17 +1,18 @@
 // Sharing a palette sheet: the real capture and cairo PDF end to end (checked
 // with poppler's tools), the private share file and what it refuses, and
 // every failure's notice, with fakes where a test must steer the platform.
+#include "app/language/translation_switcher.h"
+#include "app/palettes/sharing/palette_sharer.h"
+#include "app/palettes/sharing/private_share_file.h"
+#include "app/platform/cairo_pdf_writer.h"
+#include "app/platform/quick_sheet_capture.h"
+#include "app/startup/app_services.h"
+#include "core/prefs/preference_store.h"
 #include "environment_guard.h"
-#include "l10n/translation_switcher.h"
-#include "platform/cairo_pdf_writer.h"
-#include "platform/fake_pdf_writer.h"
-#include "platform/fake_share_service.h"
-#include "platform/fake_sheet_capture.h"
-#include "platform/quick_sheet_capture.h"
-#include "prefs/preference_store.h"
-#include "share/palette_sharer.h"
-#include "share/private_share_file.h"
-#include "startup/app_services.h"
+#include "fake_pdf_writer.h"
+#include "fake_platform_services.h"
+#include "fake_share_service.h"
+#include "fake_sheet_capture.h"
 
 #include <QDir>
 #include <QImage>
@@ -126,7 +127,7 @@ class TestPaletteSharer : public QObject {
     void start(
         std::unique_ptr<SheetCapture> capture = nullptr, std::shared_ptr<const PdfWriter> writer = nullptr)
     {
-        PlatformServices platform = PlatformServices::fakes();
+        PlatformServices platform = test::fakePlatformServices();
         m_capture = capture ? nullptr : static_cast<FakeSheetCapture *>(platform.sheetCapture.get());
         auto fakeWriter = std::make_shared<FakePdfWriter>();
         m_writer = writer ? nullptr : fakeWriter.get();

@@ -1,7 +1,7 @@
+#include "app/language/locale_provider.h"
+#include "app/theme/theme_provider.h"
+#include "core/prefs/preference_store.h"
 #include "message_log.h"
-#include "prefs/preference_store.h"
-#include "providers/locale_provider.h"
-#include "providers/theme_provider.h"
 
 #include <QFile>
 #include <QSignalSpy>

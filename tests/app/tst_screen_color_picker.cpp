@@ -1,8 +1,8 @@
 // The screen eyedropper over a private session bus with a fake desktop
 // portal: when it is offered, what an answer becomes, and that a desktop
 // which never answers blocks nothing.
+#include "app/platform/portal_screen_color_picker.h"
 #include "fake_screenshot_portal.h"
-#include "platform/portal_screen_color_picker.h"
 #include "private_session_bus.h"
 
 #include <QDBusPendingCallWatcher>

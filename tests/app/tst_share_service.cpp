@@ -1,14 +1,15 @@
 // Our own share sheet on Linux: each action against fake desktop services on
 // a private bus (the portal's Email, a file manager), what is offered when
 // they are absent or there is no bus at all, and the sheet's window.
+#include "app/language/translation_switcher.h"
+#include "app/platform/desktop_share_service.h"
+#include "app/platform/system_clipboard.h"
+#include "app/startup/app_services.h"
+#include "core/prefs/preference_store.h"
 #include "environment_guard.h"
-#include "l10n/translation_switcher.h"
-#include "platform/desktop_share_service.h"
-#include "platform/fake_clipboard.h"
-#include "platform/system_clipboard.h"
-#include "prefs/preference_store.h"
+#include "fake_clipboard.h"
+#include "fake_platform_services.h"
 #include "private_session_bus.h"
-#include "startup/app_services.h"
 
 #include <QClipboard>
 #include <QDBusArgument>
@@ -399,7 +400,7 @@ private slots:
         FakeEmailPortal portal(connect(), Answer::Reply);
         QQuickStyle::setStyle(QStringLiteral("Material"));
         PreferenceStore preferences = PreferenceStore::unsaved();
-        PlatformServices platform = PlatformServices::fakes();
+        PlatformServices platform = test::fakePlatformServices();
         platform.shareService
             = std::make_unique<DesktopShareService>(*platform.clipboard, connect(), answerTimeout);
         AppServices services(preferences, *m_translations, std::move(platform));

@@ -1,10 +1,10 @@
+#include "app/language/translation_switcher.h"
+#include "app/notices/notice_queue.h"
+#include "app/notices/store_notices.h"
+#include "app/startup/startup.h"
+#include "core/models/palette_item.h"
+#include "core/store/store.h"
 #include "environment_guard.h"
-#include "l10n/translation_switcher.h"
-#include "models/palette_item.h"
-#include "notices/notice_queue.h"
-#include "notices/store_notices.h"
-#include "startup/startup.h"
-#include "store/store.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,11 +1,12 @@
 // What start-up shows: the notice about damaged preferences once the home page
 // is up, and the window that replaces the program when start-up fails.
+#include "app/language/translation_switcher.h"
+#include "app/notices/notice_queue.h"
+#include "app/platform/platform_services.h"
+#include "app/startup/app_services.h"
+#include "app/startup/startup.h"
 #include "environment_guard.h"
-#include "l10n/translation_switcher.h"
-#include "notices/notice_queue.h"
-#include "platform/platform_services.h"
-#include "startup/app_services.h"
-#include "startup/startup.h"
+#include "fake_platform_services.h"
 
 #include <QDir>
 #include <QFile>
@@ -66,7 +67,7 @@ private slots:
         translations.apply(QStringLiteral("en"));
         AppContext context;
         runStartup(context);
-        AppServices services(*context.preferences, translations, PlatformServices::fakes());
+        AppServices services(*context.preferences, translations, test::fakePlatformServices());
         noticeDamagedPreferences(*context.preferences, services.notices());
         const QString keptAside = QString::fromStdString(context.preferences->damage()->keptAside.string());
         QVERIFY(keptAside.startsWith(data + QStringLiteral("/preferences.json.damaged-")));
@@ -93,7 +94,7 @@ private slots:
         TranslationSwitcher translations(nullptr);
         translations.apply(QStringLiteral("it"));
         PreferenceStore preferences = PreferenceStore::unsaved();
-        AppServices services(preferences, translations, PlatformServices::fakes());
+        AppServices services(preferences, translations, test::fakePlatformServices());
         const StartupError error(StartupError::Step::PaletteStore,
             QStringLiteral("Cannot open the palette store."), QStringLiteral("/data/Huelark"));
 

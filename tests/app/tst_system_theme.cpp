@@ -1,14 +1,15 @@
 // The desktop's light/dark preference, through a private session bus with a
 // fake desktop portal, and the root application following it live.
+#include "app/language/translation_switcher.h"
+#include "app/platform/platform_services.h"
+#include "app/platform/portal_color_scheme.h"
+#include "app/startup/app_services.h"
+#include "app/theme/app_theme.h"
+#include "app/theme/theme_provider.h"
+#include "core/prefs/preference_store.h"
+#include "fake_platform_services.h"
 #include "fake_settings_portal.h"
-#include "l10n/translation_switcher.h"
-#include "platform/platform_services.h"
-#include "platform/portal_color_scheme.h"
-#include "prefs/preference_store.h"
 #include "private_session_bus.h"
-#include "providers/theme_provider.h"
-#include "startup/app_services.h"
-#include "theme/app_theme.h"
 
 #include <QGuiApplication>
 #include <QPalette>
@@ -84,7 +85,7 @@ private slots:
         }
         PreferenceStore preferences = PreferenceStore::load(file);
         TranslationSwitcher translations(nullptr);
-        PlatformServices platform = PlatformServices::fakes();
+        PlatformServices platform = test::fakePlatformServices();
         platform.colorScheme = std::make_unique<PortalColorScheme>(connect("app-3"));
         AppServices services(preferences, translations, std::move(platform));
 

@@ -1,8 +1,8 @@
+#include "app/theme/app_theme.h"
+#include "app/theme/theme_provider.h"
+#include "core/prefs/preference_store.h"
+#include "fake_color_scheme.h"
 #include "manual_animation_clock.h"
-#include "platform/fake_color_scheme.h"
-#include "prefs/preference_store.h"
-#include "providers/theme_provider.h"
-#include "theme/app_theme.h"
 
 #include <QMetaProperty>
 #include <QSignalSpy>

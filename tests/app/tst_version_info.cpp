@@ -1,5 +1,5 @@
-#include "platform/application_version_info.h"
-#include "platform/fake_version_info.h"
+#include "app/platform/application_version_info.h"
+#include "fake_version_info.h"
 
 #include <QCoreApplication>
 #include <QSignalSpy>

@@ -2,19 +2,20 @@
 // preferences and the palette store in a private folder, English texts to
 // start with, and fakes in place of the desktop's clipboard, color scheme,
 // capture, PDF writer and share facility.
-#include "color/hex.h"
-#include "exchange/exchange_reader.h"
-#include "l10n/translation_switcher.h"
-#include "log/log_categories.h"
-#include "platform/fake_pdf_writer.h"
-#include "platform/fake_share_service.h"
-#include "platform/fake_sheet_capture.h"
-#include "platform/platform_services.h"
-#include "platform/share_sheet_model.h"
-#include "prefs/preference_store.h"
-#include "startup/app_services.h"
+#include "app/language/translation_switcher.h"
+#include "app/log/log_categories.h"
+#include "app/platform/platform_services.h"
+#include "app/platform/share_sheet_model.h"
+#include "app/startup/app_services.h"
+#include "app/theme/bundled_fonts.h"
+#include "core/color/hex.h"
+#include "core/exchange/exchange_reader.h"
+#include "core/prefs/preference_store.h"
+#include "fake_pdf_writer.h"
+#include "fake_platform_services.h"
+#include "fake_share_service.h"
+#include "fake_sheet_capture.h"
 #include "test_palette_store.h"
-#include "theme/bundled_fonts.h"
 
 #include <QBuffer>
 #include <QDBusConnection>
@@ -388,7 +389,7 @@ public slots:
         m_testStore = std::make_unique<TestStore>(*m_store);
         qmlRegisterSingletonInstance("HuelarkTest", 1, 0, "TestStore", m_testStore.get());
         m_services = std::make_unique<huelark::AppServices>(
-            *m_preferences, *m_translations, huelark::PlatformServices::fakes(), m_store->store());
+            *m_preferences, *m_translations, huelark::test::fakePlatformServices(), m_store->store());
         m_testShare = std::make_unique<TestShare>(m_services->sharing(), m_services->clipboard());
         qmlRegisterSingletonInstance("HuelarkTest", 1, 0, "TestShare", m_testShare.get());
         m_testFiles = std::make_unique<TestFiles>(m_folder.filePath(QStringLiteral("files")));

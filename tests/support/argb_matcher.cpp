@@ -1,6 +1,6 @@
 #include "argb_matcher.h"
 
-#include "color/hex.h"
+#include "core/color/hex.h"
 
 #include <ostream>
 

@@ -1,7 +1,7 @@
 #include "faulty_file_system.h"
 
-#include "io/write_all.h"
-#include "store/store_error.h"
+#include "core/io/write_all.h"
+#include "core/store/store_error.h"
 
 #include <new>
 

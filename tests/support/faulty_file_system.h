@@ -1,6 +1,6 @@
 #pragma once
 
-#include "store/file_system.h"
+#include "core/store/file_system.h"
 
 #include <memory>
 

@@ -8,14 +8,15 @@
 #include "delegate_census.h"
 #include "distribution.h"
 #include "drag_run.h"
+#include "fake_platform_services.h"
 #include "probe_support.h"
 
-#include "l10n/translation_switcher.h"
-#include "log/log_categories.h"
-#include "platform/platform_services.h"
-#include "prefs/preference_store.h"
-#include "startup/app_services.h"
-#include "theme/bundled_fonts.h"
+#include "app/language/translation_switcher.h"
+#include "app/log/log_categories.h"
+#include "app/platform/platform_services.h"
+#include "app/startup/app_services.h"
+#include "app/theme/bundled_fonts.h"
+#include "core/prefs/preference_store.h"
 
 #include <QColor>
 #include <QCommandLineParser>
@@ -124,7 +125,7 @@ void probe(double seconds, bool seedOnly)
         = huelark::PreferenceStore::load(folder.filePath(QStringLiteral("preferences.json")).toStdString());
     huelark::TranslationSwitcher translations(nullptr);
     translations.apply(QStringLiteral("en"));
-    huelark::AppServices services(preferences, translations, huelark::PlatformServices::fakes());
+    huelark::AppServices services(preferences, translations, huelark::test::fakePlatformServices());
 
     QQmlApplicationEngine engine;
     engine.addImportPath(QStringLiteral("qrc:/qt/qml"));

@@ -10,18 +10,18 @@
 //   huelark_share_probe [--rounds N] [--colors N]
 #include "probe_support.h"
 
-#include "l10n/translation_switcher.h"
-#include "log/log_categories.h"
-#include "models/palette_item.h"
-#include "palette/contrast_pairs.h"
-#include "palette/palette_entry.h"
-#include "platform/pdf_writer.h"
-#include "platform/platform_services.h"
-#include "platform/share_service.h"
-#include "share/palette_sharer.h"
-#include "startup/app_services.h"
-#include "startup/startup.h"
-#include "theme/bundled_fonts.h"
+#include "app/language/translation_switcher.h"
+#include "app/log/log_categories.h"
+#include "app/palettes/sharing/palette_sharer.h"
+#include "app/platform/pdf_writer.h"
+#include "app/platform/platform_services.h"
+#include "app/platform/share_service.h"
+#include "app/startup/app_services.h"
+#include "app/startup/startup.h"
+#include "app/theme/bundled_fonts.h"
+#include "core/models/palette_item.h"
+#include "core/palette/contrast_pairs.h"
+#include "core/palette/palette_entry.h"
 
 #include <QCommandLineParser>
 #include <QElapsedTimer>

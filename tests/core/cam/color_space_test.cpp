@@ -1,6 +1,6 @@
-#include "color/linear_rgb.h"
-#include "color/lstar.h"
-#include "color/monotone_thresholds.h"
+#include "core/color/linear_rgb.h"
+#include "core/color/lstar.h"
+#include "core/color/monotone_thresholds.h"
 
 #include "argb_matcher.h"
 

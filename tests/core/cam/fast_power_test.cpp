@@ -1,4 +1,4 @@
-#include "cam/fast_power.h"
+#include "core/cam/fast_power.h"
 
 #include <gtest/gtest.h>
 

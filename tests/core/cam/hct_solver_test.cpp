@@ -1,8 +1,8 @@
-#include "cam/cam_error.h"
-#include "cam/hct.h"
-#include "cam/hct_solver.h"
-#include "cam/hct_solver_detail.h"
-#include "color/lstar.h"
+#include "core/cam/cam_error.h"
+#include "core/cam/hct.h"
+#include "core/cam/hct_solver.h"
+#include "core/cam/hct_solver_detail.h"
+#include "core/color/lstar.h"
 
 #include "argb_matcher.h"
 #include "golden_vectors.h"

@@ -1,4 +1,4 @@
-#include "cam/hct.h"
+#include "core/cam/hct.h"
 
 #include "golden_vectors.h"
 

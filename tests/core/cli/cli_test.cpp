@@ -1,11 +1,11 @@
-#include "cam/hct.h"
-#include "cam/hct_solver.h"
-#include "color/hex.h"
-#include "palette/contrast_pairs.h"
-#include "palette/high_fidelity_palette.h"
-#include "palette/standard_palette.h"
-#include "palette/stored_entries.h"
-#include "scheme/tonal_spot_scheme.h"
+#include "core/cam/hct.h"
+#include "core/cam/hct_solver.h"
+#include "core/color/hex.h"
+#include "core/palette/contrast_pairs.h"
+#include "core/palette/high_fidelity_palette.h"
+#include "core/palette/standard_palette.h"
+#include "core/palette/stored_entries.h"
+#include "core/scheme/tonal_spot_scheme.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>

@@ -1,10 +1,10 @@
-#include "exchange/exchange_format.h"
-#include "exchange/exchange_palette.h"
-#include "exchange/exchange_writer.h"
-#include "palette/contrast_pairs.h"
-#include "palette/high_fidelity_palette.h"
-#include "palette/standard_palette.h"
-#include "palette/stored_entries.h"
+#include "core/exchange/exchange_format.h"
+#include "core/exchange/exchange_palette.h"
+#include "core/exchange/exchange_writer.h"
+#include "core/palette/contrast_pairs.h"
+#include "core/palette/high_fidelity_palette.h"
+#include "core/palette/standard_palette.h"
+#include "core/palette/stored_entries.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

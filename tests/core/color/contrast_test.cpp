@@ -1,5 +1,5 @@
-#include "color/contrast.h"
-#include "color/luminance.h"
+#include "core/color/contrast.h"
+#include "core/color/luminance.h"
 
 #include "golden_vectors.h"
 

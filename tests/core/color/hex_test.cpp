@@ -1,4 +1,4 @@
-#include "color/hex.h"
+#include "core/color/hex.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "color/picker_hex.h"
+#include "core/color/picker_hex.h"
 
 #include "argb_matcher.h"
 

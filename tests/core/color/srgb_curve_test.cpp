@@ -1,6 +1,6 @@
-#include "color/linear_rgb.h"
-#include "color/luminance.h"
-#include "color/srgb_curve.h"
+#include "core/color/linear_rgb.h"
+#include "core/color/luminance.h"
+#include "core/color/srgb_curve.h"
 
 #include <gtest/gtest.h>
 

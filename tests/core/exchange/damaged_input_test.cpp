@@ -1,7 +1,7 @@
 #include "exchange_test_bytes.h"
 
-#include "exchange/exchange_reader.h"
-#include "exchange/exchange_writer.h"
+#include "core/exchange/exchange_reader.h"
+#include "core/exchange/exchange_writer.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

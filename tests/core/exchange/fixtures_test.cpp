@@ -3,7 +3,7 @@
 
 #include "exchange_test_bytes.h"
 
-#include "exchange/exchange_reader.h"
+#include "core/exchange/exchange_reader.h"
 
 #include <gtest/gtest.h>
 

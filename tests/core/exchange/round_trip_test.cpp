@@ -1,5 +1,5 @@
-#include "exchange/exchange_reader.h"
-#include "exchange/exchange_writer.h"
+#include "core/exchange/exchange_reader.h"
+#include "core/exchange/exchange_writer.h"
 
 #include <gtest/gtest.h>
 

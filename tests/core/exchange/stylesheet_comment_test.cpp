@@ -1,4 +1,4 @@
-#include "exchange/exchange_writer.h"
+#include "core/exchange/exchange_writer.h"
 
 #include <gtest/gtest.h>
 

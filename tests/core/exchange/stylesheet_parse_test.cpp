@@ -2,9 +2,9 @@
 // too and passes Tailwind's @theme through): every variable comes out with
 // its color, and no name breaks out of its comment into a rule of its own.
 
-#include "exchange/css_hex.h"
-#include "exchange/exchange_writer.h"
-#include "exchange/token_name.h"
+#include "core/exchange/css_hex.h"
+#include "core/exchange/exchange_writer.h"
+#include "core/exchange/token_name.h"
 #include "temp_dir.h"
 
 #include <gtest/gtest.h>

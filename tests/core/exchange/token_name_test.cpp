@@ -1,4 +1,4 @@
-#include "exchange/token_name.h"
+#include "core/exchange/token_name.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The tokens file checked against the Design Tokens format's rules (2025.10):
 // token and group names, $type, and the shape of a color $value.
 
-#include "exchange/exchange_writer.h"
+#include "core/exchange/exchange_writer.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>

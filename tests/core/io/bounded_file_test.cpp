@@ -1,4 +1,4 @@
-#include "io/bounded_file.h"
+#include "core/io/bounded_file.h"
 
 #include "temp_dir.h"
 

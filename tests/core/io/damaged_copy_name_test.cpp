@@ -1,4 +1,4 @@
-#include "io/damaged_copy_name.h"
+#include "core/io/damaged_copy_name.h"
 
 #include <gtest/gtest.h>
 

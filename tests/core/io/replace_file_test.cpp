@@ -1,6 +1,6 @@
-#include "io/replace_file.h"
+#include "core/io/replace_file.h"
 
-#include "io/io_error.h"
+#include "core/io/io_error.h"
 #include "temp_dir.h"
 
 #include <gtest/gtest.h>

@@ -1,10 +1,10 @@
-#include "models/palette_item_adapter.h"
+#include "core/models/palette_item_adapter.h"
 
-#include "models/palette_item.h"
-#include "store/byte_reader.h"
-#include "store/record_codec_registry.h"
-#include "store/store_error.h"
-#include "store/value_codec.h"
+#include "core/models/palette_item.h"
+#include "core/store/byte_reader.h"
+#include "core/store/record_codec_registry.h"
+#include "core/store/store_error.h"
+#include "core/store/value_codec.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
-#include "models/palette_item.h"
+#include "core/models/palette_item.h"
 
-#include "log/log.h"
-#include "palette/palette_error.h"
+#include "core/log/log.h"
+#include "core/palette/palette_error.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

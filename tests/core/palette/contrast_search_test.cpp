@@ -1,10 +1,10 @@
-#include "cam/hct.h"
-#include "cam/hct_solver.h"
-#include "cam/tonal_palette.h"
-#include "color/contrast.h"
-#include "color/luminance.h"
-#include "palette/contrast_search.h"
-#include "palette/tone_luminance_range.h"
+#include "core/cam/hct.h"
+#include "core/cam/hct_solver.h"
+#include "core/cam/tonal_palette.h"
+#include "core/color/contrast.h"
+#include "core/color/luminance.h"
+#include "core/palette/contrast_search.h"
+#include "core/palette/tone_luminance_range.h"
 
 #include <gtest/gtest.h>
 

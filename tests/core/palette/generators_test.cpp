@@ -1,9 +1,9 @@
-#include "cam/hct.h"
-#include "cam/hct_solver.h"
-#include "color/contrast.h"
-#include "palette/contrast_pairs.h"
-#include "palette/high_fidelity_palette.h"
-#include "palette/standard_palette.h"
+#include "core/cam/hct.h"
+#include "core/cam/hct_solver.h"
+#include "core/color/contrast.h"
+#include "core/palette/contrast_pairs.h"
+#include "core/palette/high_fidelity_palette.h"
+#include "core/palette/standard_palette.h"
 
 #include <gtest/gtest.h>
 

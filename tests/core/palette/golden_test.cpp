@@ -1,7 +1,7 @@
-#include "palette/contrast_pairs.h"
-#include "palette/high_fidelity_palette.h"
-#include "palette/standard_palette.h"
-#include "palette/stored_entries.h"
+#include "core/palette/contrast_pairs.h"
+#include "core/palette/high_fidelity_palette.h"
+#include "core/palette/standard_palette.h"
+#include "core/palette/stored_entries.h"
 
 #include "golden_vectors.h"
 

@@ -1,5 +1,5 @@
-#include "palette/palette_entry.h"
-#include "palette/palette_error.h"
+#include "core/palette/palette_entry.h"
+#include "core/palette/palette_error.h"
 
 #include <gtest/gtest.h>
 

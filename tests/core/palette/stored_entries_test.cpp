@@ -1,5 +1,5 @@
-#include "palette/palette_error.h"
-#include "palette/stored_entries.h"
+#include "core/palette/palette_error.h"
+#include "core/palette/stored_entries.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "paths/app_support_dir.h"
+#include "core/paths/app_support_dir.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "prefs/preference_store.h"
+#include "core/prefs/preference_store.h"
 
 #include "temp_dir.h"
 

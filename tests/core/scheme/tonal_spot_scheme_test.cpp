@@ -1,4 +1,4 @@
-#include "scheme/tonal_spot_scheme.h"
+#include "core/scheme/tonal_spot_scheme.h"
 
 #include "argb_matcher.h"
 #include "golden_vectors.h"

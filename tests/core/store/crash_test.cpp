@@ -1,11 +1,11 @@
 #include "temp_dir.h"
 
-#include "models/palette_item.h"
-#include "models/palette_item_adapter.h"
-#include "store/file_system.h"
-#include "store/queue_executor.h"
-#include "store/store.h"
-#include "store/store_manager.h"
+#include "core/models/palette_item.h"
+#include "core/models/palette_item_adapter.h"
+#include "core/store/file_system.h"
+#include "core/store/queue_executor.h"
+#include "core/store/store.h"
+#include "core/store/store_manager.h"
 
 #include <gtest/gtest.h>
 

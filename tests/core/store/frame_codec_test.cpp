@@ -1,14 +1,14 @@
 #include "temp_dir.h"
 
-#include "models/palette_item.h"
-#include "models/palette_item_adapter.h"
-#include "store/byte_reader.h"
-#include "store/checksum.h"
-#include "store/frame_codec.h"
-#include "store/frame_log_loader.h"
-#include "store/record_codec_registry.h"
-#include "store/store_error.h"
-#include "store/value_codec.h"
+#include "core/models/palette_item.h"
+#include "core/models/palette_item_adapter.h"
+#include "core/store/byte_reader.h"
+#include "core/store/checksum.h"
+#include "core/store/frame_codec.h"
+#include "core/store/frame_log_loader.h"
+#include "core/store/record_codec_registry.h"
+#include "core/store/store_error.h"
+#include "core/store/value_codec.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
-#include "store/record_index.h"
+#include "core/store/record_index.h"
 
-#include "store/stored_record.h"
+#include "core/store/stored_record.h"
 
 #include <gtest/gtest.h>
 

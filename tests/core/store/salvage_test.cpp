@@ -1,7 +1,7 @@
 #include "store_harness.h"
 
-#include "store/salvage.h"
-#include "store/store_error.h"
+#include "core/store/salvage.h"
+#include "core/store/store_error.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "store_harness.h"
 
-#include "store/checksum.h"
+#include "core/store/checksum.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -3,13 +3,13 @@
 // before the call) and every write that completed ("C <seq>").
 // Usage: huelark_store_crash_child FOLDER SEED
 
-#include "models/palette_item.h"
-#include "models/palette_item_adapter.h"
-#include "store/file_system.h"
-#include "store/queue_executor.h"
-#include "store/store.h"
-#include "store/store_manager.h"
-#include "store/thread_executor.h"
+#include "core/models/palette_item.h"
+#include "core/models/palette_item_adapter.h"
+#include "core/store/file_system.h"
+#include "core/store/queue_executor.h"
+#include "core/store/store.h"
+#include "core/store/store_manager.h"
+#include "core/store/thread_executor.h"
 
 #include <cstdio>
 #include <random>

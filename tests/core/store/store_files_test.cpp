@@ -3,7 +3,7 @@
 
 #include "store_harness.h"
 
-#include "store/store_error.h"
+#include "core/store/store_error.h"
 
 #include <gtest/gtest.h>
 

@@ -3,13 +3,13 @@
 #include "faulty_file_system.h"
 #include "temp_dir.h"
 
-#include "models/palette_item.h"
-#include "models/palette_item_adapter.h"
-#include "store/frame_codec.h"
-#include "store/queue_executor.h"
-#include "store/record_codec_registry.h"
-#include "store/store.h"
-#include "store/store_manager.h"
+#include "core/models/palette_item.h"
+#include "core/models/palette_item_adapter.h"
+#include "core/store/frame_codec.h"
+#include "core/store/queue_executor.h"
+#include "core/store/record_codec_registry.h"
+#include "core/store/store.h"
+#include "core/store/store_manager.h"
 
 #include <memory>
 #include <string>

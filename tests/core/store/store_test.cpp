@@ -1,10 +1,10 @@
 #include "store_harness.h"
 
-#include "store/checksum.h"
-#include "store/frame_codec.h"
-#include "store/store_error.h"
-#include "store/store_inspection.h"
-#include "store/store_watch.h"
+#include "core/store/checksum.h"
+#include "core/store/frame_codec.h"
+#include "core/store/store_error.h"
+#include "core/store/store_inspection.h"
+#include "core/store/store_watch.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
-#include "text/display_controls.h"
-#include "text/quoted_input.h"
-#include "text/utf8.h"
+#include "core/text/display_controls.h"
+#include "core/text/quoted_input.h"
+#include "core/text/utf8.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,10 @@
 #pragma once
 
-#include "l10n/translation_switcher.h"
-#include "platform/platform_services.h"
-#include "prefs/preference_store.h"
-#include "startup/app_services.h"
+#include "app/language/translation_switcher.h"
+#include "app/platform/platform_services.h"
+#include "app/startup/app_services.h"
+#include "core/prefs/preference_store.h"
+#include "fake_platform_services.h"
 #include "test_palette_store.h"
 
 #include <QTemporaryDir>
@@ -22,7 +23,7 @@ public:
         m_translations->apply(QStringLiteral("en"));
         m_store = std::make_unique<TestPaletteStore>(m_folder.path());
         m_services = std::make_unique<AppServices>(
-            m_preferences, *m_translations, PlatformServices::fakes(), m_store->store());
+            m_preferences, *m_translations, test::fakePlatformServices(), m_store->store());
     }
     ~TestAppServices()
     {

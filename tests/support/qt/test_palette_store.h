@@ -1,11 +1,11 @@
 #pragma once
 
+#include "app/runtime/queued_executor.h"
+#include "core/models/palette_item.h"
+#include "core/models/palette_item_adapter.h"
+#include "core/store/store.h"
+#include "core/store/store_manager.h"
 #include "faulty_file_system.h"
-#include "models/palette_item.h"
-#include "models/palette_item_adapter.h"
-#include "runtime/queued_executor.h"
-#include "store/store.h"
-#include "store/store_manager.h"
 
 #include <QString>
 #include <QTest>

@@ -1,0 +1,72 @@
+#include "app/color/color_tools.h"
+
+#include "core/color/contrast.h"
+#include "core/color/hex.h"
+#include "core/color/luminance.h"
+#include "core/color/picker_hex.h"
+
+#include <string_view>
+
+namespace huelark {
+namespace {
+
+std::u16string_view utf16(const QString &text)
+{
+    return { reinterpret_cast<const char16_t *>(text.utf16()), std::size_t(text.size()) };
+}
+
+} // namespace
+
+double ColorTools::relativeLuminance(const QColor &color)
+{
+    return huelark::relativeLuminance(argbOf(color));
+}
+
+QColor ColorTools::readableTextColor(const QColor &color)
+{
+    return relativeLuminance(color) >= 0.5 ? QColor(0xFF000000) : QColor(0xFFFFFFFF);
+}
+
+quint32 ColorTools::argbOf(const QColor &color)
+{
+    return color.rgba();
+}
+
+QColor ColorTools::cardTextColor(const QColor &color)
+{
+    return relativeLuminance(color) > 0.5 ? QColor(0xFF000000) : QColor(0xFFFFFFFF);
+}
+
+QString ColorTools::upperHex(const QColor &color)
+{
+    return QString::fromStdString(hexCodeUpper(argbOf(color)));
+}
+
+QColor ColorTools::contrastLevelColor(double ratio)
+{
+    return QColor::fromRgba(huelark::contrastLevelColor(ratio));
+}
+
+QString ColorTools::ratioText(double ratio)
+{
+    return QString::number(ratio, 'f', 2);
+}
+
+QString ColorTools::pickerHexFilter(const QString &text)
+{
+    const std::u16string kept = huelark::pickerHexFilter(utf16(text));
+    return QString::fromUtf16(kept.data(), qsizetype(kept.size()));
+}
+
+QColor ColorTools::pickerHexColor(const QString &text)
+{
+    const std::optional<Argb> argb = pickerHexArgb(utf16(text));
+    return argb ? QColor::fromRgba(*argb) : QColor();
+}
+
+QString ColorTools::pickerHexText(const QColor &color)
+{
+    return QString::fromStdString(huelark::pickerHexText(argbOf(color)));
+}
+
+} // namespace huelark

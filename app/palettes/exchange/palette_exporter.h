@@ -1,0 +1,69 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+#include <QUrl>
+#include <QtQml/qqmlregistration.h>
+
+namespace huelark {
+
+class PaletteLibrary;
+class WorkerExecutor;
+
+// Writes a saved palette to a file another program reads (CSS, SCSS,
+// Tailwind, design tokens, GIMP, Adobe Swatch Exchange). Formats are named
+// as huelark-cli names them ("css", "scss", "tailwind", "tokens", "gpl",
+// "ase"). The file is written on the worker executor, all or nothing: a failed
+// export leaves what was at the destination as it was.
+class PaletteExporter : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_MOC_INCLUDE("app/palettes/palette_library.h")
+    Q_MOC_INCLUDE("app/runtime/worker_executor.h")
+    Q_PROPERTY(huelark::PaletteLibrary *library READ library WRITE setLibrary NOTIFY libraryChanged REQUIRED)
+    Q_PROPERTY(huelark::WorkerExecutor *worker READ worker WRITE setWorker NOTIFY workerChanged REQUIRED)
+    // Every format, in the order the screens list them.
+    Q_PROPERTY(QStringList formats READ formats CONSTANT FINAL)
+
+public:
+    explicit PaletteExporter(QObject *parent = nullptr);
+    PaletteExporter(PaletteLibrary *library, WorkerExecutor *worker, QObject *parent = nullptr);
+
+    PaletteLibrary *library() const { return m_library; }
+    void setLibrary(PaletteLibrary *library);
+    WorkerExecutor *worker() const { return m_worker; }
+    void setWorker(WorkerExecutor *worker);
+
+    static QStringList formats();
+    // The file name ending of a format with its dot (".tokens.json"); empty
+    // for a name that is not a format.
+    Q_INVOKABLE static QString fileSuffix(const QString &format);
+    // The palette's identifier form and the format's ending: "my-blues.gpl".
+    Q_INVOKABLE static QString suggestedFileName(const QString &paletteName, const QString &format);
+
+    // Writes the palette under `paletteKey` as `format` to the local file
+    // `destination`, calling it `paletteName` inside the file. Returns at once;
+    // the notice paletteExported and exported() follow once the file is in
+    // place (the notice even when this object is gone by then). A palette
+    // that cannot be read, an unknown format, a destination that is not a
+    // local file or a failed write give the notice paletteExportFailed and
+    // exportFailed() instead.
+    Q_INVOKABLE void exportPalette(
+        int paletteKey, const QString &paletteName, const QString &format, const QUrl &destination);
+
+signals:
+    void libraryChanged();
+    void workerChanged();
+    void exported(const QString &path);
+    void exportFailed(const QString &reason);
+
+private:
+    void fail(const QString &reason);
+
+    QPointer<PaletteLibrary> m_library;
+    QPointer<WorkerExecutor> m_worker;
+};
+
+} // namespace huelark

@@ -1,0 +1,81 @@
+#pragma once
+
+#include "core/palette/palette_entry.h"
+#include "core/store/store_key.h"
+
+#include <QObject>
+#include <QString>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace huelark {
+
+class NoticeQueue;
+class PaletteItem;
+class Store;
+
+// The saved palettes behind every screen: the one way to the open palette
+// store. Each write here takes effect in memory at once and its file work
+// follows; when the write is refused or fails, the store rolls the change
+// back and the user is told with a notice naming the file and the system
+// error. Callbacks run on the UI thread and even when their caller is gone,
+// so guard what they capture.
+class PaletteLibrary : public QObject {
+    Q_OBJECT
+
+public:
+    using Saved = std::function<void(int key)>;
+    using Written = std::function<void()>;
+    using Failed = std::function<void(const QString &reason)>;
+
+    // `store` is null only where start-up could not open it: then nothing is
+    // listed and every write fails. `notices` must outlive this object.
+    PaletteLibrary(std::shared_ptr<Store> store, NoticeQueue &notices, QObject *parent = nullptr);
+    ~PaletteLibrary() override;
+
+    NoticeQueue &notices() const { return m_notices; }
+
+    // Every key in the order the list shows them (ascending).
+    std::vector<StoreKey> keys() const;
+    // The palette under `key`, or null.
+    std::shared_ptr<PaletteItem> itemAt(const StoreKey &key) const;
+
+    // Adds `entries` as a new palette (PaletteItem::createNew) under the next
+    // automatic key. saved(key) follows the completed write; a failure shows
+    // paletteSaveFailed and then calls failed(reason), at once when nothing
+    // could be written.
+    void save(const QString &name, const EntryList &entries, Saved saved, Failed failed);
+    // Gives the palette under `key` the name `name` in memory at once and
+    // saves it in place. The failure notice is paletteRenameFailed; when the
+    // write is refused at once the old name is put back before failed runs.
+    // Returns false then. The name after a failed write is the caller's.
+    bool rename(int key, const QString &name, Written renamed, Failed failed);
+    // Deletes the palette under `key` and returns it, to restore() it later;
+    // null (after the notice paletteDeleteFailed) when it could not be.
+    std::shared_ptr<PaletteItem> remove(const StoreKey &key);
+    // Puts a removed palette back under its old key, unless a failed delete
+    // has brought it back already. The failure notice is paletteRestoreFailed.
+    void restore(const StoreKey &key, const std::shared_ptr<PaletteItem> &item);
+
+signals:
+    // The palette under `key` was added, changed or removed, or a failed
+    // write rolled it back. Arrives after the operation that caused it.
+    void paletteChanged(const huelark::StoreKey &key);
+
+private:
+    using Issue = std::function<void(Store &store, std::function<void(std::exception_ptr)> done)>;
+
+    // The one write path: issues the store operation, tells the user about a
+    // refusal or a failed write with the notice `failureTextId`.
+    bool write(const char *failureTextId, const Issue &issue, Written written, Failed failed);
+    void refuse(const char *failureTextId, const QString &reason, const Failed &failed);
+
+    std::shared_ptr<Store> m_store;
+    NoticeQueue &m_notices;
+    std::optional<int> m_subscription;
+};
+
+} // namespace huelark
