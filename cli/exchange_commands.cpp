@@ -32,6 +32,7 @@ constexpr std::string_view unnamedPalette = "Palette";
 std::vector<std::string> formatNames()
 {
     std::vector<std::string> names;
+    names.reserve(std::size(allExchangeFormats));
     for (const ExchangeFormat format : allExchangeFormats)
         names.emplace_back(exchangeFormatName(format));
     return names;

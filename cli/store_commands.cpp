@@ -145,9 +145,9 @@ int compact(const FolderArgument &folderArgument, const std::string &waitText)
     if (!holdsStore(folder))
         return reportNoStore(folder);
     std::size_t dead = 0;
-    withOpenStore(folder, wait, [&](Store &store, WriteCallback done) {
+    withOpenStore(folder, wait, [&](Store &store, const WriteCallback &done) {
         dead = store.deadEntryCount();
-        store.compact(std::move(done));
+        store.compact(done);
     });
     printOut(
         dead > 0 ? "compacted: " + std::to_string(dead) + " dead entries dropped\n" : "nothing to compact\n");
@@ -179,7 +179,7 @@ int salvage(const FolderArgument &folderArgument, const SalvageArguments &argume
     if (!holdsStore(folder))
         return reportNoStore(folder);
     std::size_t recovered = 0;
-    withOpenStore(folder, wait, [&](Store &store, WriteCallback done) {
+    withOpenStore(folder, wait, [&](Store &store, const WriteCallback &done) {
         recoverRecords(
             store, std::move(records), [&recovered, done](std::size_t count, std::exception_ptr error) {
                 recovered = count;

@@ -60,7 +60,8 @@ std::chrono::duration<double> waitFromArgument(const std::string &text)
     return std::chrono::duration<double>(seconds);
 }
 
-void withOpenStore(const std::filesystem::path &folder, std::chrono::duration<double> wait, StoreWork work)
+void withOpenStore(
+    const std::filesystem::path &folder, std::chrono::duration<double> wait, const StoreWork &work)
 {
     QueueExecutor owner;
     ThreadExecutor writer;

@@ -26,7 +26,8 @@ using StoreWork = std::function<void(Store &store, WriteCallback done)>;
 // to `wait` while another process holds its lock; runs work, waits for the
 // write it reported through done, then closes the store. Throws the store's
 // errors, the write's among them.
-void withOpenStore(const std::filesystem::path &folder, std::chrono::duration<double> wait, StoreWork work);
+void withOpenStore(
+    const std::filesystem::path &folder, std::chrono::duration<double> wait, const StoreWork &work);
 
 // Appends a palette as saving does (a new version-4 id, the local time now,
 // not flagged) and prints its key. All input must have been checked before:

@@ -50,7 +50,8 @@ void PaletteLibrary::refuse(const char *failureTextId, const QString &reason, co
         failed(reason);
 }
 
-bool PaletteLibrary::write(const char *failureTextId, const Issue &issue, Written written, Failed failed)
+bool PaletteLibrary::write(
+    const char *failureTextId, const Issue &issue, Written written, const Failed &failed)
 {
     if (!m_store) {
         refuse(failureTextId, QStringLiteral("the palette store is not open"), failed);
@@ -81,7 +82,7 @@ bool PaletteLibrary::write(const char *failureTextId, const Issue &issue, Writte
     return true;
 }
 
-void PaletteLibrary::save(const QString &name, const EntryList &entries, Saved saved, Failed failed)
+void PaletteLibrary::save(const QString &name, const EntryList &entries, Saved saved, const Failed &failed)
 {
     const auto item = PaletteItem::createNew(name.toStdString(), storedTextFromEntries(entries));
     // The key is kept apart: the palette may be deleted before its write ends.
@@ -89,10 +90,10 @@ void PaletteLibrary::save(const QString &name, const EntryList &entries, Saved s
     write(
         QT_TRID_NOOP("paletteSaveFailed"),
         [&item, &key](Store &store, WriteCallback done) { *key = store.appendRecord(item, std::move(done)); },
-        [key, saved = std::move(saved)] { saved(int(*key)); }, std::move(failed));
+        [key, saved = std::move(saved)] { saved(int(*key)); }, failed);
 }
 
-bool PaletteLibrary::rename(int key, const QString &name, Written renamed, Failed failed)
+bool PaletteLibrary::rename(int key, const QString &name, Written renamed, const Failed &failed)
 {
     const auto item = key >= 0 ? itemAt(std::uint32_t(key)) : nullptr;
     if (!item) {
@@ -113,7 +114,7 @@ bool PaletteLibrary::rename(int key, const QString &name, Written renamed, Faile
                 throw;
             }
         },
-        std::move(renamed), std::move(failed));
+        std::move(renamed), failed);
 }
 
 std::shared_ptr<PaletteItem> PaletteLibrary::remove(const StoreKey &key)

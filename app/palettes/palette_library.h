@@ -47,12 +47,12 @@ public:
     // automatic key. saved(key) follows the completed write; a failure shows
     // paletteSaveFailed and then calls failed(reason), at once when nothing
     // could be written.
-    void save(const QString &name, const EntryList &entries, Saved saved, Failed failed);
+    void save(const QString &name, const EntryList &entries, Saved saved, const Failed &failed);
     // Gives the palette under `key` the name `name` in memory at once and
     // saves it in place. The failure notice is paletteRenameFailed; when the
     // write is refused at once the old name is put back before failed runs.
     // Returns false then. The name after a failed write is the caller's.
-    bool rename(int key, const QString &name, Written renamed, Failed failed);
+    bool rename(int key, const QString &name, Written renamed, const Failed &failed);
     // Deletes the palette under `key` and returns it, to restore() it later;
     // null (after the notice paletteDeleteFailed) when it could not be.
     std::shared_ptr<PaletteItem> remove(const StoreKey &key);
@@ -70,7 +70,7 @@ private:
 
     // The one write path: issues the store operation, tells the user about a
     // refusal or a failed write with the notice `failureTextId`.
-    bool write(const char *failureTextId, const Issue &issue, Written written, Failed failed);
+    bool write(const char *failureTextId, const Issue &issue, Written written, const Failed &failed);
     void refuse(const char *failureTextId, const QString &reason, const Failed &failed);
 
     std::shared_ptr<Store> m_store;

@@ -36,7 +36,7 @@ namespace {
 
 std::filesystem::path resolveAppSupportDirectory(const QString &productName)
 {
-    const std::filesystem::path folder = appSupportDirectory(productName.toStdString());
+    std::filesystem::path folder = appSupportDirectory(productName.toStdString());
     if (folder.empty())
         throw StartupError(StartupError::Step::AppSupportDirectory,
             QStringLiteral("Unable to get application support directory"), QString());

@@ -138,7 +138,7 @@ private:
     // `back`: how many characters the parser has read past the value's end.
     std::size_t currentLine(std::size_t back) { return lineAt(m_read >= back ? m_read - back : 0); }
 
-    bool fail(std::size_t back, std::string message)
+    bool fail(std::size_t back, const std::string &message)
     {
         m_error = lineLocation(currentLine(back)) + ": " + message;
         return false;

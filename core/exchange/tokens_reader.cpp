@@ -119,7 +119,9 @@ public:
             const bool root = key == "$root";
             if (key.starts_with('$') && !root)
                 continue;
-            const std::string childPath = root ? path : path.empty() ? key : path + "." + key;
+            const std::string childPath = root ? path
+                : path.empty()                 ? key
+                                               : std::string(path).append(1, '.').append(key);
             // A flat map of names to hex codes, as many tools write one.
             if (child.kind == Kind::String && child.text.starts_with('#')) {
                 const std::string where = tokenLocation(child, childPath);

@@ -82,7 +82,7 @@ std::filesystem::path PreferenceStore::damagedFileName(
     return candidate;
 }
 
-PreferenceStore PreferenceStore::damaged(std::filesystem::path file, const std::string &reason)
+PreferenceStore PreferenceStore::damaged(const std::filesystem::path &file, const std::string &reason)
 {
     const std::filesystem::path aside
         = damagedFileName(file, damagedCopyStamp(std::chrono::system_clock::now()));
@@ -116,7 +116,7 @@ PreferenceStore PreferenceStore::load(std::filesystem::path file)
             return PreferenceStore(std::move(file), nlohmann::ordered_json::object());
         const std::string prefix
             = error.kind() == InputFileError::Kind::Unreadable ? "cannot be read: " : "is ";
-        return damaged(std::move(file), prefix + error.what());
+        return damaged(file, prefix + error.what());
     }
     if (content.empty())
         return PreferenceStore(std::move(file), nlohmann::ordered_json::object());
@@ -125,7 +125,7 @@ PreferenceStore PreferenceStore::load(std::filesystem::path file)
     try {
         parsed = nlohmann::ordered_json::parse(content);
     } catch (const nlohmann::json::exception &error) {
-        return damaged(std::move(file), std::string("is not valid JSON (") + error.what() + ")");
+        return damaged(file, std::string("is not valid JSON (") + error.what() + ")");
     }
     if (!parsed.is_object())
         parsed = nlohmann::ordered_json::object();

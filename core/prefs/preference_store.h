@@ -79,7 +79,7 @@ public:
 
 private:
     explicit PreferenceStore(std::filesystem::path file, nlohmann::ordered_json members);
-    static PreferenceStore damaged(std::filesystem::path file, const std::string &reason);
+    static PreferenceStore damaged(const std::filesystem::path &file, const std::string &reason);
     const nlohmann::ordered_json *find(std::string_view key) const;
     bool rewrite() const;
 

@@ -112,8 +112,8 @@ StoreDamage cutDamagedTail(FileSystem &fs, const StoreFiles &files, File &file, 
 
 } // namespace
 
-std::shared_ptr<Store> Store::open(const StoreFiles &named, std::shared_ptr<FileSystem> fs,
-    std::shared_ptr<const RecordCodecRegistry> codecs, Executor &owner, Executor &writer)
+std::shared_ptr<Store> Store::open(const StoreFiles &named, const std::shared_ptr<FileSystem> &fs,
+    const std::shared_ptr<const RecordCodecRegistry> &codecs, Executor &owner, Executor &writer)
 {
     for (const auto &created : fs->createDirectories(named.folder))
         fs->syncDirectory(created.parent_path());

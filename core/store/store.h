@@ -73,8 +73,8 @@ public:
     // tail (see damage()). Creating folders or the store file is made durable.
     // Throws StoreIoError or StoreFormatError otherwise; the lock is then
     // released again. Normally reached through StoreManager.
-    static std::shared_ptr<Store> open(const StoreFiles &files, std::shared_ptr<FileSystem> fs,
-        std::shared_ptr<const RecordCodecRegistry> codecs, Executor &owner, Executor &writer);
+    static std::shared_ptr<Store> open(const StoreFiles &files, const std::shared_ptr<FileSystem> &fs,
+        const std::shared_ptr<const RecordCodecRegistry> &codecs, Executor &owner, Executor &writer);
     ~Store();
     Store(const Store &) = delete;
     Store &operator=(const Store &) = delete;

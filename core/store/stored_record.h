@@ -21,10 +21,11 @@ public:
     // The key in store(); nullopt when not in a store.
     std::optional<StoreKey> key() const;
 
-protected:
-    StoredRecord() = default;
     StoredRecord(const StoredRecord &) = delete;
     StoredRecord &operator=(const StoredRecord &) = delete;
+
+protected:
+    StoredRecord() = default;
 
 private:
     friend class Store;

@@ -24,6 +24,7 @@ TEST(HctSolverTest, MatchesReferenceSweep)
     const auto lines = readJsonLines("solver.jsonl");
     ASSERT_GE(lines.size(), 1000u);
     std::vector<HctRequest> requests;
+    requests.reserve(lines.size());
     for (const auto &line : lines)
         requests.push_back({ line["hue"], line["chroma"], line["tone"] });
     std::vector<Argb> together(requests.size());

@@ -114,7 +114,7 @@ TEST_F(StylesheetParse, ScssVariablesHoldEveryColor)
     // their values.
     std::string scss = writeExchangeFile(ExchangeFormat::Scss, hostilePalette) + ".check {\n";
     for (const auto &[name, value] : expectedDeclarations(""))
-        scss += "  --" + name + ": #{$" + name + "};\n";
+        scss.append("  --").append(name).append(": #{$").append(name).append("};\n");
     scss += "}\n";
     const Compiled compiled = compileWithSass(scss);
     ASSERT_EQ(compiled.status, 0) << compiled.css;

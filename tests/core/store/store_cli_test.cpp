@@ -82,8 +82,8 @@ TEST_F(StoreCli, ListsAStoreWrittenByAnotherEncoder)
     const auto run = cli("store list " + quoted(fixtureFolder));
     ASSERT_EQ(run.status, 0) << run.output;
     const auto listed = nlohmann::ordered_json::parse(run.output);
-    const auto expected
-        = nlohmann::json::parse(std::ifstream(HUELARK_TEST_DATA_DIR "/store/independent.expected.json"));
+    const auto expected = nlohmann::ordered_json::parse(
+        std::ifstream(HUELARK_TEST_DATA_DIR "/store/independent.expected.json"));
     ASSERT_EQ(listed.size(), expected["records"].size());
     for (std::size_t i = 0; i < listed.size(); ++i) {
         std::vector<std::string> members;

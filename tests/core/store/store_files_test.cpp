@@ -163,7 +163,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, NotAPlainFile,
                         } },
         NotAFileCase { "link to a FIFO",
             [](const fs::path &name, const fs::path &elsewhere) {
-                const fs::path fifo = elsewhere / "palette_items.hls";
+                fs::path fifo = elsewhere / "palette_items.hls";
                 ::mkfifo(fifo.c_str(), 0600);
                 fs::create_symlink(fifo, name);
                 return fifo;

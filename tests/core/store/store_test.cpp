@@ -222,8 +222,8 @@ TEST_F(StoreTest, TwoWatchersAreCalledInOrderThenNone)
     h.open();
     const auto watch = h.store->watchStore();
     std::vector<std::string> calls;
-    const int first = watch->addListener([&] { calls.push_back("first"); });
-    const int second = watch->addListener([&] { calls.push_back("second"); });
+    const int first = watch->addListener([&] { calls.emplace_back("first"); });
+    const int second = watch->addListener([&] { calls.emplace_back("second"); });
     EXPECT_EQ(&watch->store(), h.store.get());
 
     h.store->appendRecord(StoreHarness::item("x"));
