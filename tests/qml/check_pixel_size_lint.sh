@@ -29,18 +29,7 @@ Text {
 }
 QML
 
-status=0
-if report=$("$lint" "$folder/Literal.qml"); then
-  echo "the lint passed literal font sizes" >&2
-  status=1
-fi
-lines=$(cut -d: -f2 <<<"$report" | sort -n | tr '\n' ' ')
-if [ "$lines" != "4 5 6 8 " ]; then
-  printf 'flagged lines: %s, expected 4 5 6 8\n%s\n' "$lines" "$report" >&2
-  status=1
-fi
-if ! "$lint" "$folder/Named.qml"; then
-  echo "the lint flagged sizes from Metrics" >&2
-  status=1
-fi
+source "$(dirname "${BASH_SOURCE[0]}")/lint_rule_check.sh"
+expect_flagged "$lint" "$folder/Literal.qml" "4 5 6 8"
+expect_passed "$lint" "$folder/Named.qml" "sizes from Metrics"
 exit $status

@@ -40,18 +40,7 @@ Label {
 }
 QML
 
-status=0
-if report=$("$lint" "$folder/Flagged.qml"); then
-  echo "the lint passed a file with unformatted texts" >&2
-  status=1
-fi
-lines=$(cut -d: -f2 <<<"$report" | sort -n | tr '\n' ' ')
-if [ "$lines" != "3 8 12 16 17 " ]; then
-  printf 'flagged lines: %s, expected 3 8 12 16 17\n%s\n' "$lines" "$report" >&2
-  status=1
-fi
-if ! "$lint" "$folder/Plain.qml"; then
-  echo "the lint flagged a plain Label" >&2
-  status=1
-fi
+source "$(dirname "${BASH_SOURCE[0]}")/lint_rule_check.sh"
+expect_flagged "$lint" "$folder/Flagged.qml" "3 8 12 16 17"
+expect_passed "$lint" "$folder/Plain.qml" "a plain Label"
 exit $status
