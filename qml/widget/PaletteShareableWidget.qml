@@ -9,7 +9,9 @@ import Huelark.Services
 // entry as a row, and a credit line under the logo. It is laid out one page
 // at a time (nextPage()), each at most `maxPageHeight` tall, broken only
 // between rows: the heading starts the first page and the footer ends the
-// last. A page builds only its own rows and reuses those of the page before.
+// last. A page builds only its own rows and reuses those of the page before:
+// the view keeps one height throughout, since resizing it drops the rows it
+// kept for reuse, and each page shows only its part of it.
 // The root is the frame the capture sizes to a strip of `page`; left alone
 // it shows nothing. Nothing uses layer effects, since the capture goes
 // through the software scene graph. The rows take the theme's styles, as
@@ -44,10 +46,9 @@ Item {
         let bottom = 0;
         let index = pager.nextIndex;
         if (index < rows.count) {
-            // Only the rows this tall a view needs are built, from the reused
+            // Only the rows a page's height needs are built, from the reused
             // ones. The page starts at its first row as laid out now: the view
             // places rows anew when it moves far.
-            rows.height = room;
             rows.positionViewAtIndex(index, ListView.Beginning);
             rows.forceLayout();
             top = rows.itemAtIndex(index).y;
@@ -73,7 +74,7 @@ Item {
             pager.showsFooter = true;
             pager.done = true;
         }
-        rows.height = bottom - top;
+        pager.rowsHeight = bottom - top;
         pager.nextIndex = index;
         pager.count += 1;
         return true;
@@ -86,6 +87,7 @@ Item {
         property bool done: false
         property bool showsHeading: true
         property bool showsFooter: false
+        property real rowsHeight: 0
     }
 
     // Placed by hand rather than by a Column, so a page's height is right
@@ -94,7 +96,7 @@ Item {
         id: page
         objectName: "page"
         width: root.width
-        height: 2 * root.inset + (heading.visible ? heading.height : 0) + rows.height
+        height: 2 * root.inset + (heading.visible ? heading.height : 0) + rowsWindow.height
             + (footer.visible ? footer.height : 0)
         color: Theme.sheetBackground
 
@@ -117,27 +119,38 @@ Item {
             }
         }
 
-        ListView {
-            id: rows
-            objectName: "rows"
+        // The part of the view this page shows.
+        Item {
+            id: rowsWindow
+            objectName: "pageRows"
             x: root.inset
             y: root.inset + (heading.visible ? heading.height : 0)
             width: parent.width - 2 * root.inset
-            interactive: false
-            reuseItems: true
-            cacheBuffer: 0
-            currentIndex: -1
-            model: root.entries
-            delegate: PaletteEntryDelegates {
-                headerColor: Theme.sheetHeaderText
-                messageColor: Theme.sheetMessageText
+            height: pager.rowsHeight
+            clip: true
+
+            ListView {
+                id: rows
+                objectName: "rows"
+                width: parent.width
+                // The tallest room a page has.
+                height: root.maxPageHeight - 2 * root.inset
+                interactive: false
+                reuseItems: true
+                cacheBuffer: 0
+                currentIndex: -1
+                model: root.entries
+                delegate: PaletteEntryDelegates {
+                    headerColor: Theme.sheetHeaderText
+                    messageColor: Theme.sheetMessageText
+                }
             }
         }
 
         Item {
             id: footer
             x: root.inset
-            y: rows.y + rows.height
+            y: rowsWindow.y + rowsWindow.height
             width: parent.width - 2 * root.inset
             height: credits.height + 16
             visible: pager.showsFooter

@@ -119,13 +119,15 @@ TestCase {
         return sheet;
     }
 
-    // The rows the sheet's page shows, in order.
+    // The rows the sheet's page shows, in order: the view is taller than
+    // the part of it a page shows.
     function sheetRows(sheet) {
         const list = findChild(sheet, "rows");
+        const shown = findChild(sheet, "pageRows").height;
         const rows = [];
         for (let i = 0; i < list.count; ++i) {
             const row = list.itemAtIndex(i);
-            if (row && row.y >= list.contentY && row.y < list.contentY + list.height)
+            if (row && row.y >= list.contentY && row.y < list.contentY + shown)
                 rows.push(row);
         }
         return rows;
@@ -352,7 +354,7 @@ TestCase {
             ++pages;
             verify(sheet.page.height <= 4800, sheet.page.height);
             const top = list.contentY;
-            const bottom = top + list.height;
+            const bottom = top + findChild(sheet, "pageRows").height;
             for (let i = 0; i < list.count; ++i) {
                 const row = list.itemAtIndex(i);
                 if (!row || !row.visible || row.y + row.height <= top + 0.001 || row.y >= bottom - 0.001)

@@ -12,6 +12,7 @@
 
 #include <QFutureWatcher>
 #include <QQuickItem>
+#include <QQuickWindow>
 
 namespace huelark {
 
@@ -102,6 +103,10 @@ void PaletteSharer::runStep(Step step, std::function<void(const QString &error)>
 
 void PaletteSharer::capturePage(std::chrono::milliseconds delay)
 {
+    // Lets the scene graph drop what the last page's grabs cached; with
+    // OpenGL they otherwise pile up page after page.
+    if (m_sheet && m_sheet->window())
+        m_sheet->window()->releaseResources();
     bool more = false;
     if (!m_sheet || !QMetaObject::invokeMethod(m_sheet, "nextPage", Q_RETURN_ARG(bool, more))) {
         fail(QStringLiteral("Exception: ") + qtTrId("screenshotFailed"));
