@@ -370,7 +370,8 @@ public:
     // Runs the worker's jobs out and delivers the events and queued calls
     // posted to this thread (their results, the store's file work, the
     // changes it announces), and those these post, until none is left.
-    // Timers and the window system's events are not waited for.
+    // Timers and the window system's events are not waited for. Not while
+    // TestShare holds a PDF write: that job waits for releasePdf().
     Q_INVOKABLE void settle()
     {
         QCoreApplication::instance()->installEventFilter(this);

@@ -446,7 +446,8 @@ TestCase {
         const error = testCase.noticesShown[0];
         verify(error.startsWith("The palette could not be saved: "), error);
         verify(error.includes("No space left on device"), error);
-        tryVerify(() => TestStore.settled());
+        TestEvents.settle(); // the rollback's change reaches the list
+        verify(TestStore.settled());
         compare(storedNames(), []);
         verify(findChild(page, "emptyText").visible);
     }
