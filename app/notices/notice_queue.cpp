@@ -2,13 +2,18 @@
 
 #include "app/log/log_categories.h"
 
+#include <cmath>
+
 namespace huelark {
 
-NoticeQueue::NoticeQueue(QObject *parent)
+NoticeQueue::NoticeQueue(const Clock &clock, QObject *parent)
     : QObject(parent)
+    , m_clock(clock)
 {
-    m_lifetime.setSingleShot(true);
-    connect(&m_lifetime, &QTimer::timeout, this, &NoticeQueue::dismiss);
+    m_wakeUp.setSingleShot(true);
+    m_wakeUp.setTimerType(Qt::PreciseTimer);
+    connect(&m_wakeUp, &QTimer::timeout, this, &NoticeQueue::expireIfDue);
+    connect(&m_clock, &Clock::advanced, this, &NoticeQueue::expireIfDue);
 }
 
 void NoticeQueue::show(Notice notice)
@@ -63,7 +68,7 @@ void NoticeQueue::dismiss()
 {
     if (!m_current)
         return;
-    m_lifetime.stop();
+    m_wakeUp.stop();
     m_current.reset();
     showNext();
     if (!m_current)
@@ -78,7 +83,7 @@ void NoticeQueue::setHeld(bool held)
     emit heldChanged();
     if (m_held && m_current) {
         // Back to the head of the queue, to show in full once released.
-        m_lifetime.stop();
+        m_wakeUp.stop();
         m_pending.push_front(std::move(*m_current));
         m_current.reset();
         emit currentChanged();
@@ -95,8 +100,22 @@ void NoticeQueue::showNext()
     m_current = std::move(m_pending.front());
     m_pending.pop_front();
     emit pendingCountChanged();
-    m_lifetime.start(m_current->durationMs);
+    m_deadline = m_clock.now() + m_current->durationMs;
+    m_wakeUp.start(m_current->durationMs);
     emit currentChanged();
+}
+
+void NoticeQueue::expireIfDue()
+{
+    if (!m_current)
+        return;
+    const double left = m_deadline - m_clock.now();
+    if (left > 0) {
+        // Woken early, or by a step short of the deadline.
+        m_wakeUp.start(int(std::ceil(left)));
+        return;
+    }
+    dismiss();
 }
 
 } // namespace huelark

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/platform/clock.h"
+
 #include <QJSValue>
 #include <QObject>
 #include <QString>
@@ -15,6 +17,7 @@ namespace huelark {
 // their turn, and a notice outlives the screen that raised it. C++ raises
 // notices with show(Notice); screens with show(text, options). The screen that
 // renders the area only reads the properties and calls pressAction().
+// A notice ends when the given clock reaches its deadline.
 class NoticeQueue : public QObject {
     Q_OBJECT
     // False while nothing shows; the other properties then read empty.
@@ -43,7 +46,8 @@ public:
         std::function<void()> action;
     };
 
-    explicit NoticeQueue(QObject *parent = nullptr);
+    // The clock must outlive the queue.
+    explicit NoticeQueue(const Clock &clock, QObject *parent = nullptr);
 
     void show(Notice notice);
     // A notice without an action that stays pathDuration: one that names a
@@ -73,10 +77,15 @@ signals:
 
 private:
     void showNext();
+    // Ends the shown notice if its deadline has come, else looks again then.
+    void expireIfDue();
 
+    const Clock &m_clock;
     std::optional<Notice> m_current;
     std::deque<Notice> m_pending;
-    QTimer m_lifetime;
+    double m_deadline = 0;
+    // Only a wake-up: the clock decides whether the time has come.
+    QTimer m_wakeUp;
     bool m_held = false;
 };
 

@@ -3,6 +3,7 @@
 #include "app/platform/application_version_info.h"
 #include "app/platform/cairo_pdf_writer.h"
 #include "app/platform/desktop_share_service.h"
+#include "app/platform/monotonic_clock.h"
 #include "app/platform/portal_color_scheme.h"
 #include "app/platform/portal_screen_color_picker.h"
 #include "app/platform/quick_sheet_capture.h"
@@ -14,7 +15,7 @@ PlatformServices PlatformServices::desktop()
 {
     auto clipboard = std::make_unique<SystemClipboard>();
     auto share = std::make_unique<DesktopShareService>(*clipboard);
-    return { std::move(clipboard), std::make_unique<PortalColorScheme>(),
+    return { std::make_unique<MonotonicClock>(), std::move(clipboard), std::make_unique<PortalColorScheme>(),
         std::make_unique<PortalScreenColorPicker>(), std::make_unique<QuickSheetCapture>(),
         std::make_shared<CairoPdfWriter>(), std::move(share), std::make_unique<ApplicationVersionInfo>() };
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/platform/clipboard.h"
+#include "app/platform/clock.h"
 #include "app/platform/pdf_writer.h"
 #include "app/platform/screen_color_picker.h"
 #include "app/platform/share_service.h"
@@ -15,6 +16,8 @@ namespace huelark {
 // The platform services the screens use, each behind its interface so tests
 // put fakes in their place (see README.md in this folder).
 struct PlatformServices {
+    // What notices and the splash screen time themselves by.
+    std::unique_ptr<Clock> clock;
     std::unique_ptr<Clipboard> clipboard;
     std::unique_ptr<SystemColorScheme> colorScheme;
     std::unique_ptr<ScreenColorPicker> screenColorPicker;
@@ -24,7 +27,7 @@ struct PlatformServices {
     std::unique_ptr<ShareService> shareService;
     std::unique_ptr<VersionInfo> versionInfo;
 
-    // The Linux desktop's: the application clipboard, the portal's color
+    // The Linux desktop's: the system's monotonic clock, the application clipboard, the portal's color
     // scheme and color pick over the session bus, captures through the scene
     // graph, cairo's PDFs, our own share sheet and the program's own version.
     static PlatformServices desktop();

@@ -43,6 +43,7 @@ public:
     // The living instance; a fatal error when there is none.
     static AppServices &current();
 
+    Clock &clock() { return *m_platform.clock; }
     Clipboard &clipboard() { return *m_platform.clipboard; }
     SystemColorScheme &systemColorScheme() { return *m_platform.colorScheme; }
     ScreenColorPicker &screenColorPicker() { return *m_platform.screenColorPicker; }

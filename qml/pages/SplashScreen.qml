@@ -46,23 +46,33 @@ Page {
         }
     }
 
-    // When the first frame was drawn, by the wall clock.
+    // When the first frame was drawn, by the program's clock.
     property real shownAt: 0
 
-    // Timers run on the animation clock, which falls behind the wall clock
-    // when frames are slow (it lagged half a second on a loaded machine): so
-    // look at the wall clock on every frame's tick.
+    // Timers run on the animation clock, which falls behind the program's
+    // clock when frames are slow (it lagged half a second on a loaded
+    // machine): so look at the program's clock on every frame's tick, and
+    // whenever it is stepped.
     Timer {
         id: handOver
         objectName: "handOver"
         interval: 16
         repeat: true
-        onTriggered: {
-            if (Date.now() - root.shownAt < 2000)
-                return;
-            handOver.stop();
-            root.showHome();
+        onTriggered: root.handOverWhenDue()
+    }
+
+    Connections {
+        target: Clock
+        function onAdvanced() {
+            root.handOverWhenDue();
         }
+    }
+
+    function handOverWhenDue() {
+        if (!handOver.running || Clock.now() - root.shownAt < 2000)
+            return;
+        handOver.stop();
+        root.showHome();
     }
 
     // afterAnimating comes on this thread just before each frame is drawn.
@@ -72,7 +82,7 @@ Page {
         function onAfterAnimating() {
             firstFrame.enabled = false;
             root.shownIn = root.Window.window;
-            root.shownAt = Date.now();
+            root.shownAt = Clock.now();
             console.info(startupLog, "Splash screen: first frame");
             handOver.start();
             root.buildHome();

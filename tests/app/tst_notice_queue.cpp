@@ -1,10 +1,13 @@
 #include "app/notices/notice_queue.h"
+#include "app/platform/monotonic_clock.h"
+#include "manual_clock.h"
 #include "message_log.h"
 
 #include <QJSEngine>
 #include <QSignalSpy>
 #include <QTest>
 
+using huelark::ManualClock;
 using huelark::NoticeQueue;
 
 namespace {
@@ -25,7 +28,8 @@ class TestNoticeQueue : public QObject {
 private slots:
     void showsOneAtATimeInTheOrderRaised()
     {
-        NoticeQueue queue;
+        ManualClock clock;
+        NoticeQueue queue(clock);
         QSignalSpy changed(&queue, &NoticeQueue::currentChanged);
         QVERIFY(!queue.showing());
         QCOMPARE(queue.text(), QString());
@@ -57,13 +61,65 @@ private slots:
 
     void eachNoticeEndsAfterItsOwnDuration()
     {
-        // Each short one must start its own clock for the queue to reach the last.
-        NoticeQueue queue;
-        queue.show(notice("first", 1));
-        queue.show(notice("second", 1));
+        // Each one must start its own deadline for the queue to reach the last.
+        ManualClock clock;
+        NoticeQueue queue(clock);
+        queue.show(notice("first", 1000));
+        queue.show(notice("second", 3000));
         queue.show(notice("last"));
-        QTRY_COMPARE(queue.text(), "last");
+        clock.advanceBy(999);
+        QCOMPARE(queue.text(), "first");
+        clock.advanceBy(1);
+        QCOMPARE(queue.text(), "second");
+        clock.advanceBy(2999);
+        QCOMPARE(queue.text(), "second");
+        clock.advanceBy(1);
+        QCOMPARE(queue.text(), "last");
         QCOMPARE(queue.pendingCount(), 0);
+    }
+
+    void aNoticeShowsUntilItsDurationIsOverExactly_data()
+    {
+        QTest::addColumn<QString>("raised");
+        QTest::addColumn<int>("durationMs");
+        QTest::newRow("plain") << "plain" << NoticeQueue::defaultDuration;
+        QTest::newRow("long") << "long" << NoticeQueue::pathDuration;
+        QTest::newRow("screen's own duration") << "script" << 5000;
+    }
+
+    void aNoticeShowsUntilItsDurationIsOverExactly()
+    {
+        QFETCH(QString, raised);
+        QFETCH(int, durationMs);
+        ManualClock clock;
+        NoticeQueue queue(clock);
+        QJSEngine engine;
+        clock.advanceBy(12345); // deadlines count from the showing, not from zero
+        if (raised == "plain")
+            queue.show(QStringLiteral("notice"));
+        else if (raised == "long")
+            queue.showLong(QStringLiteral("notice"));
+        else
+            queue.show(QStringLiteral("notice"), engine.evaluate("({ duration: 5000 })"));
+        QSignalSpy changed(&queue, &NoticeQueue::currentChanged);
+        clock.advanceBy(durationMs - 1);
+        QVERIFY(queue.showing());
+        QCOMPARE(changed.count(), 0);
+        clock.advanceBy(1);
+        QVERIFY(!queue.showing());
+        QCOMPARE(changed.count(), 1);
+    }
+
+    void theProgramsClockEndsANoticeByItself()
+    {
+        // No one steps this clock: the queue's own wake-up must look again.
+        huelark::MonotonicClock clock;
+        NoticeQueue queue(clock);
+        queue.show(notice("short", 1));
+        const double shownAt = clock.now();
+        QVERIFY(queue.showing());
+        QTRY_VERIFY(!queue.showing());
+        QVERIFY(clock.now() - shownAt >= 1);
     }
 
     void anActionRunsOnlyWhenPressedWhileItsNoticeShows_data()
@@ -79,7 +135,8 @@ private slots:
     {
         QFETCH(QString, ending);
         QFETCH(int, runs);
-        NoticeQueue queue;
+        ManualClock clock;
+        NoticeQueue queue(clock);
         int ran = 0;
         auto withAction = notice("Palette deleted", ending == "expire" ? 1 : 60000);
         withAction.actionLabel = "Cancel";
@@ -88,7 +145,7 @@ private slots:
         queue.show(notice("next"));
 
         if (ending == "expire")
-            QTRY_COMPARE(queue.text(), "next");
+            clock.advanceBy(1);
         else if (ending == "dismiss")
             queue.dismiss();
         queue.pressAction(); // presses whatever shows now
@@ -100,7 +157,8 @@ private slots:
 
     void screensRaiseNoticesWithJavaScriptOptions()
     {
-        NoticeQueue queue;
+        ManualClock clock;
+        NoticeQueue queue(clock);
         QJSEngine engine;
         QJSEngine::setObjectOwnership(&queue, QJSEngine::CppOwnership);
         engine.globalObject().setProperty("notices", engine.newQObject(&queue));
@@ -124,7 +182,8 @@ private slots:
 
     void aFailingScriptActionIsLoggedAndTheQueueGoesOn()
     {
-        NoticeQueue queue;
+        ManualClock clock;
+        NoticeQueue queue(clock);
         QJSEngine engine;
         QJSEngine::setObjectOwnership(&queue, QJSEngine::CppOwnership);
         engine.globalObject().setProperty("notices", engine.newQObject(&queue));
@@ -140,18 +199,26 @@ private slots:
 
     void whileHeldNoticesWaitAndTheShownOneGoesBack()
     {
-        NoticeQueue queue;
+        ManualClock clock;
+        NoticeQueue queue(clock);
         QSignalSpy held(&queue, &NoticeQueue::heldChanged);
-        queue.show(notice("shown before the hold", 1));
+        queue.show(notice("shown before the hold", 1000));
+        clock.advanceBy(600);
         queue.setHeld(true);
         QVERIFY(!queue.showing());
         queue.show(notice("raised during the hold"));
         QCOMPARE(queue.pendingCount(), 2);
+        clock.advanceBy(5000); // no time runs out while held
+        QCOMPARE(queue.pendingCount(), 2);
 
         queue.setHeld(false);
         QCOMPARE(held.count(), 2);
+        // Shown in full again, from the release.
         QCOMPARE(queue.text(), "shown before the hold");
-        QTRY_COMPARE(queue.text(), "raised during the hold");
+        clock.advanceBy(999);
+        QCOMPARE(queue.text(), "shown before the hold");
+        clock.advanceBy(1);
+        QCOMPARE(queue.text(), "raised during the hold");
     }
 };
 

@@ -6,6 +6,7 @@
 #include "app/palettes/palette_library.h"
 #include "core/models/palette_item.h"
 #include "core/palette/high_fidelity_palette.h"
+#include "manual_clock.h"
 #include "test_palette_store.h"
 
 #include <QRegularExpression>
@@ -31,6 +32,7 @@ class TestPaletteLibrary : public QObject {
     std::unique_ptr<TranslationSwitcher> m_translations;
     std::unique_ptr<QTemporaryDir> m_folder;
     std::unique_ptr<test::TestPaletteStore> m_store;
+    ManualClock m_clock;
     std::unique_ptr<NoticeQueue> m_notices;
     std::unique_ptr<PaletteLibrary> m_library;
     // What the callbacks of the last operation reported.
@@ -113,7 +115,7 @@ private slots:
         m_translations = std::make_unique<TranslationSwitcher>(nullptr);
         m_translations->apply(QStringLiteral("en"));
         m_folder = std::make_unique<QTemporaryDir>();
-        m_notices = std::make_unique<NoticeQueue>();
+        m_notices = std::make_unique<NoticeQueue>(m_clock);
         open();
         m_savedKey = -1;
         m_written = 0;

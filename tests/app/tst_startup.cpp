@@ -5,6 +5,7 @@
 #include "core/models/palette_item.h"
 #include "core/store/store.h"
 #include "environment_guard.h"
+#include "manual_clock.h"
 
 #include <QDir>
 #include <QFile>
@@ -53,7 +54,8 @@ private slots:
         QVERIFY(context.paletteItems);
         QCOMPARE(context.stores->storeByName("PALETTE_ITEMS"), context.paletteItems);
 
-        huelark::NoticeQueue notices;
+        huelark::ManualClock clock;
+        huelark::NoticeQueue notices(clock);
         noticeDamagedPreferences(*context.preferences, notices);
         QVERIFY(!notices.showing()); // sound preferences: nothing to tell
     }
@@ -87,7 +89,8 @@ private slots:
         QVERIFY(left.front().startsWith("preferences.json.damaged-"));
 
         // The user hears of it once, with where the damaged copy is.
-        huelark::NoticeQueue notices;
+        huelark::ManualClock clock;
+        huelark::NoticeQueue notices(clock);
         noticeDamagedPreferences(*context.preferences, notices);
         QVERIFY(notices.showing());
         QCOMPARE(notices.pendingCount(), 0);
@@ -160,7 +163,8 @@ private slots:
         saveFourAndDamage(damage);
 
         const AppContext context = startUp();
-        huelark::NoticeQueue notices;
+        huelark::ManualClock clock;
+        huelark::NoticeQueue notices(clock);
         noticeStoreDamage(context.paletteItems, notices);
         QCOMPARE(context.paletteItems->recordCount(), std::size_t(kept));
         QCOMPARE(notices.showing(), !told.isEmpty());
@@ -191,7 +195,8 @@ private slots:
         QFETCH(int, records);
         saveFourAndDamage("flip");
         const AppContext context = startUp();
-        huelark::NoticeQueue notices;
+        huelark::ManualClock clock;
+        huelark::NoticeQueue notices(clock);
         noticeStoreDamage(context.paletteItems, notices);
         if (copyGone)
             QVERIFY(QFile::remove(QString::fromStdString(context.paletteItems->damage()->copy.string())));

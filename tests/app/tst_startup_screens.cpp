@@ -7,6 +7,7 @@
 #include "app/startup/startup.h"
 #include "environment_guard.h"
 #include "fake_platform_services.h"
+#include "manual_clock.h"
 
 #include <QDir>
 #include <QFile>
@@ -72,21 +73,40 @@ private slots:
         const QString keptAside = QString::fromStdString(context.preferences->damage()->keptAside.string());
         QVERIFY(keptAside.startsWith(data + QStringLiteral("/preferences.json.damaged-")));
 
+        auto &clock = static_cast<ManualClock &>(services.clock());
         QQmlApplicationEngine engine;
         QQuickWindow *window = load(engine, QStringLiteral("Main.qml"));
         QVERIFY(window);
-        // Not over the splash screen: only once the home page has replaced it.
-        QVERIFY(window->findChild<QObject *>(QStringLiteral("splash")));
-        QVERIFY(!services.notices().showing());
+        const auto *stack = window->findChild<QObject *>(QStringLiteral("stack"));
+        QVERIFY(stack);
+        const auto shown
+            = [stack] { return stack->property("currentItem").value<QObject *>()->objectName(); };
         auto *noticeText = window->findChild<QQuickItem *>(QStringLiteral("noticeText"));
         QVERIFY(noticeText);
-        QTRY_VERIFY_WITH_TIMEOUT(noticeText->isVisible(), 10000);
+        // The splash screen's two seconds run from its first frame.
+        const auto *splash = window->findChild<QObject *>(QStringLiteral("splash"));
+        QVERIFY(splash);
+        const auto *handOver = splash->findChild<QObject *>(QStringLiteral("handOver"));
+        QVERIFY(handOver);
+        QTRY_VERIFY(handOver->property("running").toBool());
+
+        // Not over the splash screen: only once the home page has replaced it.
+        clock.advanceBy(1999);
+        QCOMPARE(shown(), QStringLiteral("splash"));
+        QVERIFY(!services.notices().showing());
+        QVERIFY(!noticeText->isVisible());
+        clock.advanceBy(1);
+        QCOMPARE(shown(), QStringLiteral("homePage"));
+        QVERIFY(noticeText->isVisible());
         QCOMPARE(noticeText->property("text").toString(),
             QStringLiteral("The preferences could not be read and were reset. The damaged copy is kept in ")
                 + keptAside);
-        const auto *stack = window->findChild<QObject *>(QStringLiteral("stack"));
-        QVERIFY(stack);
-        QVERIFY(stack->property("currentItem").value<QObject *>()->objectName() != QStringLiteral("splash"));
+
+        // Long enough to read the path, from the moment it shows.
+        clock.advanceBy(NoticeQueue::pathDuration - 1);
+        QVERIFY(noticeText->isVisible());
+        clock.advanceBy(1);
+        QVERIFY(!noticeText->isVisible());
     }
 
     void theStartupErrorWindowSpeaksTheUsersLanguageAndReturnClosesIt()

@@ -15,6 +15,7 @@
 #include "fake_platform_services.h"
 #include "fake_share_service.h"
 #include "fake_sheet_capture.h"
+#include "manual_clock.h"
 #include "test_palette_store.h"
 
 #include <QBuffer>
@@ -363,6 +364,46 @@ private:
     }
 };
 
+// What is under way, brought to its end (singleton TestEvents of the module
+// HuelarkTest), so a case can check that something did not happen without
+// sleeping first.
+class TestEvents : public QObject {
+    Q_OBJECT
+
+public:
+    explicit TestEvents(huelark::WorkerExecutor &worker)
+        : m_worker(worker)
+    { }
+
+    // Runs the worker's jobs out and delivers the events and queued calls
+    // posted to this thread (their results, the store's file work, the
+    // changes it announces), and those these post, until none is left.
+    // Timers and the window system's events are not waited for. Not while
+    // TestShare holds a PDF write: that job waits for releasePdf().
+    Q_INVOKABLE void settle()
+    {
+        QCoreApplication::instance()->installEventFilter(this);
+        do {
+            m_worker.waitForDone();
+            m_delivered = 0;
+            // One pass delivers only what was posted before it began.
+            QCoreApplication::sendPostedEvents();
+        } while (m_delivered > 0);
+        QCoreApplication::instance()->removeEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *, QEvent *) override
+    {
+        ++m_delivered;
+        return false;
+    }
+
+private:
+    huelark::WorkerExecutor &m_worker;
+    int m_delivered = 0;
+};
+
 class Setup : public QObject {
     Q_OBJECT
 
@@ -390,6 +431,10 @@ public slots:
         qmlRegisterSingletonInstance("HuelarkTest", 1, 0, "TestStore", m_testStore.get());
         m_services = std::make_unique<huelark::AppServices>(
             *m_preferences, *m_translations, huelark::test::fakePlatformServices(), m_store->store());
+        qmlRegisterSingletonInstance(
+            "HuelarkTest", 1, 0, "TestClock", static_cast<huelark::ManualClock *>(&m_services->clock()));
+        m_testEvents = std::make_unique<TestEvents>(m_services->worker());
+        qmlRegisterSingletonInstance("HuelarkTest", 1, 0, "TestEvents", m_testEvents.get());
         m_testShare = std::make_unique<TestShare>(m_services->sharing(), m_services->clipboard());
         qmlRegisterSingletonInstance("HuelarkTest", 1, 0, "TestShare", m_testShare.get());
         m_testFiles = std::make_unique<TestFiles>(m_folder.filePath(QStringLiteral("files")));
@@ -420,6 +465,7 @@ private:
     std::unique_ptr<huelark::test::TestPaletteStore> m_store;
     std::unique_ptr<TestStore> m_testStore;
     std::unique_ptr<huelark::AppServices> m_services;
+    std::unique_ptr<TestEvents> m_testEvents;
     std::unique_ptr<TestShare> m_testShare;
     std::unique_ptr<TestFiles> m_testFiles;
     std::unique_ptr<TestHttp> m_testHttp;

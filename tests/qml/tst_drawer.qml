@@ -3,6 +3,7 @@ import QtQuick.Controls
 import QtTest
 import Huelark
 import Huelark.Services
+import HuelarkTest
 
 // The home page's drawer in the real window: each entry closes it, then a new
 // page goes on the stack; back returns to the home page with it closed.
@@ -37,13 +38,16 @@ TestCase {
 
     function initTestCase() {
         useLanguage("en");
-        // One window for all cases: its splash screen takes two seconds.
+        // One window for all cases, past its splash screen's two seconds.
         window = mainComponent.createObject(testCase);
         stack = findChild(window, "stack");
+        const handOver = findChild(findChild(window, "splash"), "handOver");
+        tryVerify(() => handOver.running, 5000, "the splash screen's first frame");
+        TestClock.advanceBy(2000);
         tryVerify(() => {
             const page = findChild(window, "homePage");
             return page !== null && stack.currentItem === page && !stack.busy;
-        }, 5000);
+        });
         home = findChild(window, "homePage");
         drawer = findChild(home, "drawer");
     }

@@ -3,6 +3,7 @@ import QtQuick.Window
 import QtTest
 import Huelark
 import Huelark.Services
+import HuelarkTest
 
 TestCase {
     id: testCase
@@ -12,6 +13,13 @@ TestCase {
     Component {
         id: mainComponent
         Main {}
+    }
+
+    // The splash screen's two seconds, from its first frame on the clock.
+    function passSplash(window) {
+        const handOver = findChild(findChild(window, "splash"), "handOver");
+        tryVerify(() => handOver.running, 5000, "the splash screen's first frame");
+        TestClock.advanceBy(2000);
     }
 
     function test_opensAtASizeThatFitsTheScreenAndShowsTheHomePage() {
@@ -25,10 +33,11 @@ TestCase {
         verify(window.height >= Math.min(Metrics.windowHeight, screen.desktopAvailableHeight - Metrics.windowFrameAllowance));
 
         // And the splash screen gives way to the home page in it.
+        passSplash(window);
         tryVerify(() => {
             const home = findChild(window, "homePage");
             return home !== null && home.visible;
-        }, 5000);
+        });
     }
 
     // A long fixed notice (the damaged-preferences one) must not hide the
@@ -37,10 +46,11 @@ TestCase {
         const window = createTemporaryObject(mainComponent, testCase);
         window.width = Metrics.windowMinimumWidth;
         window.height = Metrics.windowMinimumHeight;
+        passSplash(window);
         tryVerify(() => {
             const home = findChild(window, "homePage");
             return home !== null && home.visible;
-        }, 5000);
+        });
         const home = findChild(window, "homePage");
         NoticeQueue.show("The preferences could not be read and were reset. The damaged copy is kept in "
             + "/home/someone/.local/share/Huelark/preferences.json.damaged-20260101-000000", { duration: 60000 });

@@ -94,7 +94,11 @@ TestCase {
         ColorService.updateColorFromHex("1E88E5");
         const window = createTemporaryObject(mainComponent, testCase);
         const stack = findChild(window, "stack");
-        tryVerify(() => stack.currentItem.objectName === "homePage" && !stack.busy, 5000);
+        // Past the splash screen's two seconds from its first frame.
+        const handOver = findChild(findChild(window, "splash"), "handOver");
+        tryVerify(() => handOver.running, 5000, "the splash screen's first frame");
+        TestClock.advanceBy(2000);
+        tryVerify(() => stack.currentItem.objectName === "homePage" && !stack.busy);
         const create = findChild(stack.currentItem, "createPaletteButton");
         verify(create !== null);
         create.clicked();

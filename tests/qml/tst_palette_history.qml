@@ -187,8 +187,11 @@ TestCase {
         const page = openPage();
         swipe(rowAt(page, 1), true);
         tryVerify(() => NoticeQueue.showing);
-        // The notice's own five seconds.
-        tryVerify(() => !NoticeQueue.showing, 10000);
+        // The notice's own five seconds, to the millisecond.
+        TestClock.advanceBy(4999);
+        verify(NoticeQueue.showing, "at 4999 ms");
+        TestClock.advanceBy(1);
+        verify(!NoticeQueue.showing, "at 5000 ms");
         tryVerify(() => TestStore.settled());
         compare(titles(page), ["A", "C"]);
         compare(storedNames(), ["A", "C"]);
@@ -200,7 +203,7 @@ TestCase {
         const row = rowAt(page, 1);
         swipe(row, false);
         compare(row.swipe.position, 0);
-        wait(0); // a deletion's change would arrive here
+        TestEvents.settle(); // a deletion's write and change would have arrived
         compare(titles(page), ["A", "B", "C"]);
         verify(!NoticeQueue.showing);
         compare(storedNames(), ["A", "B", "C"]);
@@ -427,9 +430,10 @@ TestCase {
         verify(notice.startsWith(data.file + " could not be imported: "), notice);
         verify(notice.includes(data.says), notice);
         verify(notice.length > (data.file + " could not be imported: ").length, notice);
-        wait(50);
-        tryVerify(() => TestStore.settled());
+        TestEvents.settle(); // a save after the failure would have been written
+        verify(TestStore.settled());
         compare(storedNames(), ["A"]);
+        compare(testCase.noticesShown.length, 1);
         compare(titles(page), ["A"]);
     }
 
@@ -442,7 +446,8 @@ TestCase {
         const error = testCase.noticesShown[0];
         verify(error.startsWith("The palette could not be saved: "), error);
         verify(error.includes("No space left on device"), error);
-        tryVerify(() => TestStore.settled());
+        TestEvents.settle(); // the rollback's change reaches the list
+        verify(TestStore.settled());
         compare(storedNames(), []);
         verify(findChild(page, "emptyText").visible);
     }
@@ -457,7 +462,8 @@ TestCase {
         dialog.selectedFile = TestFiles.url("sunset.gpl");
         dialog.reject();
         tryCompare(dialog, "visible", false);
-        wait(100);
+        TestEvents.settle(); // an import started anyway would have been read and saved
+        verify(TestStore.settled());
         compare(testCase.noticesShown, []);
         compare(storedNames(), ["A"]);
     }

@@ -3,6 +3,7 @@ import QtQuick.Controls
 import QtTest
 import Huelark
 import Huelark.Services
+import HuelarkTest
 
 TestCase {
     id: testCase
@@ -40,14 +41,21 @@ TestCase {
     function test_theHomePageIsBuiltWhileTheSplashShowsAndReplacesItOnce() {
         // The two seconds and the build both start with the first frame.
         tryVerify(() => splash.homeBuild !== null);
-        verify(findChild(splash, "handOver").running);
+        const timer = findChild(splash, "handOver");
+        verify(timer.running);
         compare(stack.currentItem, splash);
 
-        tryVerify(() => stack.currentItem.objectName === "homePage", 5000);
+        TestClock.advanceBy(1999);
+        compare(stack.currentItem, splash, "at 1999 ms");
+        verify(timer.running);
+        TestClock.advanceBy(1);
+        compare(stack.currentItem.objectName, "homePage", "at 2000 ms");
         compare(stack.currentItem, splash.homeBuild.object, "the page built in the background");
         compare(stack.currentItem.currentIndex, 0, "on the first tab");
         compare(stack.depth, 1);
-        verify(!findChild(splash, "handOver").running, "nothing left to replace it again");
+        verify(!timer.running, "nothing left to replace it again");
+        TestClock.advanceBy(2000);
+        compare(stack.depth, 1);
         tryVerify(() => !stack.busy);
         verify(stack.currentItem.visible);
 
@@ -60,7 +68,8 @@ TestCase {
         const timer = findChild(splash, "handOver");
         stack.replace(splash, otherPage);
         tryCompare(splash, "homeBuild", null, 2000, "the home page built meanwhile is dropped");
-        tryVerify(() => !timer.running, 5000);
+        TestClock.advanceBy(2000);
+        verify(!timer.running);
         compare(stack.currentItem.objectName, "otherPage");
         compare(stack.depth, 1);
     }
