@@ -477,7 +477,9 @@ TestCase {
         type(" 2");
         keyClick(Qt.Key_Return);
         keyClick(Qt.Key_Enter);
-        wait(50);
+        // A save the keys started would be in the store once this settles.
+        TestEvents.settle();
+        verify(TestStore.settled());
         verify(dialog.opened);
         verify(field.activeFocus);
         compare(stored(page).name, "New Palette");
@@ -636,7 +638,8 @@ TestCase {
         data.cancel(page, dialog);
         tryCompare(dialog, "visible", false);
         tryCompare(findChild(page, "exportFileDialog"), "visible", false);
-        wait(100);
+        // An export started anyway would have written its file and told so.
+        TestEvents.settle();
         compare(TestFiles.names(), []);
         compare(testCase.noticesShown, []);
         compare(stored(page).name, "My Blues");
@@ -695,7 +698,9 @@ TestCase {
 
         keyClick(Qt.Key_Escape);
         mouseClick(page, 5, page.height - 5);
-        wait(50);
+        // The PDF is held, so nothing settles: a frame drawn after the key
+        // and the click is enough for a closing dialog to have begun.
+        waitForRendering(dialog.contentItem);
         verify(dialog.opened);
         // Modal: the title bar's actions are out of reach.
         mouseClick(findChild(page.header, "renameButton"));
