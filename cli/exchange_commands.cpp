@@ -131,11 +131,15 @@ std::string fallbackNameOf(const std::filesystem::path &file)
     std::string lowerName = name;
     std::transform(lowerName.begin(), lowerName.end(), lowerName.begin(),
         [](unsigned char ch) { return ch >= 'A' && ch <= 'Z' ? char(ch - 'A' + 'a') : char(ch); });
+    // The longest suffix that fits: "a.tailwind.css" is "a", not "a.tailwind".
+    std::string_view matched;
     for (const ExchangeFormat format : allExchangeFormats) {
         const std::string_view suffix = exchangeFileSuffix(format);
-        if (lowerName.ends_with(suffix))
-            return usable(name.substr(0, name.size() - suffix.size()));
+        if (lowerName.ends_with(suffix) && suffix.size() > matched.size())
+            matched = suffix;
     }
+    if (!matched.empty())
+        return usable(name.substr(0, name.size() - matched.size()));
     return usable(file.stem().string());
 }
 

@@ -157,8 +157,11 @@ void PaletteHistoryModel::deleteAt(int row)
     follow(key);
 
     NoticeQueue::Notice notice;
+    // An empty name reads "Palette" here as a missing one does; the row says
+    // "Unnamed Palette" for both.
+    const bool named = item->name() && !item->name()->empty();
     notice.text = qtTrId("paletteDeletedNotice")
-                      .arg(item->name() ? QString::fromStdString(*item->name()) : QStringLiteral("Palette"));
+                      .arg(named ? QString::fromStdString(*item->name()) : QStringLiteral("Palette"));
     notice.durationMs = deletedNoticeDuration;
     notice.actionLabel = qtTrId("cancel");
     notice.action = [library = QPointer(m_library), key, item] {

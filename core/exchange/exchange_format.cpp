@@ -34,8 +34,10 @@ std::string_view exchangeFileSuffix(ExchangeFormat format)
 {
     switch (format) {
     case ExchangeFormat::Css:
-    case ExchangeFormat::Tailwind:
         return ".css";
+    // Kept apart from the plain CSS export of the same palette.
+    case ExchangeFormat::Tailwind:
+        return ".tailwind.css";
     case ExchangeFormat::Scss:
         return ".scss";
     case ExchangeFormat::Tokens:

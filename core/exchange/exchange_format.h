@@ -17,7 +17,7 @@ std::string_view exchangeFormatName(ExchangeFormat format);
 std::optional<ExchangeFormat> exchangeFormatFromName(std::string_view name);
 
 // What a file of the format is called after its base name, with the dot:
-// ".css", ".scss", ".css" (Tailwind reads a stylesheet), ".tokens.json",
+// ".css", ".scss", ".tailwind.css" (apart from the plain CSS of the same palette), ".tokens.json",
 // ".gpl", ".ase".
 std::string_view exchangeFileSuffix(ExchangeFormat format);
 

@@ -150,6 +150,8 @@ private slots:
             << QVariant() << R"([{"type":"message","text":"Choose a second color."}])" << false << grey
             << "Palette deleted";
         QTest::newRow("not JSON") << QVariant("Broken") << "[{" << false << grey << "Broken deleted";
+        QTest::newRow("empty name") << QVariant("") << blueList << false << QColor::fromRgba(4280391411)
+                                    << "Palette deleted";
     }
 
     void rowValues()
@@ -166,7 +168,8 @@ private slots:
         PaletteHistoryModel model(&m_app->library());
         const QModelIndex row = model.index(0);
         QCOMPARE(model.data(row, PaletteHistoryModel::NameRole).toString(), name.toString());
-        QCOMPARE(model.data(row, PaletteHistoryModel::HasNameRole).toBool(), !name.isNull());
+        // An empty name counts as none: the row says "Unnamed Palette".
+        QCOMPARE(model.data(row, PaletteHistoryModel::HasNameRole).toBool(), !name.toString().isEmpty());
         QCOMPARE(model.data(row, PaletteHistoryModel::PreviewColorRole).value<QColor>(), preview);
         QCOMPARE(
             model.data(row, PaletteHistoryModel::CreatedOnRole).toString(), QStringLiteral("05/03/2025"));

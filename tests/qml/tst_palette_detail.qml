@@ -548,7 +548,7 @@ TestCase {
         return [
             { tag: "css", label: "CSS custom properties", file: "my-blues.css", has: ":root {\n  --my-blues-primary: #2196f3;" },
             { tag: "scss", label: "SCSS variables", file: "my-blues.scss", has: "\n$my-blues-primary: #2196f3;" },
-            { tag: "tailwind", label: "Tailwind CSS v4 theme", file: "my-blues.css", has: "@theme {\n  --color-my-blues-primary: #2196f3;" },
+            { tag: "tailwind", label: "Tailwind CSS v4 theme", file: "my-blues.tailwind.css", has: "@theme {\n  --color-my-blues-primary: #2196f3;" },
             { tag: "tokens", label: "Design tokens", file: "my-blues.tokens.json", has: '"$type": "color"' },
             { tag: "gpl", label: "GIMP palette", file: "my-blues.gpl", has: "GIMP Palette\n" },
             { tag: "ase", label: "Adobe Swatch Exchange", file: "my-blues.ase", has: "ASEF" },

@@ -243,6 +243,9 @@ TEST(ExchangeCli, StoreImportReadsEachFormatByItsContent)
         { "site.tokens.json", ":root {\n  --brand-primary: #2196f3;\n}\na { color: #F44336; }\n", "site",
             { { { "name", "brand-primary" }, { "color", 0xFF2196F3u } },
                 { { "name", "Color 2" }, { "color", 0xFFF44336u } } } },
+        // The longest suffix names the palette, not ".css" alone.
+        { "brand.tailwind.css", "@theme {\n  --color-ink: #1b1b1f;\n}\n", "brand",
+            { { { "name", "color-ink" }, { "color", 0xFF1B1B1Fu } } } },
     };
     const test::TempDir dir;
     const auto store = dir.path() / "store";
