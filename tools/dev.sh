@@ -14,7 +14,7 @@ packages=(
   qml6-module-qtquick-layouts qml6-module-qtquick-templates qml6-module-qtquick-window
   qml6-module-qtqml qml6-module-qtqml-models qml6-module-qtqml-workerscript qml6-module-qttest
   qml6-module-qtcore qml6-module-qt-labs-qmlmodels
-  nlohmann-json3-dev libcli11-dev zlib1g-dev libcairo2-dev
+  nlohmann-json3-dev libcli11-dev zlib1g-dev
   libgtest-dev libgmock-dev libbenchmark-dev clang-14 libclang-rt-14-dev
   fonts-roboto-unhinted fonts-material-design-icons-iconfont
   dbus xvfb xauth poppler-utils

@@ -43,8 +43,8 @@ QString reflowed(const QString &text)
 LicenseCatalog::LicenseCatalog(QObject *parent)
     : QObject(parent)
     // What the two programs link or embed: Qt and zlib as shared libraries,
-    // nlohmann-json and CLI11 (huelark-cli only) compiled in, cairo for the
-    // shared PDF, the two fonts inside the resources.
+    // nlohmann-json and CLI11 (huelark-cli only) compiled in, the two fonts
+    // inside the resources.
     , m_components {
         { QStringLiteral("Qt"), QStringLiteral("LGPL-3.0-only"),
             QStringLiteral("Copyright (C) 2016-2022 The Qt Company Ltd. and other contributors."),
@@ -54,10 +54,6 @@ LicenseCatalog::LicenseCatalog(QObject *parent)
         { QStringLiteral("zlib"), QStringLiteral("Zlib"),
             QStringLiteral("Copyright (C) 1995-2022 Jean-loup Gailly and Mark Adler"),
             { QStringLiteral("Zlib") } },
-        { QStringLiteral("cairo"), QStringLiteral("LGPL-2.1-only OR MPL-1.1"),
-            QStringLiteral(
-                "Copyright (C) 2002-2023 University of Southern California, Red Hat, Inc. and others"),
-            { QStringLiteral("LGPL-2.1"), QStringLiteral("MPL-1.1") } },
         { QStringLiteral("Roboto"), QStringLiteral("Apache-2.0"),
             QStringLiteral("Copyright 2015 Google Inc."), { QStringLiteral("Apache-2.0") } },
         { QStringLiteral("Material Icons"), QStringLiteral("Apache-2.0"),

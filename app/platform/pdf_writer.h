@@ -32,7 +32,7 @@ public:
 };
 
 // Opens PDF documents whose bytes go to a sink. The program uses
-// CairoPdfWriter; tests a fake. Called off the UI thread: implementations keep
+// FlatePdfWriter; tests a fake. Called off the UI thread: implementations keep
 // no shared state.
 class PdfWriter {
 public:

@@ -29,7 +29,7 @@ struct PlatformServices {
 
     // The Linux desktop's: the system's monotonic clock, the application clipboard, the portal's color
     // scheme and color pick over the session bus, captures through the scene
-    // graph, cairo's PDFs, our own share sheet and the program's own version.
+    // graph, our own Flate PDFs, our own share sheet and the program's own version.
     static PlatformServices desktop();
 };
 

@@ -14,8 +14,6 @@ private slots:
         const QHash<QString, QString> firstLines {
             { "LGPL-3.0", "GNU LESSER GENERAL PUBLIC LICENSE" },
             { "GPL-3.0", "GNU GENERAL PUBLIC LICENSE" },
-            { "LGPL-2.1", "GNU LESSER GENERAL PUBLIC LICENSE" },
-            { "MPL-1.1", "MOZILLA PUBLIC LICENSE" },
             { "Apache-2.0", "Apache License" },
             { "MIT", "Permission is hereby granted, free of charge" },
             { "Zlib", "This software is provided 'as-is'" },

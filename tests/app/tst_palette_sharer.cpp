@@ -1,10 +1,10 @@
-// Sharing a palette sheet: the real capture and cairo PDF end to end (checked
+// Sharing a palette sheet: the real capture and our PDF end to end (checked
 // with poppler's tools), the private share file and what it refuses, and
 // every failure's notice, with fakes where a test must steer the platform.
 #include "app/language/translation_switcher.h"
 #include "app/palettes/sharing/palette_sharer.h"
 #include "app/palettes/sharing/private_share_file.h"
-#include "app/platform/cairo_pdf_writer.h"
+#include "app/platform/flate_pdf_writer.h"
 #include "app/platform/quick_sheet_capture.h"
 #include "app/startup/app_services.h"
 #include "core/prefs/preference_store.h"
@@ -13,10 +13,10 @@
 #include "fake_platform_services.h"
 #include "fake_share_service.h"
 #include "fake_sheet_capture.h"
+#include "poppler_tool.h"
 
 #include <QDir>
 #include <QImage>
-#include <QProcess>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -56,18 +56,6 @@ private:
     QuickSheetCapture m_real;
     QImage m_image;
 };
-
-// Runs a poppler tool; its standard output, or a failed check.
-QString runTool(const QString &tool, const QStringList &arguments)
-{
-    QProcess process;
-    process.start(tool, arguments);
-    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit
-        || process.exitCode() != 0)
-        return QStringLiteral("<%1 failed: %2>")
-            .arg(tool, QString::fromLocal8Bit(process.readAllStandardError()));
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
 
 // While it lives, no file of this process grows past `bytes`: a write
 // beyond fails with EFBIG, as one on a full disk fails with ENOSPC.
@@ -270,7 +258,7 @@ private slots:
     {
         auto capture = std::make_unique<RecordingCapture>();
         RecordingCapture &recorded = *capture;
-        start(std::move(capture), std::make_shared<CairoPdfWriter>());
+        start(std::move(capture), std::make_shared<FlatePdfWriter>());
         QQuickItem *sheet = showSheet();
         QVERIFY(sheet);
         PaletteSharer sharer(&m_services->sharing());
@@ -376,7 +364,7 @@ private slots:
     void aTallSheetBecomesPages()
     {
         auto capture = std::make_unique<QuickSheetCapture>();
-        start(std::move(capture), std::make_shared<CairoPdfWriter>());
+        start(std::move(capture), std::make_shared<FlatePdfWriter>());
         QQuickItem *sheet = showSheet(400, { PaletteSharer::maxPageHeight, 2000, 100 });
         QVERIFY(sheet);
         PaletteSharer sharer(&m_services->sharing());
@@ -419,7 +407,7 @@ private slots:
         QFETCH(QString, failure);
         QFETCH(QString, notice);
         start(nullptr,
-            failure == "disk" ? std::shared_ptr<const PdfWriter>(std::make_shared<CairoPdfWriter>())
+            failure == "disk" ? std::shared_ptr<const PdfWriter>(std::make_shared<FlatePdfWriter>())
                               : nullptr);
         PaletteSharer sharer(&m_services->sharing());
         shareAndWait(sharer, showSheet(10, { 10 }));
@@ -441,12 +429,6 @@ private slots:
         QVERIFY2(failed.at(0).at(0).toString().contains(notice), qPrintable(failed.at(0).at(0).toString()));
         QTRY_COMPARE(QDir(shareFolder()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
             QStringList());
-    }
-
-    void cairoRefusesANullImage()
-    {
-        const auto document = CairoPdfWriter().begin([](const char *, std::size_t) {});
-        QVERIFY_THROWS_EXCEPTION(PdfError, document->addPage(QImage()));
     }
 
     void sharingAgainReplacesTheOneFile()

@@ -19,7 +19,7 @@ namespace {
 
 constexpr mode_t privateFolderMode = 0700;
 constexpr mode_t privateFileMode = 0600;
-// cairo writes in small pieces; the disk sees larger ones.
+// The PDF comes in small pieces between the images; the disk sees larger ones.
 constexpr qsizetype bufferSize = 1 << 20;
 
 [[noreturn]] void failWriting(const QString &path, int error)
