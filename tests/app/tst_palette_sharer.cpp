@@ -29,12 +29,14 @@
 
 #include <algorithm>
 #include <csignal>
+#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 using namespace huelark;
 
@@ -85,6 +87,60 @@ mode_t modeOf(const QString &path)
     return ::lstat(QFile::encodeName(path).constData(), &status) == 0 ? status.st_mode : 0;
 }
 
+// The pages the process holds in memory, in bytes.
+qint64 residentBytes()
+{
+    QFile statm(QStringLiteral("/proc/self/statm"));
+    if (!statm.open(QIODevice::ReadOnly))
+        return -1;
+    const QList<QByteArray> fields = statm.readAll().split(' ');
+    return fields.size() < 2 ? -1 : fields.at(1).toLongLong() * sysconf(_SC_PAGESIZE);
+}
+
+// A fake capture that, at its first page, leaves 64 MB freed in the heap
+// below a block still held, where glibc keeps it resident, and notes how
+// much is resident when each page is asked for.
+class HeapFreeingCapture final : public SheetCapture {
+public:
+    static constexpr qint64 freedBytes = 64 * 1024 * 1024;
+
+    ~HeapFreeingCapture() override { std::free(m_held); }
+
+    void capture(QQuickItem *item, qreal pixelRatio, std::chrono::milliseconds delay, Done done) override
+    {
+        if (m_resident.isEmpty())
+            leaveFreedMemory();
+        m_resident.append(residentBytes());
+        m_fake.capture(item, pixelRatio, delay, std::move(done));
+    }
+    const QList<qint64> &resident() const { return m_resident; }
+
+private:
+    void leaveFreedMemory()
+    {
+        // Small blocks, below any mmap threshold, so they come from the heap.
+        constexpr std::size_t block = 16 * 1024;
+        std::vector<void *> blocks(std::size_t(freedBytes) / block);
+        for (void *&each : blocks)
+            each = touched(std::malloc(block), block);
+        m_held = touched(std::malloc(block), block);
+        for (void *each : blocks)
+            std::free(each);
+    }
+
+    // Writes every page, in a way the compiler keeps, so they are resident.
+    static void *touched(void *memory, std::size_t size)
+    {
+        auto *bytes = static_cast<volatile char *>(memory);
+        for (std::size_t at = 0; at < size; at += 1024)
+            bytes[at] = 1;
+        return memory;
+    }
+
+    FakeSheetCapture m_fake;
+    void *m_held = nullptr;
+    QList<qint64> m_resident;
+};
 } // namespace
 
 class TestPaletteSharer : public QObject {
@@ -583,6 +639,28 @@ private slots:
         QCOMPARE(m_capture->lastRequest().item.data(), pageOf(sheet));
         QCOMPARE(m_capture->lastRequest().pixelRatio, 3.0);
         QCOMPARE(m_capture->lastRequest().delay, std::chrono::milliseconds(20));
+    }
+
+    // What a page freed goes back to the system before the next page is
+    // captured: with OpenGL the heap otherwise keeps about a strip a page.
+    void freedMemoryIsGivenBackBetweenPages()
+    {
+#if !defined(__GLIBC__) || defined(__SANITIZE_ADDRESS__)
+        QSKIP("Only glibc's own heap keeps freed memory this way");
+#else
+        auto capture = std::make_unique<HeapFreeingCapture>();
+        HeapFreeingCapture &freeing = *capture;
+        start(std::move(capture));
+        QQuickItem *sheet = showSheet(100, { 100, 100 });
+        QVERIFY(sheet);
+        PaletteSharer sharer(&m_services->sharing());
+        shareAndWait(sharer, sheet);
+        QCOMPARE(freeing.resident().size(), 2);
+        QVERIFY2(freeing.resident().at(1) < freeing.resident().at(0) - HeapFreeingCapture::freedBytes / 2,
+            qPrintable(QStringLiteral("%1 bytes resident at the first page, %2 at the second")
+                           .arg(freeing.resident().at(0))
+                           .arg(freeing.resident().at(1))));
+#endif
     }
 
     void aSecondShareWhileBusyIsIgnored()

@@ -8,6 +8,7 @@
 #include "app/platform/pdf_writer.h"
 #include "app/platform/share_service.h"
 #include "app/platform/sheet_capture.h"
+#include "app/runtime/freed_memory.h"
 #include "app/runtime/worker_executor.h"
 
 #include <QFutureWatcher>
@@ -103,10 +104,13 @@ void PaletteSharer::runStep(Step step, std::function<void(const QString &error)>
 
 void PaletteSharer::capturePage(std::chrono::milliseconds delay)
 {
-    // Lets the scene graph drop what the last page's grabs cached; with
-    // OpenGL they otherwise pile up page after page.
+    // Lets the scene graph drop what the last page's grabs cached.
     if (m_sheet && m_sheet->window())
         m_sheet->window()->releaseResources();
+    // The last page's strips, textures and copies are freed but, with
+    // OpenGL, kept by the heap: without this the process grows by about a
+    // strip a page.
+    releaseFreedMemory();
     bool more = false;
     if (!m_sheet || !QMetaObject::invokeMethod(m_sheet, "nextPage", Q_RETURN_ARG(bool, more))) {
         fail(QStringLiteral("Exception: ") + qtTrId("screenshotFailed"));
