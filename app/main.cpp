@@ -88,7 +88,7 @@ int main(int argc, char *argv[])
     huelark::AppServices services(
         *context.preferences, translations, huelark::PlatformServices::desktop(), context.paletteItems);
     huelark::noticeDamagedPreferences(*context.preferences, services.notices());
-    huelark::noticeStoreDamage(context.paletteItems, services.notices());
+    huelark::noticeStoreDamage(context.paletteItems, services.notices(), services.worker());
     huelark::noticeCompactionFailures(*context.paletteItems, services.notices());
     // The notices go with the services; the store outlives them.
     const auto detachNotices

@@ -2,6 +2,7 @@
 
 #include "app/log/log_categories.h"
 #include "app/notices/notice_queue.h"
+#include "app/runtime/worker_executor.h"
 #include "core/store/file_system.h"
 #include "core/store/salvage.h"
 #include "core/store/store.h"
@@ -44,20 +45,34 @@ int numerusCount(std::size_t count)
     return int(std::min<std::size_t>(count, INT_MAX));
 }
 
-void recoverFromCopy(const std::weak_ptr<Store> &weakStore, const QPointer<NoticeQueue> &notices,
-    const std::filesystem::path &copy)
+// What reading the copy gave: its records, or why there are none.
+struct ReadCopy {
+    std::vector<SalvagedRecord> records;
+    QString error;
+};
+
+ReadCopy readCopy(const std::filesystem::path &copy, const std::shared_ptr<const RecordCodecRegistry> &codecs)
+{
+    ReadCopy read;
+    try {
+        read.records = salvageRecords(*posixFileSystem(), copy, *codecs);
+    } catch (const StoreError &e) {
+        // The message names the copy.
+        read.error = QString::fromUtf8(e.what());
+    }
+    return read;
+}
+
+void putBack(const std::weak_ptr<Store> &weakStore, const QPointer<NoticeQueue> &notices, ReadCopy read)
 {
     const auto store = weakStore.lock();
     if (!store || !notices)
         return;
-    std::vector<SalvagedRecord> records;
-    try {
-        records = salvageRecords(*posixFileSystem(), copy, store->codecs());
-    } catch (const StoreError &e) {
-        // The message names the copy.
-        noticeWriteFailed(*notices, QT_TRID_NOOP("storeRecoverFailed"), QString::fromUtf8(e.what()));
+    if (!read.error.isEmpty()) {
+        noticeWriteFailed(*notices, QT_TRID_NOOP("storeRecoverFailed"), read.error);
         return;
     }
+    std::vector<SalvagedRecord> records = std::move(read.records);
     recoverRecords(
         *store, std::move(records), [weakStore, notices](std::size_t recovered, std::exception_ptr error) {
             const auto store = weakStore.lock();
@@ -74,9 +89,22 @@ void recoverFromCopy(const std::weak_ptr<Store> &weakStore, const QPointer<Notic
         });
 }
 
+// A copy may hold hundreds of megabytes: it is read on the worker, and its
+// records go into the store back on this thread.
+void recoverFromCopy(const std::weak_ptr<Store> &weakStore, const QPointer<NoticeQueue> &notices,
+    const QPointer<WorkerExecutor> &worker, const std::filesystem::path &copy)
+{
+    const auto store = weakStore.lock();
+    if (!store || !notices || !worker)
+        return;
+    worker->run(readCopy, copy, store->sharedCodecs())
+        .then(notices.get(),
+            [weakStore, notices](ReadCopy read) { putBack(weakStore, notices, std::move(read)); });
+}
+
 } // namespace
 
-void noticeStoreDamage(const std::shared_ptr<Store> &store, NoticeQueue &notices)
+void noticeStoreDamage(const std::shared_ptr<Store> &store, NoticeQueue &notices, WorkerExecutor &worker)
 {
     const auto &damage = store->damage();
     if (!damage || damage->copy.empty())
@@ -89,7 +117,8 @@ void noticeStoreDamage(const std::shared_ptr<Store> &store, NoticeQueue &notices
     notice.durationMs = NoticeQueue::pathDuration;
     notice.actionLabel = qtTrId("storeRecover");
     notice.action = [weakStore = std::weak_ptr<Store>(store), notices = QPointer<NoticeQueue>(&notices),
-                        path = damage->copy] { recoverFromCopy(weakStore, notices, path); };
+                        worker = QPointer<WorkerExecutor>(&worker),
+                        path = damage->copy] { recoverFromCopy(weakStore, notices, worker, path); };
     notices.show(std::move(notice));
 }
 

@@ -8,6 +8,7 @@
 namespace huelark {
 
 class NoticeQueue;
+class WorkerExecutor;
 class Store;
 
 // A failure of the store's file work in words for a notice: the error's
@@ -25,8 +26,9 @@ void noticeWriteFailed(NoticeQueue &notices, const char *textId, const QString &
 // the store was sound or only a torn last write was cut (a crash leaves one).
 // Its action "Recover" puts back the copy's palettes whose keys the store
 // does not hold (see recoverRecords) and then tells how many came back; a
-// copy that cannot be read or a failed write is told as a failure.
-void noticeStoreDamage(const std::shared_ptr<Store> &store, NoticeQueue &notices);
+// copy that cannot be read or a failed write is told as a failure. The copy
+// is read on `worker`.
+void noticeStoreDamage(const std::shared_ptr<Store> &store, NoticeQueue &notices, WorkerExecutor &worker);
 
 // From now on, a failed compaction after a save becomes a notice: the save
 // stands, but a full disk or a permission problem should not go unseen.

@@ -82,6 +82,8 @@ public:
     const std::string &name() const { return m_files.name; }
     const StoreFiles &files() const { return m_files; }
     const RecordCodecRegistry &codecs() const { return *m_codecs; }
+    // The same, for work that may outlive a call into the store.
+    const std::shared_ptr<const RecordCodecRegistry> &sharedCodecs() const { return m_codecs; }
     bool isOpen() const { return m_open; }
     // What opening cut off, if anything, for the program to tell the user.
     const std::optional<StoreDamage> &damage() const { return m_damage; }

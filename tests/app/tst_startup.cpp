@@ -1,6 +1,7 @@
 #include "app/language/translation_switcher.h"
 #include "app/notices/notice_queue.h"
 #include "app/notices/store_notices.h"
+#include "app/runtime/worker_executor.h"
 #include "app/startup/startup.h"
 #include "core/models/palette_item.h"
 #include "core/store/store.h"
@@ -165,7 +166,8 @@ private slots:
         const AppContext context = startUp();
         huelark::ManualClock clock;
         huelark::NoticeQueue notices(clock);
-        noticeStoreDamage(context.paletteItems, notices);
+        WorkerExecutor worker;
+        noticeStoreDamage(context.paletteItems, notices, worker);
         QCOMPARE(context.paletteItems->recordCount(), std::size_t(kept));
         QCOMPARE(notices.showing(), !told.isEmpty());
         if (told.isEmpty())
@@ -197,7 +199,8 @@ private slots:
         const AppContext context = startUp();
         huelark::ManualClock clock;
         huelark::NoticeQueue notices(clock);
-        noticeStoreDamage(context.paletteItems, notices);
+        WorkerExecutor worker;
+        noticeStoreDamage(context.paletteItems, notices, worker);
         if (copyGone)
             QVERIFY(QFile::remove(QString::fromStdString(context.paletteItems->damage()->copy.string())));
         std::vector<StoreKey> changed;
