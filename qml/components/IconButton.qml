@@ -4,12 +4,15 @@ import Huelark.Services
 
 // A round button showing one icon, with our own state layer (the style's
 // ripple needs layer effects) and focus ring; Return and Enter press it as
-// Space does. A tooltip names it when `tip` is set.
+// Space does. A tooltip names it when `tip` is set: a plain-text one of our
+// own, since the style's label would read markup, in the inverse surface
+// colors of a Material plain tooltip.
 ToolButton {
     id: root
     property string iconText
     property color iconColor: Theme.onSurface
     property string tip
+    readonly property alias tooltip: tooltip
 
     contentItem: MaterialIcon {
         text: root.iconText
@@ -29,9 +32,23 @@ ToolButton {
             controlRadius: width / 2
         }
     }
-    ToolTip.visible: root.tip !== "" && (root.hovered || root.visualFocus)
-    ToolTip.delay: 500
-    ToolTip.text: root.tip
+    ToolTip {
+        id: tooltip
+        objectName: "tooltip"
+        visible: root.tip !== "" && (root.hovered || root.visualFocus)
+        delay: 500
+        text: root.tip
+        contentItem: Label {
+            textFormat: Text.PlainText
+            text: tooltip.text
+            font: tooltip.font
+            color: Theme.inverseOnSurface
+        }
+        background: Rectangle {
+            color: Theme.inverseSurface
+            radius: 4
+        }
+    }
     Keys.onReturnPressed: root.clicked()
     Keys.onEnterPressed: root.clicked()
 }

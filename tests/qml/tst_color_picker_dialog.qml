@@ -401,7 +401,7 @@ TestCase {
         open("#2196F3");
         const eyedropper = findChild(dialog.header, "eyedropper");
         verify(eyedropper.visible);
-        compare(eyedropper.ToolTip.text, "Pick a color from the screen");
+        compare(eyedropper.tooltip.text, "Pick a color from the screen");
         pickRequestSpy.clear();
         mouseClick(eyedropper);
         compare(pickRequestSpy.count, 1);

@@ -207,6 +207,14 @@ TestCase {
         const page = openDetail(history);
         compare(notPlain(), [], "detail page");
 
+        // An icon button's tooltip, as hover or focus would show it.
+        const tip = findChild(page.header, "exportButton").tooltip;
+        tip.open();
+        tryVerify(() => tip.opened);
+        compare(notPlain(), [], "tooltip");
+        tip.close();
+        tryVerify(() => !tip.visible);
+
         const rename = openRenameDialog(page);
         compare(notPlain(), [], "rename dialog");
         rename.close();
