@@ -1,17 +1,19 @@
 #include "app/platform/file_copy.h"
 
+#include "core/io/io_error.h"
+#include "core/io/replace_file.h"
 #include "core/io/unique_fd.h"
+#include "core/io/write_all.h"
 
 #include <QFile>
-#include <QFileInfo>
-#include <QTemporaryFile>
 
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
 #include <fcntl.h>
+#include <span>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 namespace huelark {
 namespace {
@@ -30,7 +32,8 @@ QString systemReason(int error)
 
 void copyFileReplacingLinks(const QString &from, const QString &to)
 {
-    const UniqueFd source(::open(QFile::encodeName(from).constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC));
+    const UniqueFd source(
+        ::open(QFile::encodeName(from).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
     if (source.get() < 0)
         fail(from, systemReason(errno));
     struct stat sourceStat { };
@@ -44,29 +47,28 @@ void copyFileReplacingLinks(const QString &from, const QString &to)
         && targetStat.st_ino == sourceStat.st_ino)
         return;
 
-    QTemporaryFile copy(QFileInfo(to).absolutePath() + QStringLiteral("/.") + QFileInfo(to).fileName()
-        + QStringLiteral(".XXXXXX"));
-    if (!copy.open())
-        fail(to, copy.errorString());
-    char buffer[1 << 16];
-    for (;;) {
-        const ssize_t got = ::read(source.get(), buffer, sizeof buffer);
-        if (got < 0 && errno == EINTR)
-            continue;
-        if (got < 0)
-            fail(from, systemReason(errno));
-        if (got == 0)
-            break;
-        if (copy.write(buffer, got) != got)
-            fail(to, copy.errorString());
+    try {
+        // Kept as our other replacements are: beside the target, synced, then renamed over it.
+        replaceFile(QFile::encodeName(to).toStdString(), ReplacementMode::KeepExisting, [&](int copy) {
+            // A copy to hand on: readable by everyone whatever was there before.
+            if (::fchmod(copy, 0644) != 0)
+                fail(to, systemReason(errno));
+            std::vector<std::uint8_t> buffer(std::size_t(1) << 16);
+            for (std::uint64_t written = 0;;) {
+                const ssize_t got = ::read(source.get(), buffer.data(), buffer.size());
+                if (got < 0 && errno == EINTR)
+                    continue;
+                if (got < 0)
+                    fail(from, systemReason(errno));
+                if (got == 0)
+                    return;
+                writeAll(copy, std::span(buffer).first(std::size_t(got)), written, {});
+                written += std::uint64_t(got);
+            }
+        });
+    } catch (const IoError &error) {
+        fail(to, systemReason(error.code()));
     }
-    if (!copy.flush() || ::fsync(copy.handle()) != 0)
-        fail(to, copy.errorString());
-    if (!copy.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther))
-        fail(to, copy.errorString());
-    if (std::rename(QFile::encodeName(copy.fileName()).constData(), QFile::encodeName(to).constData()) != 0)
-        fail(to, systemReason(errno));
-    copy.setAutoRemove(false);
 }
 
 } // namespace huelark

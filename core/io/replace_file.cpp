@@ -70,17 +70,24 @@ void syncFolder(const std::filesystem::path &folder)
 
 void replaceFile(const std::filesystem::path &file, std::string_view bytes, ReplacementMode mode)
 {
+    replaceFile(file, mode, [&bytes](int fd) {
+        try {
+            writeAll(fd, { reinterpret_cast<const std::uint8_t *>(bytes.data()), bytes.size() }, 0, {});
+        } catch (const IoError &e) {
+            fail(e.code());
+        }
+    });
+}
+
+void replaceFile(
+    const std::filesystem::path &file, ReplacementMode mode, const std::function<void(int fd)> &write)
+{
     const auto [temporary, temporaryFd]
         = createTemporaryBeside(file, mode == ReplacementMode::OwnerOnly ? 0600 : 0666);
     UniqueFd fd(temporaryFd);
     try {
         setMode(fd.get(), file, mode);
-        try {
-            writeAll(fd.get(), { reinterpret_cast<const std::uint8_t *>(bytes.data()), bytes.size() }, 0,
-                temporary);
-        } catch (const IoError &e) {
-            fail(e.code());
-        }
+        write(fd.get());
         // On disk before it takes the name: a crash must not leave the file empty.
         if (::fsync(fd.get()) != 0 || fd.close() != 0)
             fail(errno);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <string_view>
 
 namespace huelark {
@@ -19,5 +20,11 @@ enum class ReplacementMode {
 // IoError whose what() is the system's reason alone; the caller names the
 // file in its own way.
 void replaceFile(const std::filesystem::path &file, std::string_view bytes, ReplacementMode mode);
+
+// The same, with the content written by `write` to the new file's
+// descriptor, for content too large to hold at once. Whatever `write` throws
+// is passed on, after the new file is removed.
+void replaceFile(
+    const std::filesystem::path &file, ReplacementMode mode, const std::function<void(int fd)> &write);
 
 } // namespace huelark
