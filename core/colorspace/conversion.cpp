@@ -56,8 +56,7 @@ Coords widened(const Vec3 &v)
     return { v[0], v[1], v[2], 0 };
 }
 
-template<typename Transfer>
-Coords transferred(const Coords &c, Transfer transfer)
+template<typename Transfer> Coords transferred(const Coords &c, Transfer transfer)
 {
     return { transfer(c[0]), transfer(c[1]), transfer(c[2]), 0 };
 }
@@ -261,7 +260,8 @@ SpaceColor convertColor(const SpaceColor &color, Space to)
 
 SpaceColor colorFromArgb(Argb argb)
 {
-    return { Space::srgb, { redFromArgb(argb) / 255.0, greenFromArgb(argb) / 255.0, blueFromArgb(argb) / 255.0, 0 },
+    return { Space::srgb,
+        { redFromArgb(argb) / 255.0, greenFromArgb(argb) / 255.0, blueFromArgb(argb) / 255.0, 0 },
         alphaFromArgb(argb) / 255.0 };
 }
 

@@ -24,7 +24,8 @@ std::vector<nlohmann::json> readJsonLines(const std::string &fileName)
         if (end == std::string::npos)
             end = text.size();
         if (end > start)
-            lines.push_back(nlohmann::json::parse(text.begin() + std::ptrdiff_t(start), text.begin() + std::ptrdiff_t(end)));
+            lines.push_back(nlohmann::json::parse(
+                text.begin() + std::ptrdiff_t(start), text.begin() + std::ptrdiff_t(end)));
         start = end + 1;
     }
     return lines;

@@ -1,8 +1,8 @@
 // Our conversions, gamut flags and gamut mapping against colorjs.io 0.7 on
 // 10,000 random colors per space (tools/reference/colorspace_vectors.mjs).
+#include "core/color/hex.h"
 #include "core/colorspace/conversion.h"
 #include "core/colorspace/gamut.h"
-#include "core/color/hex.h"
 #include "golden_vectors.h"
 #include "random_colors.h"
 
@@ -103,12 +103,14 @@ TEST(ColorSpaceAgreement, RandomColorsOfEverySpaceMatchTheReference)
             }
             for (std::size_t i = 0; i < 3; ++i) {
                 if (!coordinateAgrees(converted.coords[i], row.at(1 + i), hueIndex(target) == int(i)))
-                    seen.note(seen.coordinates, described(color) + " -> " + described(converted) + " vs " + row.dump());
+                    seen.note(seen.coordinates,
+                        described(color) + " -> " + described(converted) + " vs " + row.dump());
             }
             const std::string hex = hexCodeLower(argbFromColor(color)).substr(1);
             if (hex != row.at(4).get<std::string>())
                 seen.note(seen.hex, described(color) + " -> #" + hex + " vs " + row.dump());
-            if (inGamut(color, Space::srgb) != (row.at(5) == 1) || inGamut(color, Space::displayP3) != (row.at(6) == 1))
+            if (inGamut(color, Space::srgb) != (row.at(5) == 1)
+                || inGamut(color, Space::displayP3) != (row.at(6) == 1))
                 seen.note(seen.gamut, described(color) + " gamut flags vs " + row.dump());
         }
         // A few, but for hwb: half its random colors are greys (whiteness +

@@ -9,7 +9,9 @@ namespace huelark::test {
 // splitmix64 from the space's seed, lo + (hi - lo) * u per coordinate.
 class SplitMix64 {
 public:
-    explicit SplitMix64(std::uint64_t seed) : m_state(seed) { }
+    explicit SplitMix64(std::uint64_t seed)
+        : m_state(seed)
+    { }
 
     std::uint64_t next()
     {
