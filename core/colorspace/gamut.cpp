@@ -51,6 +51,10 @@ double deltaEOK(const SpaceColor &a, const SpaceColor &b)
 
 SpaceColor mapToGamut(const SpaceColor &color, Space rgbSpace)
 {
+    // Tested before the trip through OKLCH, whose last bits would move a
+    // channel of exactly 0.5 off its rounding point.
+    if (inGamut(color, rgbSpace))
+        return clipped(color, rgbSpace);
     const SpaceColor origin = convertColor(color, Space::oklch);
     if (origin.coords[0] >= 1)
         return { rgbSpace, { 1, 1, 1, 0 }, color.alpha };

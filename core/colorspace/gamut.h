@@ -17,7 +17,8 @@ bool inGamut(const SpaceColor &color, Space rgbSpace);
 double deltaEOK(const SpaceColor &a, const SpaceColor &b);
 
 // CSS Color 4's gamut mapping into rgbSpace (isBoundedRgb): a color inside
-// comes back converted; otherwise a binary search on OKLCH chroma at the
+// comes back converted directly and clipped to 0..1; otherwise a binary
+// search on OKLCH chroma at the
 // color's lightness and hue finds the most chromatic color whose clipped
 // form lies within deltaEOK 0.02 of it, and returns that clipped form. A
 // lightness of 1 or more gives white, 0 or less black. The result's

@@ -74,6 +74,7 @@ TEST(Gamut, ArgbRoundsChannelsAndAlpha)
     EXPECT_EQ(argbFromColor(srgb(30 / 255.0, 136 / 255.0, 229 / 255.0)), 0xFF1E88E5U);
     EXPECT_EQ(argbFromColor(srgb(0.5, 0.25, 1, 0.5)), 0x808040FFU); // 127.5 and 63.75 round up
     EXPECT_EQ(argbFromColor(srgb(0, 0, 0, 0)), 0x00000000U);
+    EXPECT_EQ(argbFromColor(parseCssColor("hsl(90 0% 50%)")), 0xFF808080U) << "no trip through OKLCH";
     EXPECT_EQ(colorFromArgb(0x801E88E5).alpha, 128 / 255.0);
     EXPECT_EQ(argbFromColor(colorFromArgb(0x801E88E5)), 0x801E88E5U);
 }
