@@ -1,7 +1,9 @@
 #include "conversion.h"
 
 #include "css_matrices.h"
+#include "cube_root.h"
 #include "hue_spaces.h"
+#include "oklab_model.h"
 #include "transfer_functions.h"
 
 #include <algorithm>
@@ -69,7 +71,7 @@ Vec3 labFromXyzD50(const Vec3 &xyz)
     Vec3 f {};
     for (int i = 0; i < 3; ++i) {
         const double relative = xyz[i] / matrices::whiteD50[i];
-        f[i] = relative > labEpsilon ? std::cbrt(relative) : (labKappa * relative + 16) / 116;
+        f[i] = relative > labEpsilon ? cubeRoot(relative) : (labKappa * relative + 16) / 116;
     }
     return { 116 * f[1] - 16, 500 * (f[0] - f[1]), 200 * (f[1] - f[2]) };
 }
@@ -88,19 +90,6 @@ Vec3 xyzD50FromLab(const Vec3 &lab)
     };
     return { relative[0] * matrices::whiteD50[0], relative[1] * matrices::whiteD50[1],
         relative[2] * matrices::whiteD50[2] };
-}
-
-Vec3 oklabFromXyzD65(const Vec3 &xyz)
-{
-    const Vec3 lms = multiply(xyz, matrices::xyzToLms);
-    return multiply({ std::cbrt(lms[0]), std::cbrt(lms[1]), std::cbrt(lms[2]) }, matrices::lmsToOklab);
-}
-
-Vec3 xyzD65FromOklab(const Vec3 &oklab)
-{
-    const Vec3 lms = multiply(oklab, matrices::oklabToLms);
-    return multiply(
-        { lms[0] * lms[0] * lms[0], lms[1] * lms[1] * lms[1], lms[2] * lms[2] * lms[2] }, matrices::lmsToXyz);
 }
 
 Coords polarFromRectangular(const Coords &c, double powerlessChroma)

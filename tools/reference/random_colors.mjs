@@ -41,10 +41,10 @@ export const colorsPerSpace = 10000;
 export const seedOf = (spaceIndex) => 0x5EED0000 + spaceIndex;
 
 // The colors of one space, in order.
-export function* randomColors(spaceIndex) {
+export function* randomColors(spaceIndex, count = colorsPerSpace) {
   const next = splitmix64(seedOf(spaceIndex));
   const ranges = spaces[spaceIndex][2];
-  for (let i = 0; i < colorsPerSpace; i++) {
+  for (let i = 0; i < count; i++) {
     yield ranges.map(([lo, hi]) => lo + (hi - lo) * unitFrom(next()));
   }
 }

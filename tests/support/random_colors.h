@@ -7,6 +7,7 @@ namespace huelark::test {
 
 // The random colors of tools/reference/random_colors.mjs, drawn the same way:
 // splitmix64 from the space's seed, lo + (hi - lo) * u per coordinate.
+// The benchmarks draw theirs the same way.
 class SplitMix64 {
 public:
     explicit SplitMix64(std::uint64_t seed)
