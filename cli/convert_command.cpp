@@ -4,7 +4,6 @@
 #include "core/colorspace/css_color_parser.h"
 #include "core/colorspace/css_serializer.h"
 #include "core/colorspace/gamut.h"
-#include "core/colorspace/hue_spaces.h"
 #include "core/text/quoted_input.h"
 #include "input_lines.h"
 #include "output.h"
@@ -72,23 +71,6 @@ std::vector<Target> targetsFromNames(const std::vector<std::string> &names)
     return targets;
 }
 
-// The color in space as output shows it: hues in [0, 360) and null only
-// where powerless; another missing coordinate counts as 0, as it does in
-// every conversion.
-SpaceColor shownIn(const SpaceColor &color, Space space)
-{
-    SpaceColor shown = convertColor(color, space);
-    const auto hue = hueIndex(space);
-    for (int i = 0; i < coordinateCount(space); ++i) {
-        double &c = shown.coords[std::size_t(i)];
-        if (hue && i == *hue)
-            c = isMissing(c) ? c : normalizedHue(c);
-        else if (isMissing(c))
-            c = 0;
-    }
-    return shown;
-}
-
 nlohmann::ordered_json coordinatesJson(const SpaceColor &color)
 {
     auto coords = nlohmann::ordered_json::array();
@@ -106,7 +88,7 @@ std::string convertedText(
     if (!json) {
         std::string lines;
         for (const Target &target : targets)
-            lines += (target ? cssText(shownIn(color, *target)) : hex) + '\n';
+            lines += (target ? cssText(convertForDisplay(color, *target)) : hex) + '\n';
         return lines;
     }
     nlohmann::ordered_json out;
@@ -118,7 +100,7 @@ std::string convertedText(
     for (const Target &target : targets) {
         if (!target)
             continue;
-        const SpaceColor shown = shownIn(color, *target);
+        const SpaceColor shown = convertForDisplay(color, *target);
         to[std::string(spaceName(*target))]
             = { { "coords", coordinatesJson(shown) }, { "alpha", shown.alpha }, { "css", cssText(shown) } };
     }

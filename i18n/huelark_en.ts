@@ -27,6 +27,14 @@
         <source>Choose a color</source>
         <translation>Choose a color</translation>
     </message>
+    <message id="chooseFormats">
+        <source>Choose formats</source>
+        <translation>Choose formats</translation>
+    </message>
+    <message id="chooseFormatsDone">
+        <source>Done choosing</source>
+        <translation>Done choosing</translation>
+    </message>
     <message id="chooseSecondColorMessage">
         <source>Choose a second color to generate the contrast pairs.</source>
         <translation>Choose a second color to generate the contrast pairs.</translation>
@@ -35,9 +43,25 @@
         <source>Close</source>
         <translation>Close</translation>
     </message>
+    <message id="cmykNaiveNote">
+        <source>naive device CMYK, not color-managed</source>
+        <translation>naive device CMYK, not color-managed</translation>
+    </message>
     <message id="codeCopied">
         <source>Code %1 copied!</source>
         <translation>Code %1 copied!</translation>
+    </message>
+    <message id="colorFormats">
+        <source>Color Formats</source>
+        <translation>Color Formats</translation>
+    </message>
+    <message id="colorMappedToSrgb">
+        <source>This color lies outside sRGB: the formats show the nearest sRGB color (CSS gamut mapping). The color as given:</source>
+        <translation>This color lies outside sRGB: the formats show the nearest sRGB color (CSS gamut mapping). The color as given:</translation>
+    </message>
+    <message id="colorTextInvalid">
+        <source>Not a CSS color: look at character %1</source>
+        <translation>Not a CSS color: look at character %1</translation>
     </message>
     <message id="contrastLabel">
         <source>Contrast</source>
@@ -48,6 +72,10 @@
         <translation>Contrast Pairs</translation>
     </message>
     <message id="copyCode">
+        <source>Copy %1</source>
+        <translation>Copy %1</translation>
+    </message>
+    <message id="copyFormat">
         <source>Copy %1</source>
         <translation>Copy %1</translation>
     </message>
@@ -62,6 +90,14 @@
     <message id="creatingPdf">
         <source>Creating PDF...</source>
         <translation>Creating PDF...</translation>
+    </message>
+    <message id="cssColorHint">
+        <source>For example #1e88e5, rgb(30 136 229), hsl(208 79% 51%), oklch(0.62 0.17 251) or a color name</source>
+        <translation>For example #1e88e5, rgb(30 136 229), hsl(208 79% 51%), oklch(0.62 0.17 251) or a color name</translation>
+    </message>
+    <message id="cssColorLabel">
+        <source>Any CSS color</source>
+        <translation>Any CSS color</translation>
     </message>
     <message id="done">
         <source>Done</source>
@@ -107,6 +143,10 @@
         <source>Export…</source>
         <translation>Export…</translation>
     </message>
+    <message id="formatsTitle">
+        <source>Formats</source>
+        <translation>Formats</translation>
+    </message>
     <message id="generateNewColor">
         <source>Generate New Color</source>
         <translation>Generate New Color</translation>
@@ -134,6 +174,10 @@
     <message id="highFidelityLabel">
         <source>High Fidelity Palette (for colors)</source>
         <translation>High Fidelity Palette (for colors)</translation>
+    </message>
+    <message id="hsvNotCssNote">
+        <source>not a CSS syntax</source>
+        <translation>not a CSS syntax</translation>
     </message>
     <message id="importAction">
         <source>Import</source>
@@ -171,6 +215,14 @@
         <source>Language</source>
         <translation>Language</translation>
     </message>
+    <message id="moveDown">
+        <source>Move down</source>
+        <translation>Move down</translation>
+    </message>
+    <message id="moveUp">
+        <source>Move up</source>
+        <translation>Move up</translation>
+    </message>
     <message id="myPalettes">
         <source>My Palettes</source>
         <translation>My Palettes</translation>
@@ -179,9 +231,21 @@
         <source>New Palette</source>
         <translation>New Palette</translation>
     </message>
+    <message id="noFormatsShown">
+        <source>No format is shown: choose some below.</source>
+        <translation>No format is shown: choose some below.</translation>
+    </message>
     <message id="noPalettesYet">
         <source>You haven't saved any palettes yet.</source>
         <translation>You haven't saved any palettes yet.</translation>
+    </message>
+    <message id="noRecentColors">
+        <source>The colors you copy or pick with the eyedropper appear here.</source>
+        <translation>The colors you copy or pick with the eyedropper appear here.</translation>
+    </message>
+    <message id="oklchEditorTitle">
+        <source>OKLCH</source>
+        <translation>OKLCH</translation>
     </message>
     <message id="paletteDeleteFailed">
         <source>The palette could not be deleted: %1</source>
@@ -241,6 +305,14 @@
     <message id="preferencesResetNotKept">
         <source>The preferences could not be read and were reset.</source>
         <translation>The preferences could not be read and were reset.</translation>
+    </message>
+    <message id="recentColorsTitle">
+        <source>Recent colors</source>
+        <translation>Recent colors</translation>
+    </message>
+    <message id="srgbGamutEnds">
+        <source>The mark on the chroma track is where sRGB ends at this lightness and hue (chroma %1).</source>
+        <translation>The mark on the chroma track is where sRGB ends at this lightness and hue (chroma %1).</translation>
     </message>
     <message id="storeCompactionFailed">
         <source>The palette store could not be compacted (%1). Your palettes are saved.</source>

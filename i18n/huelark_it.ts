@@ -27,6 +27,14 @@
         <source>Choose a color</source>
         <translation>Scegli un colore</translation>
     </message>
+    <message id="chooseFormats">
+        <source>Choose formats</source>
+        <translation>Scegli i formati</translation>
+    </message>
+    <message id="chooseFormatsDone">
+        <source>Done choosing</source>
+        <translation>Fine scelta</translation>
+    </message>
     <message id="chooseSecondColorMessage">
         <source>Choose a second color to generate the contrast pairs.</source>
         <translation>Scegli un secondo colore per generare le coppie a contrasto.</translation>
@@ -35,9 +43,25 @@
         <source>Close</source>
         <translation>Chiudi</translation>
     </message>
+    <message id="cmykNaiveNote">
+        <source>naive device CMYK, not color-managed</source>
+        <translation>CMYK di dispositivo semplice, senza gestione del colore</translation>
+    </message>
     <message id="codeCopied">
         <source>Code %1 copied!</source>
         <translation>Codice %1 copiato!</translation>
+    </message>
+    <message id="colorFormats">
+        <source>Color Formats</source>
+        <translation>Formati colore</translation>
+    </message>
+    <message id="colorMappedToSrgb">
+        <source>This color lies outside sRGB: the formats show the nearest sRGB color (CSS gamut mapping). The color as given:</source>
+        <translation>Questo colore è fuori dallo spazio sRGB: i formati mostrano il colore sRGB più vicino (mappatura della gamma CSS). Il colore così come è stato dato:</translation>
+    </message>
+    <message id="colorTextInvalid">
+        <source>Not a CSS color: look at character %1</source>
+        <translation>Non è un colore CSS: controlla il carattere %1</translation>
     </message>
     <message id="contrastLabel">
         <source>Contrast</source>
@@ -48,6 +72,10 @@
         <translation>Coppie a Contrasto</translation>
     </message>
     <message id="copyCode">
+        <source>Copy %1</source>
+        <translation>Copia %1</translation>
+    </message>
+    <message id="copyFormat">
         <source>Copy %1</source>
         <translation>Copia %1</translation>
     </message>
@@ -62,6 +90,14 @@
     <message id="creatingPdf">
         <source>Creating PDF...</source>
         <translation>Creazione del PDF...</translation>
+    </message>
+    <message id="cssColorHint">
+        <source>For example #1e88e5, rgb(30 136 229), hsl(208 79% 51%), oklch(0.62 0.17 251) or a color name</source>
+        <translation>Per esempio #1e88e5, rgb(30 136 229), hsl(208 79% 51%), oklch(0.62 0.17 251) o il nome di un colore</translation>
+    </message>
+    <message id="cssColorLabel">
+        <source>Any CSS color</source>
+        <translation>Qualsiasi colore CSS</translation>
     </message>
     <message id="done">
         <source>Done</source>
@@ -107,6 +143,10 @@
         <source>Export…</source>
         <translation>Esporta…</translation>
     </message>
+    <message id="formatsTitle">
+        <source>Formats</source>
+        <translation>Formati</translation>
+    </message>
     <message id="generateNewColor">
         <source>Generate New Color</source>
         <translation>Genera Nuovo Colore</translation>
@@ -134,6 +174,10 @@
     <message id="highFidelityLabel">
         <source>High Fidelity Palette (for colors)</source>
         <translation>Palette Fedele (per colori)</translation>
+    </message>
+    <message id="hsvNotCssNote">
+        <source>not a CSS syntax</source>
+        <translation>non è una sintassi CSS</translation>
     </message>
     <message id="importAction">
         <source>Import</source>
@@ -171,6 +215,14 @@
         <source>Language</source>
         <translation>Lingua</translation>
     </message>
+    <message id="moveDown">
+        <source>Move down</source>
+        <translation>Sposta in giù</translation>
+    </message>
+    <message id="moveUp">
+        <source>Move up</source>
+        <translation>Sposta in su</translation>
+    </message>
     <message id="myPalettes">
         <source>My Palettes</source>
         <translation>Le mie Palette</translation>
@@ -179,9 +231,21 @@
         <source>New Palette</source>
         <translation>Nuova Palette</translation>
     </message>
+    <message id="noFormatsShown">
+        <source>No format is shown: choose some below.</source>
+        <translation>Nessun formato è visibile: scegline qualcuno qui sotto.</translation>
+    </message>
     <message id="noPalettesYet">
         <source>You haven't saved any palettes yet.</source>
         <translation>Non hai ancora salvato nessuna palette.</translation>
+    </message>
+    <message id="noRecentColors">
+        <source>The colors you copy or pick with the eyedropper appear here.</source>
+        <translation>Qui compaiono i colori che copi o prelevi con il contagocce.</translation>
+    </message>
+    <message id="oklchEditorTitle">
+        <source>OKLCH</source>
+        <translation>OKLCH</translation>
     </message>
     <message id="paletteDeleteFailed">
         <source>The palette could not be deleted: %1</source>
@@ -241,6 +305,14 @@
     <message id="preferencesResetNotKept">
         <source>The preferences could not be read and were reset.</source>
         <translation>Non è stato possibile leggere le preferenze, che sono state reimpostate.</translation>
+    </message>
+    <message id="recentColorsTitle">
+        <source>Recent colors</source>
+        <translation>Colori recenti</translation>
+    </message>
+    <message id="srgbGamutEnds">
+        <source>The mark on the chroma track is where sRGB ends at this lightness and hue (chroma %1).</source>
+        <translation>Il segno sulla barra del croma indica dove finisce lo spazio sRGB a questa luminosità e tinta (croma %1).</translation>
     </message>
     <message id="storeCompactionFailed">
         <source>The palette store could not be compacted (%1). Your palettes are saved.</source>

@@ -42,6 +42,9 @@ AppWindow {
         function onGeneratorRequested(seed: var) {
             stack.push(generatorPage, { initialColor: seed });
         }
+        function onFormatsRequested() {
+            stack.push(formatsPage);
+        }
         function onHistoryRequested() {
             stack.push(historyPage);
         }
@@ -56,6 +59,10 @@ AppWindow {
     Component {
         id: generatorPage
         PaletteGeneratorPage {}
+    }
+    Component {
+        id: formatsPage
+        ColorFormatsPage {}
     }
     Component {
         id: historyPage

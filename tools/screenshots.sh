@@ -9,7 +9,9 @@
 #   - the drawer, settings, about, the about box and the licences, light and
 #     dark, English and Italian;
 #   - importing a palette file, exporting it and sharing it, light and dark,
-#     English and Italian.
+#     English and Italian;
+#   - the color formats page with a wide color, a copy, the OKLCH editor and
+#     a bad text, light and dark, English and Italian.
 #   tools/screenshots.sh [OUT_DIR] [BINARY]
 # Set QT_QUICK_BACKEND=software to check the software renderer.
 set -euo pipefail
@@ -113,7 +115,7 @@ shell() { # window prefix
   xdotool windowfocus --sync "$1"
   xdotool mousemove --window "$1" 24 32 click 1 # the menu button
   shot "$1" "$2-drawer.png"
-  xdotool mousemove --window "$1" 120 325 click 1 # Settings
+  xdotool mousemove --window "$1" 120 381 click 1 # Settings
   shot "$1" "$2-settings.png"
   xdotool key space # the theme drop-down has the focus
   shot "$1" "$2-settings-theme.png"
@@ -121,7 +123,7 @@ shell() { # window prefix
   xdotool mousemove --window "$1" 24 32 click 1 # back
   sleep 0.5
   xdotool mousemove --window "$1" 24 32 click 1
-  xdotool mousemove --window "$1" 120 381 click 1 # About
+  xdotool mousemove --window "$1" 120 437 click 1 # About
   shot "$1" "$2-about.png"
   xdotool key Return # the licences row has the focus
   shot "$1" "$2-about-box.png"
@@ -142,7 +144,7 @@ palettes() { # window prefix
   xdotool windowfocus --sync "$1"
   xdotool mousemove --window "$1" 24 32 click 1 # the menu button
   sleep 0.5
-  xdotool mousemove --window "$1" 120 269 click 1 # My Palettes
+  xdotool mousemove --window "$1" 120 325 click 1 # My Palettes
   sleep 0.5
   xdotool mousemove --window "$1" 412 32 click 1 # Import…
   shot "$1" "$2-import-dialog.png"
@@ -162,6 +164,32 @@ palettes() { # window prefix
   sleep 1.5 # the PDF is written
   shot "$1" "$2-share-sheet.png"
   xdotool key Escape
+}
+
+# The color formats: a Display P3 color typed (mapped into sRGB, with its
+# unmapped texts), a copy, the OKLCH editor, a text that is not a color, the
+# format chooser. At the first size (440 x 860).
+formats() { # window prefix
+  xdotool windowfocus --sync "$1"
+  xdotool mousemove --window "$1" 24 32 click 1 # the menu button
+  sleep 0.5
+  xdotool mousemove --window "$1" 120 269 click 1 # Color Formats
+  sleep 1
+  xdotool type --delay 20 "color(display-p3 1 0.2 0.1)"
+  shot "$1" "$2-formats-wide.png"
+  xdotool key Tab Tab Tab space # copy the first format
+  shot "$1" "$2-formats-copied.png"
+  xdotool mousemove --window "$1" 220 600
+  for _ in $(seq 30); do xdotool click 5; sleep 0.02; done
+  shot "$1" "$2-formats-editor.png"
+  xdotool mousemove --window "$1" 24 32 click 1 # back, and the page again
+  sleep 1
+  xdotool mousemove --window "$1" 24 32 click 1
+  sleep 0.5
+  xdotool mousemove --window "$1" 120 269 click 1
+  sleep 1
+  xdotool type --delay 20 "rgb(30, 136 229)"
+  shot "$1" "$2-formats-error.png"
 }
 
 if [[ ${1:-} == --drive ]]; then
@@ -198,6 +226,10 @@ run 2 en shell shell-dark-en
 run 1 it shell shell-light-it
 run 2 it shell shell-dark-it
 run 1 en palettes palettes-light-en
+run 1 en formats formats-light-en
+run 2 en formats formats-dark-en
+run 1 it formats formats-light-it
+run 2 it formats formats-dark-it
 run 2 en palettes palettes-dark-en
 run 1 it palettes palettes-light-it
 run 2 it palettes palettes-dark-it

@@ -247,6 +247,20 @@ SpaceColor convertColor(const SpaceColor &color, Space to)
     return { to, coords, color.alpha };
 }
 
+SpaceColor convertForDisplay(const SpaceColor &color, Space to)
+{
+    SpaceColor shown = convertColor(color, to);
+    const auto hue = hueIndex(to);
+    for (int i = 0; i < coordinateCount(to); ++i) {
+        double &c = shown.coords[std::size_t(i)];
+        if (hue && i == *hue)
+            c = isMissing(c) ? c : normalizedHue(c);
+        else if (isMissing(c))
+            c = 0;
+    }
+    return shown;
+}
+
 SpaceColor colorFromArgb(Argb argb)
 {
     return { Space::srgb,

@@ -15,6 +15,10 @@ namespace huelark::colorspace {
 // space returns it unchanged. Alpha is kept.
 SpaceColor convertColor(const SpaceColor &color, Space to);
 
+// convertColor as output shows a color: a hue in [0, 360) and missing only
+// where powerless, another missing coordinate as the 0 it converts as.
+SpaceColor convertForDisplay(const SpaceColor &color, Space to);
+
 // An 8-bit sRGB color as an srgb color, alpha as alpha/255.
 SpaceColor colorFromArgb(Argb argb);
 

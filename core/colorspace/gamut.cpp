@@ -221,6 +221,19 @@ SpaceColor mapToGamut(const SpaceColor &color, Space rgbSpace)
         color.alpha };
 }
 
+double maxChromaInGamut(double lightness, double hue, Space rgbSpace)
+{
+    if (!(lightness >= 0 && lightness <= 1))
+        return 0;
+    double inside = 0;
+    double outside = 0.5;
+    while (outside - inside > 1e-6) {
+        const double chroma = (inside + outside) / 2;
+        (inGamut({ Space::oklch, { lightness, chroma, hue, 0 }, 1 }, rgbSpace) ? inside : outside) = chroma;
+    }
+    return inside;
+}
+
 Argb argbFromColor(const SpaceColor &color)
 {
     const SpaceColor srgb = mapToGamut(color, Space::srgb);

@@ -25,6 +25,11 @@ double deltaEOK(const SpaceColor &a, const SpaceColor &b);
 // coordinates lie in 0..1; alpha is kept.
 SpaceColor mapToGamut(const SpaceColor &color, Space rgbSpace);
 
+// The largest OKLCH chroma (0..0.5, to 1e-6) at this lightness and hue that
+// still lies inside rgbSpace: where a chroma slider's gamut ends. 0 for a
+// lightness outside 0..1.
+double maxChromaInGamut(double lightness, double hue, Space rgbSpace);
+
 // The 8-bit sRGB color of the color after gamut mapping into sRGB, alpha
 // clamped to 0..1; each channel rounded half up.
 Argb argbFromColor(const SpaceColor &color);

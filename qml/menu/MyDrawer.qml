@@ -5,9 +5,9 @@ import Huelark
 import Huelark.Services
 
 // The home page's side panel: a header with the logo and the name, then the
-// ways to the generator, the saved palettes, settings and about. Choosing an
-// entry closes the panel; once it is closed, `chosen` asks for the screen,
-// which the window's screen stack opens. Up and Down move between entries.
+// ways to the generator, the color formats, the saved palettes, settings and
+// about. Choosing an entry closes the panel; once it is closed, `chosen` asks
+// for the screen, which the window's screen stack opens. Up and Down move between entries.
 Drawer {
     id: root
 
@@ -15,7 +15,8 @@ Drawer {
         Generator,
         History,
         Settings,
-        About
+        About,
+        Formats
     }
 
     signal chosen(int entry)
@@ -90,6 +91,14 @@ Drawer {
             iconText: Icons.palette
             title: qsTrId("generatePalette")
             onClicked: root.choose(MyDrawer.Entry.Generator)
+            KeyNavigation.down: formatsEntry
+        }
+        EntryRow {
+            id: formatsEntry
+            objectName: "formatsEntry"
+            iconText: Icons.formatList
+            title: qsTrId("colorFormats")
+            onClicked: root.choose(MyDrawer.Entry.Formats)
             KeyNavigation.down: historyEntry
         }
         EntryRow {

@@ -13,6 +13,7 @@ Page {
     // Ask for the screens that go over this one; the window's screen stack
     // opens them. The generator's seed is undefined for none.
     signal generatorRequested(var seed)
+    signal formatsRequested()
     signal historyRequested()
     signal settingsRequested()
     signal aboutRequested()
@@ -95,6 +96,9 @@ Page {
             switch (entry) {
             case MyDrawer.Entry.Generator:
                 root.generatorRequested(undefined);
+                break;
+            case MyDrawer.Entry.Formats:
+                root.formatsRequested();
                 break;
             case MyDrawer.Entry.History:
                 root.historyRequested();

@@ -103,6 +103,7 @@ Column {
 
         onClicked: {
             Clipboard.setText(root.hexCode);
+            PickedColors.addCopiedText(root.hexCode);
             NoticeQueue.show(qsTrId("codeCopied").arg(root.displayCode), { floating: true });
         }
     }

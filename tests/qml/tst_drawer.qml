@@ -100,6 +100,7 @@ TestCase {
     function test_eachEntryOpensANewPage_data() {
         return [
             { tag: "generator", entry: "generatorEntry", page: "paletteGeneratorPage" },
+            { tag: "formats", entry: "formatsEntry", page: "colorFormatsPage" },
             { tag: "history", entry: "historyEntry", page: "paletteHistoryPage" },
             { tag: "settings", entry: "settingsEntry", page: "settingsPage" },
             { tag: "about", entry: "aboutEntry", page: "aboutPage" }
@@ -133,6 +134,8 @@ TestCase {
         const first = findChild(drawer.contentItem, "generatorEntry");
         tryVerify(() => first.activeFocus);
         keyClick(Qt.Key_Down);
+        verify(findChild(drawer.contentItem, "formatsEntry").activeFocus);
+        keyClick(Qt.Key_Down);
         keyClick(Qt.Key_Down);
         verify(findChild(drawer.contentItem, "settingsEntry").activeFocus);
         keyClick(Qt.Key_Up);
@@ -145,9 +148,9 @@ TestCase {
     function test_entriesFollowTheLanguage() {
         useLanguage("it");
         openDrawer();
-        const titles = ["generatorEntry", "historyEntry", "settingsEntry", "aboutEntry"]
+        const titles = ["generatorEntry", "formatsEntry", "historyEntry", "settingsEntry", "aboutEntry"]
             .map(name => findChild(findChild(drawer.contentItem, name), "title").text);
-        compare(titles, ["Genera Palette", "Le mie Palette", "Impostazioni", "Informazioni"]);
+        compare(titles, ["Genera Palette", "Formati colore", "Le mie Palette", "Impostazioni", "Informazioni"]);
         compare(findChild(drawer.contentItem, "drawerName").text, "Huelark");
         useLanguage("en");
         compare(findChild(findChild(drawer.contentItem, "settingsEntry"), "title").text, "Settings");

@@ -69,6 +69,19 @@ TEST(Gamut, MappingReducesChromaAtTheSameLightnessAndHue)
     EXPECT_TRUE(inGamut(p3, Space::displayP3));
 }
 
+TEST(Gamut, MaxChromaIsWhereTheGamutEnds)
+{
+    for (const double hue : { 0.0, 29.2, 142.5, 264.1 }) {
+        const double limit = maxChromaInGamut(0.6, hue, Space::srgb);
+        EXPECT_TRUE(inGamut({ Space::oklch, { 0.6, limit, hue, 0 }, 1 }, Space::srgb)) << hue;
+        EXPECT_FALSE(inGamut({ Space::oklch, { 0.6, limit + 2e-6, hue, 0 }, 1 }, Space::srgb)) << hue;
+        EXPECT_GT(maxChromaInGamut(0.6, hue, Space::displayP3), limit) << hue;
+    }
+    // sRGB red is the most chromatic sRGB color at its lightness and hue.
+    EXPECT_NEAR(maxChromaInGamut(0.627955, 29.2339, Space::srgb), 0.257683, 1e-4);
+    EXPECT_EQ(maxChromaInGamut(1.2, 0, Space::srgb), 0);
+}
+
 TEST(Gamut, ArgbRoundsChannelsAndAlpha)
 {
     EXPECT_EQ(argbFromColor(srgb(30 / 255.0, 136 / 255.0, 229 / 255.0)), 0xFF1E88E5U);
