@@ -103,16 +103,15 @@ double WorkingColorFormats::srgbChromaLimit() const
 void WorkingColorFormats::acceptText(const QString &text)
 {
     if (text.trimmed().isEmpty()) {
-        setErrorText({});
+        setError(0);
         return;
     }
     try {
         const SpaceColor color = parseCssColor(text.toStdString());
-        setErrorText({});
+        setError(0);
         setSource(color);
     } catch (const CssColorError &error) {
-        //: %1: the character (1, 2, …) of the typed text where it stops being a color
-        setErrorText(qtTrId("colorTextInvalid").arg(error.position()));
+        setError(int(error.position()));
     }
 }
 
@@ -121,12 +120,12 @@ void WorkingColorFormats::setOklch(double lightness, double chroma, double hue)
     setSource({ Space::oklch, { lightness, chroma, hue, 0 }, m_source.alpha });
 }
 
-void WorkingColorFormats::setErrorText(const QString &text)
+void WorkingColorFormats::setError(int position)
 {
-    if (m_errorText == text)
+    if (m_errorPosition == position)
         return;
-    m_errorText = text;
-    emit errorTextChanged();
+    m_errorPosition = position;
+    emit errorPositionChanged();
 }
 
 } // namespace huelark

@@ -25,8 +25,9 @@ class WorkingColorFormats : public QObject {
             colorServiceChanged)
     // Format id ("hex", "oklch", …) to the working color's CSS text.
     Q_PROPERTY(QVariantMap texts READ texts NOTIFY colorChanged)
-    // The last text given to acceptText did not parse: why, to show.
-    Q_PROPERTY(QString errorText READ errorText NOTIFY errorTextChanged)
+    // The last text given to acceptText is not a color from this 1-based
+    // character on; 0 when it is one (or was empty).
+    Q_PROPERTY(int errorPosition READ errorPosition NOTIFY errorPositionChanged)
     // The color given was outside sRGB: the working color is its mapped form.
     Q_PROPERTY(bool mapped READ mapped NOTIFY colorChanged)
     // The unmapped color, as Display P3 and as OKLCH CSS text.
@@ -46,7 +47,7 @@ public:
     void setColorService(ColorService *service);
 
     QVariantMap texts() const;
-    QString errorText() const { return m_errorText; }
+    int errorPosition() const { return m_errorPosition; }
     bool mapped() const;
     QString unmappedP3Text() const;
     QString unmappedOklchText() const;
@@ -55,8 +56,8 @@ public:
     double hue() const;
     double srgbChromaLimit() const;
 
-    // Makes the color the text names the working color, or sets errorText.
-    // Empty text (the field cleared) only clears the error.
+    // Makes the color the text names the working color, or sets
+    // errorPosition. Empty text (the field cleared) only clears the error.
     Q_INVOKABLE void acceptText(const QString &text);
     // Makes oklch(lightness chroma hue) the working color (mapped into sRGB).
     Q_INVOKABLE void setOklch(double lightness, double chroma, double hue);
@@ -64,17 +65,17 @@ public:
 signals:
     void colorServiceChanged();
     void colorChanged();
-    void errorTextChanged();
+    void errorPositionChanged();
 
 private:
     void setSource(const colorspace::SpaceColor &color);
     void followService();
-    void setErrorText(const QString &text);
+    void setError(int position);
     colorspace::SpaceColor oklch() const;
 
     QPointer<ColorService> m_service;
     colorspace::SpaceColor m_source;
-    QString m_errorText;
+    int m_errorPosition = 0;
 };
 
 } // namespace huelark

@@ -96,9 +96,10 @@ Page {
         Label {
             objectName: "inputError"
             Layout.fillWidth: true
-            visible: formats.errorText.length > 0
+            visible: formats.errorPosition > 0
             textFormat: Text.PlainText
-            text: formats.errorText
+            //: %1: the character (1, 2, …) of the typed text where it stops being a color
+            text: qsTrId("colorTextInvalid").arg(formats.errorPosition)
             wrapMode: Text.Wrap
             color: Theme.error
             font.pixelSize: Metrics.bodySmallSize
@@ -106,7 +107,7 @@ Page {
         Label {
             objectName: "inputHint"
             Layout.fillWidth: true
-            visible: formats.errorText.length === 0
+            visible: formats.errorPosition === 0
             textFormat: Text.PlainText
             text: qsTrId("cssColorHint")
             wrapMode: Text.Wrap
