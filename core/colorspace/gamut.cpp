@@ -183,9 +183,12 @@ private:
     double m_high;
 };
 
+// NaN (what a color of infinite coordinates converts to) counts as 0.
 int channelFromFraction(double fraction)
 {
-    return int(std::floor(std::clamp(fraction, 0.0, 1.0) * 255 + 0.5));
+    if (!(fraction > 0))
+        return 0;
+    return int(std::floor(std::min(fraction, 1.0) * 255 + 0.5));
 }
 
 } // namespace
@@ -213,7 +216,8 @@ SpaceColor mapToGamut(const SpaceColor &color, Space rgbSpace)
     const auto [lightness, chroma, hue, unused] = origin.coords;
     if (lightness >= 1)
         return { rgbSpace, { 1, 1, 1, 0 }, color.alpha };
-    if (lightness <= 0)
+    // Coordinates so large that their conversion overflows give no lightness.
+    if (!(lightness > 0))
         return { rgbSpace, { 0, 0, 0, 0 }, color.alpha };
     const RgbModel &model = rgbModel(rgbSpace);
     const Vec3 linear = ChromaSearch(model, lightness, isMissing(hue) ? 0 : hue).run(chroma);

@@ -21,7 +21,8 @@ double deltaEOK(const SpaceColor &a, const SpaceColor &b);
 // search on OKLCH chroma at the
 // color's lightness and hue finds the most chromatic color whose clipped
 // form lies within deltaEOK 0.02 of it, and returns that clipped form. A
-// lightness of 1 or more gives white, 0 or less black. The result's
+// lightness of 1 or more gives white, 0 or less (or none, for coordinates
+// so large that their conversion overflows) black. The result's
 // coordinates lie in 0..1; alpha is kept.
 SpaceColor mapToGamut(const SpaceColor &color, Space rgbSpace);
 

@@ -43,6 +43,9 @@ TEST(Gamut, MappingKeepsColorsInsideAndEndsAtWhiteAndBlack)
     EXPECT_EQ(white.alpha, 0.25);
     EXPECT_EQ(argbFromColor({ Space::oklch, { 0, 0.3, 40, 0 }, 1 }), 0xFF000000U);
     EXPECT_EQ(argbFromColor(parseCssColor("lab(100 0 0)")), 0xFFFFFFFFU);
+    // Coordinates whose conversion overflows to infinities and NaN.
+    EXPECT_EQ(argbFromColor(parseCssColor("color(display-p3 1e200 1e18 0)")), 0xFF000000U);
+    EXPECT_EQ(argbFromColor(parseCssColor("color(xyz 1e300 -1e300 1e300 / 0.5)")) >> 24, 0x80U);
 }
 
 TEST(Gamut, MappingReducesChromaAtTheSameLightnessAndHue)
