@@ -85,10 +85,12 @@ generator() { # window prefix
   shot "$1" "$2-high-fidelity.png"
   xdotool mousemove --window "$1" 220 117 click 1 # the seed: the picker opens
   shot "$1" "$2-picker-rgb.png"
-  xdotool mousemove --window "$1" 220 556 click 1
+  xdotool mousemove --window "$1" 182 556 click 1
   shot "$1" "$2-picker-hsv.png"
-  xdotool mousemove --window "$1" 320 556 click 1
+  xdotool mousemove --window "$1" 257 556 click 1
   shot "$1" "$2-picker-hsl.png"
+  xdotool mousemove --window "$1" 332 556 click 1
+  shot "$1" "$2-picker-oklch.png"
   xdotool key Escape
   # The kind drop-down is the third stop from the top of the page.
   xdotool key Tab Tab Tab space
