@@ -5,12 +5,11 @@
 #include "app/color/picked_color_history.h"
 #include "app/color/working_color_formats.h"
 #include "core/prefs/preference_store.h"
+#include "preference_file.h"
 
-#include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSignalSpy>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
@@ -20,27 +19,13 @@ using namespace huelark;
 class TestColorFormats : public QObject {
     Q_OBJECT
 
-    QTemporaryDir m_dir;
-
-    QString filePath() const { return m_dir.filePath(QStringLiteral("preferences.json")); }
+    test::PreferenceFile m_file;
 
     std::unique_ptr<PreferenceStore> storeWith(const QByteArray &content)
     {
-        QFile::remove(filePath());
-        if (!content.isNull()) {
-            QFile file(filePath());
-            file.open(QIODevice::WriteOnly);
-            file.write(content);
-        }
-        return std::make_unique<PreferenceStore>(PreferenceStore::load(filePath().toStdString()));
+        return m_file.storeWith(content);
     }
-
-    QJsonObject stored() const
-    {
-        QFile file(filePath());
-        file.open(QIODevice::ReadOnly);
-        return QJsonDocument::fromJson(file.readAll()).object();
-    }
+    QJsonObject stored() const { return QJsonDocument::fromJson(m_file.content()).object(); }
 
     static QStringList hexes(const PickedColorHistory &history)
     {
