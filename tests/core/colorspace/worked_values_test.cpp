@@ -22,7 +22,7 @@ TEST(ColorSpaceWorkedValues, MatchFiftyDigitArithmetic)
     const auto lines = readJsonLines("colorspace_worked_values.jsonl");
     ASSERT_EQ(lines.size(), 70U);
     for (const auto &line : lines) {
-        const auto c = line.at("coords");
+        const auto &c = line.at("coords");
         const SpaceColor source
             = colorIn(*spaceFromName(line.at("from").get<std::string>()), { c[0], c[1], c[2], 0 });
         const Space target = *spaceFromName(line.at("to").get<std::string>());
