@@ -10,6 +10,8 @@ Control {
     id: root
     required property string name
     required property color color
+    // The colors around the card: the theme's, or the light theme's on a white sheet.
+    property ThemeColors theme: Theme
 
     readonly property color textColor: ColorTools.cardTextColor(root.color)
 
@@ -29,6 +31,7 @@ Control {
         ElevationShadow {
             elevation: 5
             radius: Metrics.cardRadius
+            shadowColor: root.theme.shadow
             // A translucent card casts a fainter shadow, and shows the page
             // rather than the shadow through it.
             opacity: root.color.a

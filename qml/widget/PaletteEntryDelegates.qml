@@ -14,9 +14,9 @@ DelegateChooser {
     id: root
     role: "kind"
 
-    // The text colors that do not come from the palette.
-    property color headerColor: Theme.primary
-    property color messageColor: Theme.onSurface
+    // The colors of what does not come from the palette: the theme's, or
+    // the light theme's on a white sheet.
+    property ThemeColors theme: Theme
 
     DelegateChoice {
         roleValue: "pair"
@@ -26,6 +26,7 @@ DelegateChooser {
             required property color bg
             required property color fg
             width: parent ? parent.width : 0
+            theme: root.theme
             bgColor: pairRow.bg
             fgColor: pairRow.fg
             onActiveFocusChanged: root.revealWhenFocused(pairRow, pairRow.index)
@@ -46,7 +47,7 @@ DelegateChooser {
             elide: Text.ElideRight
             textFormat: Text.PlainText
             text: qsTrId("headerLine").arg(headerRow.bgColorHex).arg(headerRow.fgColorHex)
-            color: root.headerColor
+            color: root.theme.primary
             font.pixelSize: Metrics.bodyLargeSize
             font.bold: true
         }
@@ -74,7 +75,7 @@ DelegateChooser {
                 wrapMode: Text.Wrap
                 textFormat: Text.PlainText
                 text: messageRow.text
-                color: root.messageColor
+                color: root.theme.onSurface
                 font.pixelSize: Metrics.bodyMediumSize
             }
         }
@@ -84,6 +85,7 @@ DelegateChooser {
             id: colorRow
             required property int index
             width: parent ? parent.width : 0
+            theme: root.theme
             onActiveFocusChanged: root.revealWhenFocused(colorRow, colorRow.index)
         }
     }
