@@ -128,8 +128,12 @@ Page {
         ListView {
             id: entryList
             objectName: "entryList"
-            anchors.fill: parent
+            // A column of the readable width, centred in a wide window.
+            anchors.top: parent.top
+            anchors.bottom: parent.bottom
             anchors.margins: Metrics.pageMargin
+            x: Math.round((parent.width - width) / 2)
+            width: Math.min(parent.width - 2 * Metrics.pageMargin, Metrics.contentMaxWidth)
             clip: true
             boundsBehavior: Flickable.StopAtBounds
             reuseItems: true

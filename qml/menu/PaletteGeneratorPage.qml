@@ -63,9 +63,13 @@ Page {
         onLeadingClicked: root.StackView.view.pop()
     }
 
+    // A column of the readable width, centred in a wide window.
     ColumnLayout {
-        anchors.fill: parent
+        anchors.top: parent.top
+        anchors.bottom: parent.bottom
         anchors.margins: Metrics.pageMargin
+        x: Math.round((parent.width - width) / 2)
+        width: Math.min(parent.width - 2 * Metrics.pageMargin, Metrics.contentMaxWidth)
         spacing: 0
 
         ColorChoiceRow {

@@ -35,16 +35,41 @@ Page {
         title: root.pageDefinitions[tabBar.currentIndex].title
         leadingIcon: Icons.menu
         onLeadingClicked: drawer.open()
-        bottomContent: TabBar {
-            id: tabBar
+        // The strip, as wide as the pages' content in a wide window, over a
+        // divider across the whole bar.
+        bottomContent: Item {
             width: parent.width
-            background: null
-            // Declared rather than repeated: a Repeater's tabs, built in the
-            // background behind the splash, arrive one by one and each took
-            // the selection.
-            PageTab { index: 0; definition: root.pageDefinitions[0] }
-            PageTab { index: 1; definition: root.pageDefinitions[1] }
-            PageTab { index: 2; definition: root.pageDefinitions[2] }
+            height: tabBar.height
+
+            Rectangle {
+                objectName: "tabDivider"
+                anchors.bottom: parent.bottom
+                width: parent.width
+                height: 1
+                color: Theme.outlineVariant
+            }
+
+            TabBar {
+                id: tabBar
+                objectName: "tabBar"
+                x: Math.round((parent.width - width) / 2)
+                width: Math.min(parent.width, Metrics.contentMaxWidth + 2 * Metrics.pageMargin)
+                background: null
+                // The Material style's list without its full-width line.
+                contentItem: ListView {
+                    model: tabBar.contentModel
+                    currentIndex: tabBar.currentIndex
+                    orientation: ListView.Horizontal
+                    boundsBehavior: Flickable.StopAtBounds
+                    interactive: false
+                }
+                // Declared rather than repeated: a Repeater's tabs, built in the
+                // background behind the splash, arrive one by one and each took
+                // the selection.
+                PageTab { index: 0; definition: root.pageDefinitions[0] }
+                PageTab { index: 1; definition: root.pageDefinitions[1] }
+                PageTab { index: 2; definition: root.pageDefinitions[2] }
+            }
         }
     }
 
@@ -54,6 +79,7 @@ Page {
         required property var definition
 
         objectName: "tab" + tab.index
+        font.capitalization: Font.MixedCase
         implicitHeight: Metrics.tabHeight
         contentItem: ColumnLayout {
             spacing: 2
@@ -63,10 +89,11 @@ Page {
                 color: tab.checked ? Theme.primary : Theme.onSurfaceVariant
             }
             Label {
+                objectName: "tabLabel"
                 Layout.alignment: Qt.AlignHCenter
                 textFormat: Text.PlainText
                 text: tab.definition.tabLabel
-                font.capitalization: Font.MixedCase
+                font: tab.font
                 color: tab.checked ? Theme.primary : Theme.onSurfaceVariant
             }
         }
@@ -82,6 +109,24 @@ Page {
             FocusRing {
                 control: tab
                 inside: true
+            }
+            // Under the selected tab: as wide as its content (the label, the
+            // wider of the two), rounded on top.
+            Item {
+                objectName: "tabIndicator"
+                visible: tab.checked
+                anchors.bottom: parent.bottom
+                anchors.horizontalCenter: parent.horizontalCenter
+                width: Math.round(tab.implicitContentWidth)
+                height: Metrics.tabIndicatorHeight
+                clip: true
+                // Only its top corners show.
+                Rectangle {
+                    width: parent.width
+                    height: 2 * parent.height
+                    radius: parent.height
+                    color: Theme.primary
+                }
             }
         }
     }
