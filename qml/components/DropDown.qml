@@ -87,9 +87,27 @@ ComboBox {
             height: 1
             color: Theme.onSurfaceVariant
         }
+        // Inside, so a neighbour or a clipping parent never cuts it.
         FocusRing {
             control: root
             controlRadius: 4
+            inside: true
+        }
+    }
+    // The choices on a raised menu surface: its shadow drawn without layer
+    // effects (the style's is one), its container a tone above the page, so
+    // it stands out in the dark theme too.
+    popup.background: Item {
+        ElevationShadow {
+            objectName: "popupShadow"
+            elevation: 3
+            radius: 4
+        }
+        Rectangle {
+            objectName: "popupSurface"
+            anchors.fill: parent
+            radius: 4
+            color: Theme.surfaceContainer
         }
     }
 }

@@ -138,8 +138,16 @@ Page {
             boundsBehavior: Flickable.StopAtBounds
             reuseItems: true
             model: record.entries
-            delegate: PaletteEntryDelegates {}
-            ScrollBar.vertical: ScrollBar {}
+            // The scroll bar beside the cards, not over them; hidden while
+            // every row fits.
+            delegate: PaletteEntryDelegates {
+                endSpace: entryBar.visible ? entryBar.width : 0
+            }
+            ScrollBar.vertical: ScrollBar {
+                id: entryBar
+                objectName: "entryBar"
+                visible: entryBar.size < 1
+            }
         }
     }
 

@@ -128,8 +128,16 @@ Page {
             clip: true
             boundsBehavior: Flickable.StopAtBounds
             model: generator.entries
-            delegate: PaletteEntryDelegates {}
-            ScrollBar.vertical: ScrollBar {}
+            // The scroll bar beside the cards, not over them; hidden while
+            // every row fits.
+            delegate: PaletteEntryDelegates {
+                endSpace: entryBar.visible ? entryBar.width : 0
+            }
+            ScrollBar.vertical: ScrollBar {
+                id: entryBar
+                objectName: "entryBar"
+                visible: entryBar.size < 1
+            }
         }
 
         Item { Layout.preferredHeight: Metrics.itemGap }

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import Huelark
@@ -35,6 +36,16 @@ Control {
             // A translucent card casts a fainter shadow, and shows the page
             // rather than the shadow through it.
             opacity: root.color.a
+        }
+        // Squares show through a translucent color, as they do in the picker.
+        ColorStrip {
+            objectName: "checkerboard"
+            anchors.fill: parent
+            visible: root.color.a < 1
+            radius: Metrics.cardRadius
+            checkered: true
+            lightColor: root.theme.surfaceContainerLowest
+            darkColor: root.theme.surfaceContainerHighest
         }
         Rectangle {
             objectName: "card"

@@ -8,8 +8,8 @@ import Huelark.Services
 // The rows of a palette list, one per entry, chosen by its kind: pairs and
 // colors as cards, a header as a bold line naming the two colors of the
 // pairs below it, a spacer as a gap, a message as centred text. Each row
-// fills the width of its parent (a list's content, or a column of every row);
-// a row leaving its parent has none for a moment.
+// fills the width of its parent (a list's content), less `endSpace`; a row
+// leaving its parent has none for a moment.
 DelegateChooser {
     id: root
     role: "kind"
@@ -17,6 +17,9 @@ DelegateChooser {
     // The colors of what does not come from the palette: the theme's, or
     // the light theme's on a white sheet.
     property ThemeColors theme: Theme
+    // Room left free at the end of each row: a list's scroll bar goes there
+    // rather than over the cards.
+    property real endSpace: 0
 
     DelegateChoice {
         roleValue: "pair"
@@ -25,7 +28,7 @@ DelegateChooser {
             required property int index
             required property color bg
             required property color fg
-            width: parent ? parent.width : 0
+            width: parent ? parent.width - root.endSpace : 0
             theme: root.theme
             bgColor: pairRow.bg
             fgColor: pairRow.fg
@@ -38,7 +41,7 @@ DelegateChooser {
             id: headerRow
             required property string bgColorHex
             required property string fgColorHex
-            width: parent ? parent.width : 0
+            width: parent ? parent.width - root.endSpace : 0
             // A one-line list row.
             height: 56
             leftPadding: Metrics.pageMargin
@@ -55,7 +58,7 @@ DelegateChooser {
     DelegateChoice {
         roleValue: "spacer"
         Item {
-            width: parent ? parent.width : 0
+            width: parent ? parent.width - root.endSpace : 0
             height: 24
         }
     }
@@ -64,7 +67,7 @@ DelegateChooser {
         Item {
             id: messageRow
             required property string text
-            width: parent ? parent.width : 0
+            width: parent ? parent.width - root.endSpace : 0
             implicitHeight: message.implicitHeight + 2 * 32
             Label {
                 id: message
@@ -84,7 +87,7 @@ DelegateChooser {
         ColorDetailRow {
             id: colorRow
             required property int index
-            width: parent ? parent.width : 0
+            width: parent ? parent.width - root.endSpace : 0
             theme: root.theme
             onActiveFocusChanged: root.revealWhenFocused(colorRow, colorRow.index)
         }

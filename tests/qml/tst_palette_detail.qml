@@ -788,4 +788,20 @@ TestCase {
         compare(TestShare.lastMessage(), "Ecco la palette che ho creato:  Palette!");
         TestShare.finishShare();
     }
+
+    // A long palette scrolls with the bar beside the cards, not over them;
+    // a short one gives the cards the whole width.
+    function test_theScrollBarNeverCoversACard() {
+        const page = openPalette("Many", manyColors(40));
+        const list = findChild(page, "entryList");
+        const bar = findChild(page, "entryBar");
+        verify(bar.visible);
+        for (const index of [0, 20, 39]) {
+            const row = listRow(page, index);
+            verify(row.mapToItem(list, row.width, 0).x <= bar.mapToItem(list, 0, 0).x, "row " + index);
+        }
+        const few = openPalette("Few", manyColors(2));
+        verify(!findChild(few, "entryBar").visible);
+        compare(listRow(few, 0).width, findChild(few, "entryList").width);
+    }
 }
