@@ -19,7 +19,8 @@ ComboBox {
 
     leftPadding: 0
     font.pixelSize: Metrics.bodyLargeSize
-    implicitWidth: root.widestChoice + 2 * Metrics.pageMargin + root.leftPadding + root.rightPadding
+    // The label's inset before the text; the right padding holds the arrow.
+    implicitWidth: root.widestChoice + Metrics.pageMargin + root.leftPadding + root.rightPadding
 
     // The width of the longest choice, so none is cut short.
     readonly property real widestChoice: {
