@@ -55,6 +55,7 @@ Page {
                 x: Math.round((parent.width - width) / 2)
                 width: Math.min(parent.width, Metrics.contentMaxWidth + 2 * Metrics.pageMargin)
                 background: null
+                spacing: 0
                 // The Material style's list without its full-width line.
                 contentItem: ListView {
                     model: tabBar.contentModel
@@ -69,6 +70,33 @@ Page {
                 PageTab { index: 0; definition: root.pageDefinitions[0] }
                 PageTab { index: 1; definition: root.pageDefinitions[1] }
                 PageTab { index: 2; definition: root.pageDefinitions[2] }
+            }
+
+            // Under the selected tab, sliding to the next one: as wide as the
+            // tab's content (its label, wider than the icon), rounded on top.
+            Item {
+                id: indicator
+                objectName: "tabIndicator"
+                readonly property T.TabButton tab: tabBar.currentItem as T.TabButton
+                anchors.bottom: parent.bottom
+                // The strip shares its width equally among its tabs.
+                x: tabBar.x + (tabBar.currentIndex + 0.5) * tabBar.width / Math.max(1, tabBar.count) - indicator.width / 2
+                width: indicator.tab ? Math.round(indicator.tab.implicitContentWidth) : 0
+                height: Metrics.tabIndicatorHeight
+                clip: true
+                Behavior on x {
+                    NumberAnimation { duration: 250; easing.type: Easing.OutCubic }
+                }
+                Behavior on width {
+                    NumberAnimation { duration: 250; easing.type: Easing.OutCubic }
+                }
+                // Only its top corners show.
+                Rectangle {
+                    width: parent.width
+                    height: 2 * parent.height
+                    radius: parent.height
+                    color: Theme.primary
+                }
             }
         }
     }
@@ -109,24 +137,6 @@ Page {
             FocusRing {
                 control: tab
                 inside: true
-            }
-            // Under the selected tab: as wide as its content (the label, the
-            // wider of the two), rounded on top.
-            Item {
-                objectName: "tabIndicator"
-                visible: tab.checked
-                anchors.bottom: parent.bottom
-                anchors.horizontalCenter: parent.horizontalCenter
-                width: Math.round(tab.implicitContentWidth)
-                height: Metrics.tabIndicatorHeight
-                clip: true
-                // Only its top corners show.
-                Rectangle {
-                    width: parent.width
-                    height: 2 * parent.height
-                    radius: parent.height
-                    color: Theme.primary
-                }
             }
         }
     }

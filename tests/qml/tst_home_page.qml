@@ -267,34 +267,29 @@ TestCase {
         verify(last + 1 - (labelTop + content.height) >= 16, "space below " + (last + 1 - labelTop - content.height));
     }
 
-    // The Material primary-tab indicator: 3 high under the selected tab only,
-    // as wide as its label and centred under it, rounded on top; a divider
-    // spans the bar under the strip.
+    // The Material primary-tab indicator: 3 high under the selected tab, as
+    // wide as its label and centred under it once it has slid there, rounded
+    // on top; a divider spans the bar under the strip.
     function test_theSelectedTabHasALabelWideIndicatorOverADivider_data() {
-        return [{ tag: "HEX -> RGB", tab: 0 }, { tag: "Random", tab: 2 }];
+        return [{ tag: "HEX -> RGB", tab: 0 }, { tag: "Random", tab: 2 }, { tag: "RGB -> HEX", tab: 1 }];
     }
     function test_theSelectedTabHasALabelWideIndicatorOverADivider(data) {
         selectTab(data.tab);
-        for (let i = 0; i < 3; ++i) {
-            const tab = findChild(home.header, "tab" + i);
-            const indicator = findChild(tab, "tabIndicator");
-            compare(indicator.visible, i === data.tab, "tab " + i);
-            if (i !== data.tab)
-                continue;
-            const label = findChild(tab, "tabLabel");
-            compare(indicator.height, 3);
-            // To the pixel: text advance and layout round apart.
-            fuzzyCompare(indicator.width, label.implicitWidth, 1);
-            compare(indicator.mapToItem(tab, 0, indicator.height).y, tab.height);
-            const labelCentre = label.mapToItem(tab, label.width / 2, 0).x;
-            verify(Math.abs(indicator.mapToItem(tab, indicator.width / 2, 0).x - labelCentre) <= 1);
-        }
+        const tab = findChild(home.header, "tab" + data.tab);
+        const label = findChild(tab, "tabLabel");
+        const indicator = findChild(home.header, "tabIndicator");
+        const labelCentre = () => label.mapToItem(home.header, label.width / 2, 0).x;
+        const indicatorCentre = () => indicator.mapToItem(home.header, indicator.width / 2, 0).x;
+        // To the pixel: text advance and layout round apart.
+        tryVerify(() => Math.abs(indicator.width - label.implicitWidth) <= 1
+                  && Math.abs(indicatorCentre() - labelCentre()) <= 1, 2000, "under the label");
+        compare(indicator.height, 3);
+        compare(indicator.mapToItem(tab, 0, indicator.height).y, tab.height);
         const divider = findChild(home.header, "tabDivider");
         compare(divider.width, home.width);
         compare(divider.height, 1);
         compare(divider.mapToItem(home.header, 0, 1).y, home.header.height);
         // Rounded on top: a corner pixel shows the bar, the middle the primary color.
-        const indicator = findChild(findChild(home.header, "tab" + data.tab), "tabIndicator");
         waitForRendering(home);
         const image = grabImage(home.header);
         const origin = indicator.mapToItem(home.header, 0, 0);
