@@ -168,9 +168,10 @@ palettes() { # window prefix
   xdotool key Escape
 }
 
-# Every screen at each size: the tabs, the drawer, the generator (saving
-# its palette), the saved palettes and the detail of the first, settings and
-# about. Each screen is left by its back button.
+# Every screen at each size: the tabs, the drawer, the generator and its
+# picker (saving its palette), the saved palettes and the detail of the
+# first, settings, about, the about box and the licences. Each screen is left
+# by its back button.
 sizes() { # window prefix
   xdotool windowfocus --sync "$1"
   local size width height
@@ -189,6 +190,10 @@ sizes() { # window prefix
     sleep 1
     open_entry "$1" 213 # Generate Palette
     shot "$1" "$2-$size-generator.png"
+    xdotool mousemove --window "$1" $((width / 2)) 117 click 1 # the seed: the picker opens
+    shot "$1" "$2-$size-picker.png"
+    xdotool key Escape
+    sleep 0.5
     xdotool mousemove --window "$1" $((width / 2)) $((height - 41)) click 1 # Save Palette
     sleep 4 # the notice leaves
     back "$1"
@@ -203,6 +208,14 @@ sizes() { # window prefix
     back "$1"
     open_entry "$1" 381 # About
     shot "$1" "$2-$size-about.png"
+    xdotool key Return # the licences row has the focus
+    shot "$1" "$2-$size-about-box.png"
+    xdotool key Return # View licenses
+    shot "$1" "$2-$size-licenses.png"
+    xdotool key Return # the first component
+    shot "$1" "$2-$size-license-text.png"
+    back "$1"
+    back "$1"
     back "$1"
   done
 }
