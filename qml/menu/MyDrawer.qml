@@ -46,13 +46,10 @@ Drawer {
     // Rounded on the side that faces the page, which it dims as a dialog does
     // (the style's own dimming is a light grey in the dark theme).
     background: TrailingRoundedRectangle {
-        objectName: "drawerBackground"
         radius: Metrics.drawerRadius
         color: Theme.surfaceContainerLow
     }
-    Overlay.modal: Scrim {
-        objectName: "drawerScrim"
-    }
+    Overlay.modal: Scrim {}
 
     Column {
         anchors.left: parent.left

@@ -107,7 +107,6 @@ Page {
         required property var definition
 
         objectName: "tab" + tab.index
-        font.capitalization: Font.MixedCase
         implicitHeight: Metrics.tabHeight
         contentItem: ColumnLayout {
             spacing: 2
@@ -121,7 +120,7 @@ Page {
                 Layout.alignment: Qt.AlignHCenter
                 textFormat: Text.PlainText
                 text: tab.definition.tabLabel
-                font: tab.font
+                font.capitalization: Font.MixedCase
                 color: tab.checked ? Theme.primary : Theme.onSurfaceVariant
             }
         }
