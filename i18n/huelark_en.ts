@@ -243,6 +243,10 @@
         <source>The colors you copy or pick with the eyedropper appear here.</source>
         <translation>The colors you copy or pick with the eyedropper appear here.</translation>
     </message>
+    <message id="noticeDismiss">
+        <source>Dismiss</source>
+        <translation>Dismiss</translation>
+    </message>
     <message id="oklchEditorTitle">
         <source>OKLCH</source>
         <translation>OKLCH</translation>

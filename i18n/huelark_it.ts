@@ -243,6 +243,10 @@
         <source>The colors you copy or pick with the eyedropper appear here.</source>
         <translation>Qui compaiono i colori che copi o prelevi con il contagocce.</translation>
     </message>
+    <message id="noticeDismiss">
+        <source>Dismiss</source>
+        <translation>Chiudi</translation>
+    </message>
     <message id="oklchEditorTitle">
         <source>OKLCH</source>
         <translation>OKLCH</translation>

@@ -58,6 +58,7 @@ public:
     ColorFormatChoice &colorFormats() { return m_colorFormats; }
     PickedColorHistory &pickedColors() { return m_pickedColors; }
     AppTheme &theme() { return m_theme; }
+    LightThemeColors &lightTheme() { return m_lightTheme; }
     AppMetrics &metrics() { return m_metrics; }
     NoticeQueue &notices() { return m_notices; }
     ColorTools &colorTools() { return m_colorTools; }
@@ -74,6 +75,7 @@ private:
     ColorFormatChoice m_colorFormats;
     PickedColorHistory m_pickedColors;
     AppTheme m_theme;
+    LightThemeColors m_lightTheme;
     AppMetrics m_metrics;
     NoticeQueue m_notices;
     ColorTools m_colorTools;

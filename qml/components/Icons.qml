@@ -9,6 +9,7 @@ QtObject {
     readonly property string arrowUpward: "\ue5d8"
     readonly property string arrowDownward: "\ue5db"
     readonly property string formatList: "\ue241"
+    readonly property string close: "\ue5cd"
     readonly property string swapHoriz: "\ue8d4"
     readonly property string casino: "\ueb40"
     readonly property string palette: "\ue40a"
