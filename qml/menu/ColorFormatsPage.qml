@@ -316,20 +316,24 @@ Page {
         font.weight: Font.Medium
     }
 
-    // A format's name over its text, with a copy button.
-    component FormatRow: RowLayout {
+    // A format's name over its text, with a copy button. Anchored, not laid
+    // out: a wrapping text in a layout row keeps a stale height.
+    component FormatRow: Item {
         id: row
         property string name
         property string text
         property string note
         property color textColor: Theme.onSurface
         Layout.fillWidth: true
-        spacing: Metrics.itemGap
-        ColumnLayout {
-            Layout.fillWidth: true
-            spacing: 0
+        implicitHeight: Math.max(texts.implicitHeight, copyButton.implicitHeight)
+        Column {
+            id: texts
+            anchors.left: parent.left
+            anchors.right: copyButton.left
+            anchors.rightMargin: Metrics.itemGap
+            anchors.verticalCenter: parent.verticalCenter
             Label {
-                Layout.fillWidth: true
+                width: parent.width
                 textFormat: Text.PlainText
                 text: row.note.length > 0 ? row.name + " · " + row.note : row.name
                 elide: Text.ElideRight
@@ -338,7 +342,7 @@ Page {
             }
             Label {
                 objectName: "formatText"
-                Layout.fillWidth: true
+                width: parent.width
                 textFormat: Text.PlainText
                 text: row.text
                 wrapMode: Text.WrapAnywhere
@@ -349,6 +353,8 @@ Page {
         IconButton {
             id: copyButton
             objectName: "copyButton"
+            anchors.right: parent.right
+            anchors.verticalCenter: parent.verticalCenter
             iconText: Icons.contentCopy
             tip: qsTrId("copyFormat").arg(row.name)
             onClicked: root.copy(row.text)
