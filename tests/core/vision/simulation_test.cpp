@@ -6,7 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <stdexcept>
 
 namespace huelark {
@@ -59,15 +58,12 @@ TEST(Machado, SeveritiesBetweenTenthsBlendTheTwoAround)
 
 // 10,000 random colors, each deficiency at the 11 tenths, against the
 // published matrices applied in linear light with culori's sRGB curve and
-// its formatHex rounding. V8's pow is a last bit off now and then, which
-// can tip a channel that lies on a half to the next 8-bit value: such
-// channels may differ by one, nothing more, and only rarely.
+// its formatHex rounding: every 8-bit result is equal.
 TEST(Simulation, MatchesTheReferenceRun)
 {
     const auto lines = readJsonLines("cvd_simulation.jsonl");
     ASSERT_EQ(lines.size(), 10000u);
     int results = 0;
-    int offByOne = 0;
     for (const auto &line : lines) {
         const Argb color = argbFromHex8(line["argb"]);
         for (const Deficiency deficiency : allDeficiencies) {
@@ -75,14 +71,9 @@ TEST(Simulation, MatchesTheReferenceRun)
             ASSERT_EQ(expected.size(), 11u);
             for (int tenth = 0; tenth <= 10; ++tenth) {
                 const Argb want = argbFromHex8("FF" + expected[std::size_t(tenth)].get<std::string>());
-                const Argb got = simulateDeficiency(color, deficiency, tenth / 10.0);
+                ASSERT_THAT(simulateDeficiency(color, deficiency, tenth / 10.0), argbEq(want))
+                    << line["argb"] << ' ' << deficiencyName(deficiency) << ' ' << tenth;
                 ++results;
-                if (got == want)
-                    continue;
-                for (const int shift : { 16, 8, 0 })
-                    ASSERT_LE(std::abs(int((got >> shift) & 0xFF) - int((want >> shift) & 0xFF)), 1)
-                        << line["argb"] << ' ' << deficiencyName(deficiency) << ' ' << tenth;
-                ++offByOne;
             }
         }
         if (line.contains("protanLinear")) {
@@ -92,7 +83,6 @@ TEST(Simulation, MatchesTheReferenceRun)
         }
     }
     EXPECT_EQ(results, 440000);
-    EXPECT_LE(offByOne, results / 1000) << offByOne << " of " << results << " differ by one";
 }
 
 TEST(Simulation, EndsOfTheScale)
