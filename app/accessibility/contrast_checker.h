@@ -15,19 +15,22 @@ class ContrastChecker : public QObject {
     Q_OBJECT
     QML_ELEMENT
     // May be translucent.
-    Q_PROPERTY(QColor textColor READ textColor WRITE setTextColor NOTIFY colorsChanged)
+    Q_PROPERTY(QColor textColor READ textColor WRITE setTextColor NOTIFY colorsChanged FINAL)
     // Always opaque: a translucent color given here loses its alpha.
-    Q_PROPERTY(QColor backgroundColor READ backgroundColor WRITE setBackgroundColor NOTIFY colorsChanged)
-    Q_PROPERTY(Target target READ target WRITE setTarget NOTIFY targetChanged)
+    Q_PROPERTY(
+        QColor backgroundColor READ backgroundColor WRITE setBackgroundColor NOTIFY colorsChanged FINAL)
+    Q_PROPERTY(Target target READ target WRITE setTarget NOTIFY targetChanged FINAL)
     // The opaque text a reader sees: textColor over backgroundColor.
-    Q_PROPERTY(QColor seenTextColor READ seenTextColor NOTIFY colorsChanged)
-    Q_PROPERTY(double wcagRatio READ wcagRatio NOTIFY colorsChanged)
-    Q_PROPERTY(double apcaLc READ apcaLc NOTIFY colorsChanged)
-    Q_PROPERTY(ApcaBand apcaBand READ apcaBand NOTIFY colorsChanged)
-    Q_PROPERTY(bool passesTarget READ passesTarget NOTIFY resultsChanged)
+    Q_PROPERTY(QColor seenTextColor READ seenTextColor NOTIFY colorsChanged FINAL)
+    Q_PROPERTY(double wcagRatio READ wcagRatio NOTIFY colorsChanged FINAL)
+    Q_PROPERTY(double apcaLc READ apcaLc NOTIFY colorsChanged FINAL)
+    Q_PROPERTY(ApcaBand apcaBand READ apcaBand NOTIFY colorsChanged FINAL)
+    Q_PROPERTY(bool passesTarget READ passesTarget NOTIFY resultsChanged FINAL)
     // The nearest passing colors for the target; invalid when no tone passes.
-    Q_PROPERTY(QColor fixText READ fixText NOTIFY resultsChanged)
-    Q_PROPERTY(QColor fixBackground READ fixBackground NOTIFY resultsChanged)
+    Q_PROPERTY(QColor fixText READ fixText NOTIFY resultsChanged FINAL)
+    Q_PROPERTY(QColor fixBackground READ fixBackground NOTIFY resultsChanged FINAL)
+    Q_PROPERTY(bool hasFixText READ hasFixText NOTIFY resultsChanged FINAL)
+    Q_PROPERTY(bool hasFixBackground READ hasFixBackground NOTIFY resultsChanged FINAL)
 
 public:
     // In the order of the core's targets.
@@ -59,6 +62,8 @@ public:
     bool passesTarget() const;
     QColor fixText() const { return m_fixText; }
     QColor fixBackground() const { return m_fixBackground; }
+    bool hasFixText() const { return m_fixText.isValid(); }
+    bool hasFixBackground() const { return m_fixBackground.isValid(); }
 
     // Text and background change places; the new background drops the alpha.
     Q_INVOKABLE void swap();
@@ -66,10 +71,11 @@ public:
     Q_INVOKABLE void applyFixText();
     Q_INVOKABLE void applyFixBackground();
 
-    // Whether measures reach target; for bindings that follow the measures.
-    Q_INVOKABLE static bool reaches(Target target, double wcagRatio, double apcaLc);
-    // color as seen with deficiency at severity 0..1 (clamped), opaque.
-    Q_INVOKABLE static QColor simulated(const QColor &color, Deficiency deficiency, double severity);
+    // Whether measures reach target (QML reaches it as ColorTools.reaches).
+    static bool reaches(Target target, double wcagRatio, double apcaLc);
+    // color as seen with deficiency at severity 0..1 (clamped), opaque (QML:
+    // ColorTools.simulated).
+    static QColor simulated(const QColor &color, Deficiency deficiency, double severity);
 
 signals:
     void colorsChanged();

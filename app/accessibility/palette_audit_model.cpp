@@ -19,6 +19,11 @@ PaletteAuditModel::PaletteAuditModel(QObject *parent)
             { "firstColor", "secondColor", "firstHex", "secondHex", "distance", "simulatedDistance" }, this));
 }
 
+AuditRowsModel *PaletteAuditModel::collisionsOf(int deficiency) const
+{
+    return deficiency >= 0 && deficiency < m_collisionModels.size() ? m_collisionModels[deficiency] : nullptr;
+}
+
 double PaletteAuditModel::collisionDistance() const
 {
     return kCollisionDistance;
@@ -41,14 +46,29 @@ void PaletteAuditModel::setEntries(PaletteEntryModel *entries)
     audit();
 }
 
+void PaletteAuditModel::setActive(bool active)
+{
+    if (active == m_active)
+        return;
+    m_active = active;
+    emit activeChanged();
+    audit();
+}
+
 void PaletteAuditModel::audit()
 {
     std::vector<Argb> distinct;
-    if (m_entries) {
+    bool truncated = false;
+    if (m_entries && m_active) {
         for (const QColor &color : m_entries->colors()) {
             const Argb argb = ColorTools::argbOf(color) | 0xFF000000u;
-            if (std::find(distinct.begin(), distinct.end(), argb) == distinct.end())
-                distinct.push_back(argb);
+            if (std::find(distinct.begin(), distinct.end(), argb) != distinct.end())
+                continue;
+            if (distinct.size() == std::size_t(kMaxColors)) {
+                truncated = true;
+                break;
+            }
+            distinct.push_back(argb);
         }
     }
     const PaletteAudit result = auditPalette(distinct);
@@ -75,6 +95,8 @@ void PaletteAuditModel::audit()
     }
 
     const int oldCount = colorCount();
+    const bool wasTruncated = m_truncated;
+    m_truncated = truncated;
     m_colors.setRows(colorRows);
     m_cells.setRows(QList<QVariantList>(cells.begin(), cells.end()));
     for (std::size_t d = 0; d < result.collisions.size(); ++d) {
@@ -84,7 +106,7 @@ void PaletteAuditModel::audit()
                 c.simulatedDistance });
         m_collisionModels[qsizetype(d)]->setRows(rows);
     }
-    if (colorCount() != oldCount)
+    if (colorCount() != oldCount || m_truncated != wasTruncated)
         emit colorCountChanged();
 }
 

@@ -138,37 +138,4 @@ Page {
             onClicked: generator.save(qsTrId("newPaletteName"))
         }
     }
-
-    // A list row led by a round swatch, with a title and a hint; the whole
-    // row is the button.
-    component ColorChoiceRow: AbstractButton {
-        id: row
-        property color swatch
-        property string title
-        property string subtitle
-
-        Layout.fillWidth: true
-        implicitHeight: 72
-        padding: 0
-        Keys.onReturnPressed: row.clicked()
-        Keys.onEnterPressed: row.clicked()
-
-        contentItem: SwatchRowContent {
-            swatch: row.swatch
-            title: row.title
-            subtitle: row.subtitle
-        }
-        // Our own state layer: the style's ripple needs layer effects.
-        background: Item {
-            StateLayer {
-                control: row
-                radius: 4
-                color: Theme.onSurface
-            }
-            FocusRing {
-                control: row
-                controlRadius: 4
-            }
-        }
-    }
 }

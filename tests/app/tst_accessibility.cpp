@@ -155,7 +155,7 @@ private slots:
         QCOMPARE(cell(audit, 3 * 4 + 2, "apca").toDouble(), measurePair(0xFFFFFFFF, 0xFF2196F3).apcaLc);
         QCOMPARE(cell(audit, 3 * 4 + 2, "wcag"), cell(audit, 2 * 4 + 3, "wcag"));
         QCOMPARE(cell(audit, 0, "wcag").toDouble(), 1.0);
-        AuditRowsModel *deutan = audit.collisions()[ContrastChecker::Deutan];
+        AuditRowsModel *deutan = audit.collisionsOf(ContrastChecker::Deutan);
         QCOMPARE(deutan->rowCount(), 1);
         QCOMPARE(deutan->data(deutan->index(0), deutan->roleNames().key("firstHex")).toString(), "#F44336");
 
@@ -179,6 +179,27 @@ private slots:
         QCOMPARE(reset.count(), 0);
         audit.setEntries(nullptr);
         QCOMPARE(audit.colorCount(), 0);
+    }
+
+    // The matrix grows with the square of the count: an inactive audit
+    // holds nothing, and an active one at most kMaxColors colors.
+    void auditIsBoundedAndIdleWhenInactive()
+    {
+        PaletteEntryModel entries;
+        EntryList list;
+        for (Argb i = 0; i < 300; ++i)
+            list.push_back(colorEntry("Color", 0xFF000000u | (i * 0x010203u)));
+        entries.setEntries(list);
+        PaletteAuditModel audit;
+        audit.setActive(false);
+        audit.setEntries(&entries);
+        QCOMPARE(audit.colorCount(), 0);
+        QCOMPARE(audit.cells()->rowCount(), 0);
+        QVERIFY(!audit.truncated());
+        audit.setActive(true);
+        QCOMPARE(audit.colorCount(), PaletteAuditModel::kMaxColors);
+        QCOMPARE(audit.cells()->rowCount(), PaletteAuditModel::kMaxColors * PaletteAuditModel::kMaxColors);
+        QVERIFY(audit.truncated());
     }
 };
 
