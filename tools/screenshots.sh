@@ -144,10 +144,11 @@ contrast() { # window prefix
   xdotool mousemove --window "$1" 180 100 click 1 # the text color: the picker opens
   shot "$1" "$2-contrast-picker.png"
   xdotool key Escape
-  xdotool mousemove --window "$1" 220 450
-  for _ in $(seq 6); do xdotool click 5; sleep 0.05; done
+  # Wheel steps in the margin: over the target drop-down they would stop.
+  xdotool mousemove --window "$1" 8 450
+  for _ in $(seq 6); do xdotool click 5; sleep 0.1; done
   shot "$1" "$2-contrast-apca.png"
-  for _ in $(seq 12); do xdotool click 5; sleep 0.05; done
+  for _ in $(seq 12); do xdotool click 5; sleep 0.1; done
   shot "$1" "$2-contrast-vision.png"
 }
 
@@ -183,7 +184,7 @@ palettes() { # window prefix
   shot "$1" "$2-share-sheet.png"
   xdotool key Escape
   sleep 0.5
-  xdotool mousemove --window "$1" 268 32 click 1 # Accessibility
+  xdotool mousemove --window "$1" 296 32 click 1 # Accessibility
   shot "$1" "$2-audit.png"
   xdotool mousemove --window "$1" 220 500
   for _ in $(seq 10); do xdotool click 5; sleep 0.05; done

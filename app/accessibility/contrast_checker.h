@@ -43,7 +43,7 @@ public:
     enum Deficiency { Protan, Deutan, Tritan, Achroma };
     Q_ENUM(Deficiency)
 
-    static constexpr QRgb defaultText = 0xFF9E9E9E;
+    static constexpr QRgb defaultText = 0xFFF44336;
     static constexpr QRgb defaultBackground = 0xFFFFFFFF;
 
     explicit ContrastChecker(QObject *parent = nullptr);

@@ -6,8 +6,8 @@ import Huelark
 import Huelark.Services
 
 // A palette's accessibility audit: every pair of its colors as a matrix
-// (each row's color as text on each column's), with the WCAG ratio, the APCA
-// Lc and the level reached, then for each color-vision deficiency the colors
+// (each row's color as text on each column's), with the WCAG ratio and the
+// APCA Lc in the row's color and the level reached in black or white, then for each color-vision deficiency the colors
 // that collide, each shown in its own color. Arrow keys move between cells.
 ScrollablePage {
     id: root
@@ -250,8 +250,9 @@ ScrollablePage {
             Column {
                 visible: !cell.diagonal
                 anchors.centerIn: parent
+                // The measures in the row's own color, a sample of the pair.
                 Repeater {
-                    model: [cell.ratio, "Lc " + cell.lc, cell.mark]
+                    model: [cell.ratio, "Lc " + cell.lc]
                     delegate: Label {
                         required property string modelData
                         width: cell.width
@@ -261,6 +262,17 @@ ScrollablePage {
                         color: cell.textColor
                         font.pixelSize: Metrics.bodySmallSize
                     }
+                }
+                // The verdict readable on any pair, failing ones above all.
+                Label {
+                    objectName: "mark"
+                    width: cell.width
+                    horizontalAlignment: Text.AlignHCenter
+                    textFormat: Text.PlainText
+                    text: cell.mark
+                    color: ColorTools.readableTextColor(cell.backgroundColor)
+                    font.pixelSize: Metrics.bodySmallSize
+                    font.weight: Font.Medium
                 }
             }
         }

@@ -75,14 +75,14 @@ private slots:
 
     void fixesPassTheTargetAndApplyOnRequest()
     {
-        ContrastChecker checker; // grey 9E9E9E on white: 2.68:1
+        ContrastChecker checker; // red F44336 on white: 3.68:1
         QVERIFY(!checker.passesTarget());
         QSignalSpy results(&checker, &ContrastChecker::resultsChanged);
         for (int t = ContrastChecker::Aa; t <= ContrastChecker::Lc90; ++t) {
             const auto target = ContrastChecker::Target(t);
             checker.setTarget(target);
             const auto expected
-                = nearestPassingText(0xFF9E9E9E, 0xFFFFFFFF, allContrastTargets[std::size_t(t)]);
+                = nearestPassingText(0xFFF44336, 0xFFFFFFFF, allContrastTargets[std::size_t(t)]);
             QCOMPARE(checker.fixText().isValid(), expected.has_value());
             if (expected)
                 QCOMPARE(checker.fixText().rgba(), *expected);
