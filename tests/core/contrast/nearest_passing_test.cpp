@@ -50,45 +50,39 @@ constexpr Argb kColors[]
     = { 0xFF000000, 0xFFFFFFFF, 0xFF777777, 0xFF808080, 0xFF2196F3, 0xFFF44336, 0xFF4CAF50, 0xFFFFEB3B,
           0xFF6750A4, 0xFF1E88E5, 0xFF00FFFF, 0xFFFF00FF, 0xFF3A2B1C, 0xFFE0F2F1, 0x80000000, 0x40F44336 };
 
-TEST(NearestPassing, TextIsTheNearestPassingToneOfAll101)
+// Either side of every pair of kColors for every target, against all 101
+// tones: the text keeps its distance from the background's tone, the
+// background from the tone of the text as seen over it.
+TEST(NearestPassing, EachSideIsTheNearestPassingToneOfAll101)
 {
     int none = 0;
     for (const Argb text : kColors)
         for (const Argb background : kColors) {
-            const Argb opaqueBackground = background | 0xFF000000u;
+            const Argb opaque = background | 0xFF000000u;
+            const Argb seen = compositeOver(text, opaque);
             for (const ContrastTarget target : allContrastTargets) {
-                const auto passes = [&](Argb c) { return measurePair(c, opaqueBackground).reaches(target); };
-                const auto expected = exhaustive(
-                    compositeOver(text, opaqueBackground), hctFromArgb(opaqueBackground).tone, passes);
-                const auto found = nearestPassingText(text, opaqueBackground, target);
-                SCOPED_TRACE(describe(text, opaqueBackground, target));
-                ASSERT_EQ(found.has_value(), expected.has_value());
-                if (found) {
-                    EXPECT_THAT(*found, argbEq(*expected));
+                SCOPED_TRACE(describe(text, opaque, target));
+                const auto textPasses = [&](Argb c) { return measurePair(c, opaque).reaches(target); };
+                const auto backgroundPasses = [&](Argb c) { return measurePair(text, c).reaches(target); };
+                const struct {
+                    std::optional<Argb> found;
+                    std::optional<Argb> expected;
+                } sides[] = {
+                    { nearestPassingText(text, opaque, target),
+                        exhaustive(seen, hctFromArgb(opaque).tone, textPasses) },
+                    { nearestPassingBackground(text, opaque, target),
+                        exhaustive(opaque, hctFromArgb(seen).tone, backgroundPasses) },
+                };
+                for (const auto &side : sides) {
+                    ASSERT_EQ(side.found.has_value(), side.expected.has_value());
+                    if (side.found) {
+                        EXPECT_THAT(*side.found, argbEq(*side.expected));
+                    }
                 }
-                none += found ? 0 : 1;
+                none += sides[0].found ? 0 : 1;
             }
         }
     EXPECT_GT(none, 10); // mid greys cannot reach 7:1 or Lc 90 with anything
-}
-
-TEST(NearestPassing, BackgroundIsTheNearestPassingToneOfAll101)
-{
-    for (const Argb text : kColors)
-        for (const Argb background : kColors) {
-            const Argb opaqueBackground = background | 0xFF000000u;
-            for (const ContrastTarget target : allContrastTargets) {
-                const auto passes = [&](Argb c) { return measurePair(text, c).reaches(target); };
-                const auto expected = exhaustive(
-                    opaqueBackground, hctFromArgb(compositeOver(text, opaqueBackground)).tone, passes);
-                const auto found = nearestPassingBackground(text, opaqueBackground, target);
-                SCOPED_TRACE(describe(text, opaqueBackground, target));
-                ASSERT_EQ(found.has_value(), expected.has_value());
-                if (found) {
-                    EXPECT_THAT(*found, argbEq(*expected));
-                }
-            }
-        }
 }
 
 TEST(NearestPassing, KnownAnswers)
