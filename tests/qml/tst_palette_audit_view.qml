@@ -5,9 +5,10 @@ import Huelark
 import Huelark.Services
 import HuelarkTest
 
-// The detail page's accessibility view: the pair matrix in the rows' and
-// columns' own colors with both measures and the level, the colors that
-// collide per deficiency, arrow keys across the cells, both languages.
+// The accessibility view of the detail page and of the generator: the pair
+// matrix in the rows' and columns' own colors with both measures and the
+// level, the colors that collide per deficiency, arrow keys across the
+// cells, both languages, and a generator's view following its seed.
 TestCase {
     id: testCase
     name: "PaletteAuditView"
@@ -19,6 +20,11 @@ TestCase {
     Component {
         id: pageComponent
         PaletteDetailPage {}
+    }
+
+    Component {
+        id: generatorComponent
+        PaletteGeneratorPage {}
     }
 
     SignalSpy {
@@ -136,5 +142,25 @@ TestCase {
         mouseClick(button);
         verify(findChild(page, "entryList").visible);
         verify(!findChild(page, "auditView").visible);
+    }
+
+    function test_theGeneratorsViewFollowsItsSeedInPlace() {
+        const page = createTemporaryObject(generatorComponent, testCase,
+            { width: testCase.width, height: testCase.height, initialColor: "#2196f3" });
+        const audit = findChild(page, "audit");
+        compare(audit.colorCount, 0); // nothing audited while hidden
+        mouseClick(findChild(page.header, "accessibilityButton"));
+        const view = findChild(page, "auditView");
+        verify(view.visible);
+        verify(!findChild(page, "entryList").visible);
+        const count = view.count;
+        verify(count > 2);
+        const first = cell(view, 1);
+        const before = String(first.textColor);
+        findChild(page, "generator").seedColor = "#f44336";
+        compare(view.count, count);
+        // The same delegate shows the new colors: the matrix changed in place.
+        compare(cell(view, 1), first);
+        verify(String(first.textColor) !== before);
     }
 }
