@@ -331,6 +331,10 @@
         <source>You haven't saved any palettes yet.</source>
         <translation>You haven't saved any palettes yet.</translation>
     </message>
+    <message id="noticeDismiss">
+        <source>Dismiss</source>
+        <translation>Dismiss</translation>
+    </message>
     <message id="normalTextLevel">
         <source>Normal text</source>
         <translation>Normal text</translation>
