@@ -32,7 +32,5 @@ QtObject {
     readonly property string fileUpload: "\ue2c6"
     readonly property string contrast: "\ueb37"
     readonly property string accessibility: "\ue84e"
-    readonly property string swapVert: "\ue8d5"
     readonly property string check: "\ue5ca"
-    readonly property string close: "\ue5cd"
 }
