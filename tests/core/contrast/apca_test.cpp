@@ -13,7 +13,9 @@ namespace huelark {
 namespace {
 
 // 100,000 random pairs, a quarter with translucent text, measured by
-// apca-w3's calcAPCA (tools/reference/accessibility_vectors.mjs).
+// apca-w3's calcAPCA (tools/reference/accessibility_vectors.mjs). V8's pow
+// differs from glibc's in the last bit now and then; nothing more, so the
+// bound is far tighter than 1e-9.
 TEST(Apca, MatchesTheReferenceOnRandomPairs)
 {
     const auto lines = readJsonLines("apca.jsonl");
@@ -32,7 +34,7 @@ TEST(Apca, MatchesTheReferenceOnRandomPairs)
         }
     }
     EXPECT_GT(translucent, 20000);
-    EXPECT_LE(worstError, 1e-9) << "worst at " << lines[std::size_t(worst)].dump();
+    EXPECT_LE(worstError, 1e-12) << "worst at " << lines[std::size_t(worst)].dump();
 }
 
 TEST(Apca, PublishedValues)
