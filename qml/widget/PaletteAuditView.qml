@@ -16,9 +16,17 @@ ScrollablePage {
     readonly property int cellSize: 60
     readonly property int count: root.audit.colorCount
 
+    // Focuses a cell and scrolls the matrix sideways to show it.
     function focusCell(index: int) {
-        if (index >= 0 && index < cellRepeater.count)
-            (cellRepeater.itemAt(index) as Item).forceActiveFocus();
+        if (index < 0 || index >= cellRepeater.count)
+            return;
+        const cell = cellRepeater.itemAt(index) as Item;
+        cell.forceActiveFocus();
+        const left = cell.mapToItem(matrix, 0, 0).x;
+        if (left < matrixScroller.contentX)
+            matrixScroller.contentX = left;
+        else if (left + cell.width > matrixScroller.contentX + matrixScroller.width)
+            matrixScroller.contentX = left + cell.width - matrixScroller.width;
     }
 
     Label {
@@ -49,6 +57,7 @@ ScrollablePage {
 
     // Wider than the page for many colors: then it scrolls sideways.
     Flickable {
+        id: matrixScroller
         objectName: "matrixScroller"
         visible: root.count > 0
         Layout.fillWidth: true

@@ -144,6 +144,24 @@ TestCase {
         verify(!findChild(page, "auditView").visible);
     }
 
+    // Wider than the page: the arrow keys bring the focused cell into view.
+    function test_arrowKeysScrollAWideMatrix() {
+        const colors = [];
+        for (let i = 0; i < 12; ++i)
+            colors.push({ name: "C" + i, color: 0xFF000000 + i * 0x151515 });
+        const page = openAudit(JSON.stringify(colors));
+        const view = findChild(page, "auditView");
+        const scroller = findChild(view, "matrixScroller");
+        verify(scroller.contentWidth > scroller.width);
+        cell(view, 0).forceActiveFocus();
+        for (let i = 0; i < 11; ++i)
+            keyClick(Qt.Key_Right);
+        verify(cell(view, 11).activeFocus);
+        const last = cell(view, 11);
+        const left = last.mapToItem(scroller, 0, 0).x;
+        verify(left >= 0 && left + last.width <= scroller.width, "the last cell is in view");
+    }
+
     function test_theGeneratorsViewFollowsItsSeedInPlace() {
         const page = createTemporaryObject(generatorComponent, testCase,
             { width: testCase.width, height: testCase.height, initialColor: "#2196f3" });
