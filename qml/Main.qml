@@ -48,6 +48,9 @@ AppWindow {
         function onHistoryRequested() {
             stack.push(historyPage);
         }
+        function onContrastRequested() {
+            stack.push(contrastPage);
+        }
         function onSettingsRequested() {
             stack.push(settingsPage);
         }
@@ -67,6 +70,10 @@ AppWindow {
     Component {
         id: historyPage
         PaletteHistoryPage {}
+    }
+    Component {
+        id: contrastPage
+        ContrastPage {}
     }
     Component {
         id: settingsPage

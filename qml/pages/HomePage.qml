@@ -15,6 +15,7 @@ Page {
     signal generatorRequested(var seed)
     signal formatsRequested()
     signal historyRequested()
+    signal contrastRequested()
     signal settingsRequested()
     signal aboutRequested()
 
@@ -156,6 +157,9 @@ Page {
                 break;
             case MyDrawer.Entry.History:
                 root.historyRequested();
+                break;
+            case MyDrawer.Entry.Contrast:
+                root.contrastRequested();
                 break;
             case MyDrawer.Entry.Settings:
                 root.settingsRequested();

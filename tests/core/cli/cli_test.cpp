@@ -200,7 +200,8 @@ TEST(Cli, MessagesShowInputSafely)
         { "hct \"$(printf '12\\n34')\"", R"("12\n34")" },
         { "convert \"$(printf 'rgb(\\033[31m)')\"", R"x("rgb(\x1B[31m)")x" },
         { "paint",
-            "unknown command \"paint\" for huelark-cli; commands: hct tone scheme convert palette export store" },
+            "unknown command \"paint\" for huelark-cli; commands: hct tone scheme convert palette export store contrast "
+            "simulate audit" },
         { "store frobnicate",
             "unknown command \"frobnicate\" for huelark-cli store; commands: list check add compact salvage "
             "export import" },
