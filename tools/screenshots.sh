@@ -226,8 +226,9 @@ formats() { # window prefix
 }
 
 # Every screen at each size: the tabs, the drawer, the generator and its
-# picker (saving its palette), the saved palettes and the detail of the
-# first, settings, about, the about box and the licences. Each screen is left
+# picker (saving its palette), the color formats, the saved palettes, the
+# detail of the first and its accessibility view, the contrast page,
+# settings, about, the about box and the licences. Each screen is left
 # by its back button.
 sizes() { # window prefix
   xdotool windowfocus --sync "$1"
@@ -261,7 +262,12 @@ sizes() { # window prefix
     shot "$1" "$2-$size-history.png"
     xdotool mousemove --window "$1" $((width / 2)) 108 click 1 # the first palette
     shot "$1" "$2-$size-detail.png"
+    xdotool mousemove --window "$1" $((width - 144)) 32 click 1 # Accessibility
+    shot "$1" "$2-$size-audit.png"
     back "$1"
+    back "$1"
+    open_entry "$1" 381 # Contrast
+    shot "$1" "$2-$size-contrast.png"
     back "$1"
     open_entry "$1" 438 # Settings
     shot "$1" "$2-$size-settings.png"
