@@ -96,13 +96,15 @@ generator() { # window prefix
   shot "$1" "$2-picker-hsl.png"
   xdotool mousemove --window "$1" 332 556 click 1
   shot "$1" "$2-picker-oklch.png"
-  xdotool key Escape
-  # The kind drop-down is the third stop from the top of the page.
-  xdotool key Tab Tab Tab space
+  # A press outside closes it (in this flow Escape left it open).
+  xdotool mousemove --window "$1" 8 850 click 1
+  sleep 0.5
+  # The kind drop-down, opened by a click, then from the keyboard.
+  xdotool mousemove --window "$1" 220 181 click 1
   sleep 0.5
   xdotool key Down Return
   shot "$1" "$2-standard.png"
-  xdotool key space
+  xdotool key space # the drop-down keeps the focus
   sleep 0.5
   xdotool key Down Return
   shot "$1" "$2-contrast-pairs-message.png"
