@@ -23,7 +23,6 @@ class NoticeQueue : public QObject {
     // False while nothing shows; the other properties then read empty.
     Q_PROPERTY(bool showing READ showing NOTIFY currentChanged)
     Q_PROPERTY(QString text READ text NOTIFY currentChanged)
-    Q_PROPERTY(bool floating READ floating NOTIFY currentChanged)
     // Empty when the notice has no action.
     Q_PROPERTY(QString actionLabel READ actionLabel NOTIFY currentChanged)
     // How many notices wait behind the shown one.
@@ -40,7 +39,6 @@ public:
     struct Notice {
         QString text;
         int durationMs = defaultDuration;
-        bool floating = false;
         QString actionLabel;
         // Runs only if the action is pressed while this notice shows.
         std::function<void()> action;
@@ -53,7 +51,7 @@ public:
     // A notice without an action that stays pathDuration: one that names a
     // file or quotes a system error.
     void showLong(const QString &text);
-    // options: { duration (ms), floating (bool), actionLabel (string), action (function) }.
+    // options: { duration (ms), actionLabel (string), action (function) }.
     Q_INVOKABLE void show(const QString &text, const QJSValue &options = QJSValue());
 
     // Runs the shown notice's action and ends the notice; nothing when none shows.
@@ -63,7 +61,6 @@ public:
 
     bool showing() const { return m_current.has_value(); }
     QString text() const { return m_current ? m_current->text : QString(); }
-    bool floating() const { return m_current && m_current->floating; }
     QString actionLabel() const { return m_current ? m_current->actionLabel : QString(); }
     int pendingCount() const { return int(m_pending.size()); }
 

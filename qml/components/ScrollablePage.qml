@@ -10,6 +10,9 @@ import Huelark.Services
 Flickable {
     id: root
     default property alias content: column.data
+    // The row of controls at the page's bottom, which notices keep clear of;
+    // null for none.
+    property Item bottomControls: null
 
     readonly property Item focusedItem: root.Window.activeFocusItem
 

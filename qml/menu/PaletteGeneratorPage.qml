@@ -16,6 +16,8 @@ Page {
     // The starting color; undefined when opened from the drawer.
     property var initialColor
 
+    // Notices keep clear of the Save button.
+    readonly property Item bottomControls: saveButton
     readonly property bool contrastPairs: generator.generationType === PaletteGenerator.ContrastPairs
 
     PaletteGenerator {
@@ -131,6 +133,7 @@ Page {
         Item { Layout.preferredHeight: Metrics.itemGap }
 
         ElevatedButton {
+            id: saveButton
             objectName: "saveButton"
             Layout.fillWidth: true
             iconText: Icons.save

@@ -17,6 +17,13 @@ Page {
     signal settingsRequested()
     signal aboutRequested()
 
+    // The tab in view's bottom row of controls, which notices keep clear of.
+    readonly property Item bottomControls: {
+        const loader = body.currentItem as Loader;
+        const page = loader ? loader.item as ScrollablePage : null;
+        return page ? page.bottomControls : null;
+    }
+
     // One controller drives the strip, the swipeable body and the title.
     property alias currentIndex: tabBar.currentIndex
 

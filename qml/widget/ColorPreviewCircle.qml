@@ -103,7 +103,7 @@ Column {
 
         onClicked: {
             Clipboard.setText(root.hexCode);
-            NoticeQueue.show(qsTrId("codeCopied").arg(root.displayCode), { floating: true });
+            NoticeQueue.show(qsTrId("codeCopied").arg(root.displayCode));
         }
     }
 }
