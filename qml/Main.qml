@@ -1,6 +1,5 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Controls
 import Huelark
 import Huelark.Services
 
@@ -22,7 +21,7 @@ AppWindow {
     minimumHeight: Math.min(Metrics.windowMinimumHeight, root.fittingHeight)
     visible: true
 
-    StackView {
+    PageStack {
         id: stack
         objectName: "stack"
         anchors.fill: parent

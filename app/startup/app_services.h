@@ -3,6 +3,7 @@
 #include "app/about/license_catalog.h"
 #include "app/color/color_service.h"
 #include "app/color/color_tools.h"
+#include "app/input/input_modality.h"
 #include "app/language/locale_provider.h"
 #include "app/notices/notice_queue.h"
 #include "app/palettes/palette_library.h"
@@ -56,6 +57,7 @@ public:
     AppMetrics &metrics() { return m_metrics; }
     NoticeQueue &notices() { return m_notices; }
     ColorTools &colorTools() { return m_colorTools; }
+    InputModality &inputModality() { return m_inputModality; }
     LicenseCatalog &licenses() { return m_licenses; }
     WorkerExecutor &worker() { return m_worker; }
     PaletteLibrary &library() { return m_library; }
@@ -70,6 +72,7 @@ private:
     AppMetrics m_metrics;
     NoticeQueue m_notices;
     ColorTools m_colorTools;
+    InputModality m_inputModality;
     LicenseCatalog m_licenses;
     WorkerExecutor m_worker;
     PaletteLibrary m_library;

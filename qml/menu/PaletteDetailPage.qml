@@ -125,7 +125,7 @@ Page {
         anchors.fill: parent
         color: Theme.surface
 
-        ListView {
+        PaletteEntryList {
             id: entryList
             objectName: "entryList"
             anchors.fill: parent

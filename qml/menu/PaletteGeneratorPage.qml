@@ -118,7 +118,7 @@ Page {
         }
         Item { Layout.preferredHeight: Metrics.pageMargin }
 
-        ListView {
+        PaletteEntryList {
             id: entryList
             objectName: "entryList"
             Layout.fillWidth: true

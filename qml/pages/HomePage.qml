@@ -39,6 +39,7 @@ Page {
     }
 
     header: TitleBar {
+        id: titleBar
         title: root.pageDefinitions[tabBar.currentIndex].title
         leadingIcon: Icons.menu
         onLeadingClicked: drawer.open()
@@ -98,6 +99,7 @@ Page {
         objectName: "drawer"
         width: Math.min(root.width * 0.8, 320)
         height: root.height
+        returnFocusTo: titleBar.leadingButton
         onChosen: entry => {
             switch (entry) {
             case MyDrawer.Entry.Generator:
