@@ -79,6 +79,10 @@
         <source>Export as</source>
         <translation>Export as</translation>
     </message>
+    <message id="exportDialogTitle">
+        <source>Export palette</source>
+        <translation>Export palette</translation>
+    </message>
     <message id="exportFormatAse">
         <source>Adobe Swatch Exchange</source>
         <translation>Adobe Swatch Exchange</translation>
@@ -106,6 +110,26 @@
     <message id="exportPalette">
         <source>Export…</source>
         <translation>Export…</translation>
+    </message>
+    <message id="fileDialogEmptyFolder">
+        <source>No matching files here</source>
+        <translation>No matching files here</translation>
+    </message>
+    <message id="fileDialogFileName">
+        <source>File name</source>
+        <translation>File name</translation>
+    </message>
+    <message id="fileDialogFilter">
+        <source>Filter</source>
+        <translation>Filter</translation>
+    </message>
+    <message id="fileDialogHome">
+        <source>Home folder</source>
+        <translation>Home folder</translation>
+    </message>
+    <message id="fileDialogUp">
+        <source>Up one folder</source>
+        <translation>Up one folder</translation>
     </message>
     <message id="generateNewColor">
         <source>Generate New Color</source>
@@ -138,6 +162,10 @@
     <message id="importAction">
         <source>Import</source>
         <translation>Import</translation>
+    </message>
+    <message id="importDialogTitle">
+        <source>Import a palette</source>
+        <translation>Import a palette</translation>
     </message>
     <message id="importFileTooLarge">
         <source>the file is larger than %1 MiB</source>
@@ -241,6 +269,22 @@
     <message id="preferencesResetNotKept">
         <source>The preferences could not be read and were reset.</source>
         <translation>The preferences could not be read and were reset.</translation>
+    </message>
+    <message id="replaceFileAction">
+        <source>Replace</source>
+        <translation>Replace</translation>
+    </message>
+    <message id="replaceFileText">
+        <source>A file with this name already exists in %1. Replacing it overwrites what it holds.</source>
+        <translation>A file with this name already exists in %1. Replacing it overwrites what it holds.</translation>
+    </message>
+    <message id="replaceFileTitle">
+        <source>Replace “%1”?</source>
+        <translation>Replace “%1”?</translation>
+    </message>
+    <message id="saveCopyDialogTitle">
+        <source>Save a copy</source>
+        <translation>Save a copy</translation>
     </message>
     <message id="storeCompactionFailed">
         <source>The palette store could not be compacted (%1). Your palettes are saved.</source>

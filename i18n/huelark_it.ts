@@ -79,6 +79,10 @@
         <source>Export as</source>
         <translation>Esporta come</translation>
     </message>
+    <message id="exportDialogTitle">
+        <source>Export palette</source>
+        <translation>Esporta la palette</translation>
+    </message>
     <message id="exportFormatAse">
         <source>Adobe Swatch Exchange</source>
         <translation>Adobe Swatch Exchange</translation>
@@ -106,6 +110,26 @@
     <message id="exportPalette">
         <source>Export…</source>
         <translation>Esporta…</translation>
+    </message>
+    <message id="fileDialogEmptyFolder">
+        <source>No matching files here</source>
+        <translation>Nessun file corrispondente</translation>
+    </message>
+    <message id="fileDialogFileName">
+        <source>File name</source>
+        <translation>Nome file</translation>
+    </message>
+    <message id="fileDialogFilter">
+        <source>Filter</source>
+        <translation>Filtro</translation>
+    </message>
+    <message id="fileDialogHome">
+        <source>Home folder</source>
+        <translation>Cartella Home</translation>
+    </message>
+    <message id="fileDialogUp">
+        <source>Up one folder</source>
+        <translation>Cartella superiore</translation>
     </message>
     <message id="generateNewColor">
         <source>Generate New Color</source>
@@ -138,6 +162,10 @@
     <message id="importAction">
         <source>Import</source>
         <translation>Importa</translation>
+    </message>
+    <message id="importDialogTitle">
+        <source>Import a palette</source>
+        <translation>Importa una palette</translation>
     </message>
     <message id="importFileTooLarge">
         <source>the file is larger than %1 MiB</source>
@@ -241,6 +269,22 @@
     <message id="preferencesResetNotKept">
         <source>The preferences could not be read and were reset.</source>
         <translation>Non è stato possibile leggere le preferenze, che sono state reimpostate.</translation>
+    </message>
+    <message id="replaceFileAction">
+        <source>Replace</source>
+        <translation>Sostituisci</translation>
+    </message>
+    <message id="replaceFileText">
+        <source>A file with this name already exists in %1. Replacing it overwrites what it holds.</source>
+        <translation>In %1 esiste già un file con questo nome. Sostituendolo, il suo contenuto viene sovrascritto.</translation>
+    </message>
+    <message id="replaceFileTitle">
+        <source>Replace “%1”?</source>
+        <translation>Sostituire “%1”?</translation>
+    </message>
+    <message id="saveCopyDialogTitle">
+        <source>Save a copy</source>
+        <translation>Salva una copia</translation>
     </message>
     <message id="storeCompactionFailed">
         <source>The palette store could not be compacted (%1). Your palettes are saved.</source>

@@ -2,7 +2,6 @@ pragma ComponentBehavior: Bound
 import QtCore
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Dialogs
 import QtQuick.Layouts
 import Huelark
 import Huelark.Services
@@ -143,6 +142,7 @@ AppDialog {
             text: qsTrId("shareSaveCopy")
             // The file dialog takes the sheet's place while it is up.
             onClicked: {
+                saveDialog.selectedFile = files.resolve(saveDialog.currentFolder, root.sheet.fileName);
                 saveDialog.open();
                 root.close();
             }
@@ -163,15 +163,18 @@ AppDialog {
         onClicked: root.reject()
     }
 
-    FileDialog {
+    LocalFiles {
+        id: files
+    }
+
+    FileChooserDialog {
         id: saveDialog
         objectName: "saveDialog"
-        fileMode: FileDialog.SaveFile
+        title: qsTrId("saveCopyDialogTitle")
+        saving: true
         nameFilters: ["PDF (*.pdf)"]
         acceptLabel: qsTrId("save")
-        rejectLabel: qsTrId("cancel")
         currentFolder: StandardPaths.writableLocation(StandardPaths.DocumentsLocation)
-        selectedFile: root.sheet ? saveDialog.currentFolder + "/" + root.sheet.fileName : ""
         onAccepted: {
             if (root.sheet)
                 root.sheet.saveCopy(saveDialog.selectedFile);

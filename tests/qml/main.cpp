@@ -200,6 +200,7 @@ public:
         QDir().mkpath(m_folder);
     }
     Q_INVOKABLE QStringList names() const { return QDir(m_folder).entryList(QDir::Files | QDir::Hidden); }
+    Q_INVOKABLE bool makeFolder(const QString &name) const { return QDir().mkpath(path(name)); }
     Q_INVOKABLE void write(const QString &name, const QString &text) const
     {
         writeBytes(name, text.toUtf8());
