@@ -286,6 +286,26 @@
         <source>Save a copy</source>
         <translation>Save a copy</translation>
     </message>
+    <message id="shareAskingDesktop">
+        <source>Asking the desktop…</source>
+        <translation>Asking the desktop…</translation>
+    </message>
+    <message id="shareCopiedToClipboard">
+        <source>Copied to the clipboard</source>
+        <translation>Copied to the clipboard</translation>
+    </message>
+    <message id="shareCopySaved">
+        <source>Copy saved to %1</source>
+        <translation>Copy saved to %1</translation>
+    </message>
+    <message id="shareNeedsDesktopSession">
+        <source>Needs a desktop session</source>
+        <translation>Needs a desktop session</translation>
+    </message>
+    <message id="shareNeedsFileManager">
+        <source>Needs a file manager on the desktop</source>
+        <translation>Needs a file manager on the desktop</translation>
+    </message>
     <message id="storeCompactionFailed">
         <source>The palette store could not be compacted (%1). Your palettes are saved.</source>
         <translation>The palette store could not be compacted (%1). Your palettes are saved.</translation>

@@ -286,6 +286,26 @@
         <source>Save a copy</source>
         <translation>Salva una copia</translation>
     </message>
+    <message id="shareAskingDesktop">
+        <source>Asking the desktop…</source>
+        <translation>In attesa del desktop…</translation>
+    </message>
+    <message id="shareCopiedToClipboard">
+        <source>Copied to the clipboard</source>
+        <translation>Copiato negli appunti</translation>
+    </message>
+    <message id="shareCopySaved">
+        <source>Copy saved to %1</source>
+        <translation>Copia salvata in %1</translation>
+    </message>
+    <message id="shareNeedsDesktopSession">
+        <source>Needs a desktop session</source>
+        <translation>Richiede una sessione desktop</translation>
+    </message>
+    <message id="shareNeedsFileManager">
+        <source>Needs a file manager on the desktop</source>
+        <translation>Richiede un file manager sul desktop</translation>
+    </message>
     <message id="storeCompactionFailed">
         <source>The palette store could not be compacted (%1). Your palettes are saved.</source>
         <translation>Non è stato possibile compattare l'archivio delle palette (%1). Le tue palette sono salvate.</translation>

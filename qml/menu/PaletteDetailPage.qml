@@ -31,7 +31,7 @@ Page {
     function share() {
         if (sharer.busy)
             return;
-        sharer.share(root.createSheet(), root.shareMessage);
+        sharer.share(root.createSheet(), root.shareMessage, root.displayName);
     }
 
     PaletteSharer {

@@ -751,6 +751,8 @@ TestCase {
         tryVerify(() => TestShare.shareCount() === shares + 1);
         compare(TestShare.lastMessage(), "Here's the palette I created:  Blues!");
         verify(TestShare.lastPath().endsWith("/palette.pdf"));
+        // A copy the user saves is named after the palette.
+        compare(TestShare.lastCopyName(), "blues.pdf");
         TestShare.finishShare();
         compare(testCase.noticesShown, []);
     }
