@@ -77,4 +77,15 @@ QStringList LocalFiles::globsOf(const QString &filter) const
     return filter.mid(open + 1, close - open - 1).split(u' ', Qt::SkipEmptyParts);
 }
 
+QStringList LocalFiles::labelsOf(const QVariant &filters) const
+{
+    QStringList labels;
+    for (const QString &filter : filters.toStringList()) {
+        const qsizetype open = filter.lastIndexOf(u'(');
+        const QString label = open > 0 ? filter.left(open).trimmed() : filter;
+        labels.append(label.isEmpty() ? filter : label);
+    }
+    return labels;
+}
+
 } // namespace huelark

@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 #include <QUrl>
+#include <QVariant>
 #include <QtQml/qqmlregistration.h>
 
 namespace huelark {
@@ -38,6 +39,8 @@ public:
     Q_INVOKABLE bool samePath(const QUrl &first, const QUrl &second) const;
     // The globs of a name filter "Label (*.a *.b)"; ["*"] without parentheses.
     Q_INVOKABLE QStringList globsOf(const QString &filter) const;
+    // The labels of name filters, without their globs: what fits a drop-down.
+    Q_INVOKABLE QStringList labelsOf(const QVariant &filters) const;
 };
 
 } // namespace huelark

@@ -188,6 +188,16 @@ AppDialog {
             }
             ScrollBar.vertical: ScrollBar {}
             delegate: EntryRow {}
+            // The row the keys reach has the focus, and from the keyboard the
+            // ring; coming into the list starts at its first row.
+            onCurrentItemChanged: {
+                if (list.activeFocus && list.currentItem)
+                    KeyboardFocus.give(list.currentItem);
+            }
+            onActiveFocusChanged: {
+                if (list.activeFocus && list.currentIndex < 0 && list.count > 0)
+                    list.currentIndex = 0;
+            }
 
             Label {
                 objectName: "emptyFolder"
@@ -246,7 +256,8 @@ AppDialog {
                 id: filterBox
                 objectName: "filterBox"
                 Layout.fillWidth: true
-                model: root.nameFilters
+                // The labels only: the globs would not fit beside them.
+                model: files.labelsOf(root.nameFilters)
                 shownIndex: root.filterIndex
                 enabled: root.nameFilters.length > 1
                 onActivated: index => root.filterIndex = index
