@@ -155,7 +155,9 @@ palettes() { # window prefix
   shot "$1" "$2-export-formats.png"
   xdotool mousemove --window "$1" 220 537 click 1 # GIMP palette
   shot "$1" "$2-export-dialog.png"
-  xdotool key Return
+  xdotool key Return # sunset.gpl is there: the question
+  shot "$1" "$2-export-replace.png"
+  xdotool key Tab Return # Replace
   shot "$1" "$2-export-notice.png"
   sleep 4 # the notice leaves
   xdotool mousemove --window "$1" 412 32 click 1 # Share

@@ -58,6 +58,12 @@ ScrollablePage {
                 // Emitted once per division reached by a drag, click or key.
                 onMoved: ColorService.setChannel(sliderRow.modelData.channel, Math.round(value))
                 Keys.onPressed: event => event.accepted = SliderKeys.apply(channelSlider, event.key)
+                // The style's halo alone is faint in the light theme.
+                FocusRing {
+                    control: channelSlider
+                    controlRadius: height / 2
+                    inside: true
+                }
             }
             Label {
                 objectName: "value" + sliderRow.modelData.label
