@@ -20,6 +20,23 @@ TestCase {
         Main {}
     }
 
+    Component {
+        id: hueComponent
+        HueSlider {
+            property int moves: 0
+            onMoved: ++moves
+        }
+    }
+
+    Component {
+        id: opacityComponent
+        OpacitySlider {
+            property int moves: 0
+            color: "red"
+            onMoved: ++moves
+        }
+    }
+
     property var window
     property var stack
     property var home
@@ -278,5 +295,26 @@ TestCase {
         compare(ColorService.channels[ColorService.Green], data.to);
         compare(findChild(home, "valueG").text, String(data.to));
         home.currentIndex = 0;
+    }
+
+    // The picker's own sliders: a page is a tenth of the range in steps.
+    function test_thePickerSlidersTakeThePageKeys_data() {
+        return [
+            { tag: "hue page up", component: hueComponent, from: 100, key: Qt.Key_PageUp, to: 136 },
+            { tag: "hue page down", component: hueComponent, from: 100, key: Qt.Key_PageDown, to: 64 },
+            { tag: "hue home", component: hueComponent, from: 100, key: Qt.Key_Home, to: 0 },
+            { tag: "hue end", component: hueComponent, from: 100, key: Qt.Key_End, to: 360 },
+            { tag: "hue end at the end", component: hueComponent, from: 360, key: Qt.Key_End, to: 360, moves: 0 },
+            { tag: "opacity page up", component: opacityComponent, from: 0.5, key: Qt.Key_PageUp, to: 0.6 },
+            { tag: "opacity page down near 0", component: opacityComponent, from: 0.05, key: Qt.Key_PageDown, to: 0 },
+        ];
+    }
+
+    function test_thePickerSlidersTakeThePageKeys(data) {
+        const slider = createTemporaryObject(data.component, window.contentItem, { value: data.from });
+        slider.forceActiveFocus(Qt.TabFocusReason);
+        keyClick(data.key);
+        fuzzyCompare(slider.value, data.to, 1e-9);
+        compare(slider.moves, data.moves === undefined ? 1 : data.moves);
     }
 }
