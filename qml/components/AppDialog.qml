@@ -31,9 +31,7 @@ Dialog {
             KeyboardFocus.give(focused);
     }
 
-    Overlay.modal: Rectangle {
-        color: Qt.rgba(Theme.scrim.r, Theme.scrim.g, Theme.scrim.b, 0.32)
-    }
+    Overlay.modal: Scrim {}
 
     background: Item {
         ElevationShadow {
