@@ -48,7 +48,7 @@ QString LocalFiles::fileName(const QUrl &url) const
 
 QString LocalFiles::displayPath(const QUrl &folder) const
 {
-    const QString path = QDir::cleanPath(folder.toLocalFile());
+    QString path = QDir::cleanPath(folder.toLocalFile());
     const QString home = QDir::cleanPath(QDir::homePath());
     if (path == home)
         return QStringLiteral("~");
