@@ -16,6 +16,16 @@ Item {
     // The row the notice stays above; null for none.
     property Item keepClearOf: null
 
+    // What the row scrolls in, if anything: scrolling moves the row too.
+    readonly property Flickable rowScroller: {
+        for (let item = root.keepClearOf ? root.keepClearOf.parent : null; item; item = item.parent) {
+            const flickable = item as Flickable;
+            if (flickable)
+                return flickable;
+        }
+        return null;
+    }
+
     // How far the row's top is above the window's bottom edge; nothing for a
     // row out of view, and never so much that the notice leaves the window.
     readonly property real rowClearance: {
@@ -23,8 +33,9 @@ Item {
         const area = root.parent;
         if (!row || !row.visible || !area || !NoticeQueue.showing)
             return 0;
-        // Read so the placement follows a row that moves or grows.
-        const watched = row.y + row.height + area.height + NoticeQueue.text.length;
+        // Read so the placement follows a row that moves, grows or scrolls.
+        const watched = row.y + row.height + area.height + NoticeQueue.text.length
+            + (root.rowScroller ? root.rowScroller.contentY : 0);
         const top = row.mapToItem(area, 0, 0).y;
         if (watched < 0 || top >= area.height)
             return 0;

@@ -40,6 +40,12 @@ TestCase {
         });
     }
 
+    // A notice left by a failed case would stand in the next one's way.
+    function init() {
+        while (NoticeQueue.showing)
+            NoticeQueue.dismiss();
+    }
+
     function openHome(window) {
         passSplash(window);
         tryVerify(() => {
@@ -83,6 +89,31 @@ TestCase {
         verify(top + button.height <= window.height);
         NoticeQueue.show(data.text, { duration: 60000 });
         verifyNoticeAboveStill(window, button, top);
+    }
+
+    // In a window too short for the tab, the button comes into view under
+    // the notice as the page scrolls; the notice moves up to stay clear.
+    function test_aNoticeStaysClearOfAButtonScrolledIntoView() {
+        const window = createTemporaryObject(mainComponent, testCase);
+        window.width = Metrics.windowMinimumWidth;
+        window.height = Metrics.windowMinimumHeight;
+        const home = openHome(window);
+        const button = findChild(home, "createPaletteButton");
+        let page = button.parent;
+        while (!(page.contentY !== undefined && page.contentHeight !== undefined))
+            page = page.parent;
+        verify(page.contentHeight > page.height);
+        page.contentY = 0;
+        NoticeQueue.show("Code #1E88E5 copied!", { duration: 60000 });
+        const bar = findChild(window, "noticeBar");
+        tryVerify(() => bar.visible && bar.height > 0);
+        page.contentY = page.contentHeight - page.height;
+        const buttonTop = windowY(button);
+        verify(buttonTop + button.height <= window.height);
+        tryVerify(() => windowY(bar) + bar.height <= buttonTop, 1000,
+                  "notice ends at " + (windowY(bar) + bar.height) + ", button starts at " + buttonTop);
+        NoticeQueue.dismiss();
+        tryCompare(bar, "visible", false);
     }
 
     // Saving twice in a row: the second click lands on Save, not on the notice.
