@@ -41,6 +41,9 @@ AppWindow {
         function onHistoryRequested() {
             stack.push(historyPage);
         }
+        function onContrastRequested() {
+            stack.push(contrastPage);
+        }
         function onSettingsRequested() {
             stack.push(settingsPage);
         }
@@ -56,6 +59,10 @@ AppWindow {
     Component {
         id: historyPage
         PaletteHistoryPage {}
+    }
+    Component {
+        id: contrastPage
+        ContrastPage {}
     }
     Component {
         id: settingsPage

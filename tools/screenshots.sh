@@ -8,8 +8,9 @@
 #     read-out, light and dark, English and Italian;
 #   - the drawer, settings, about, the about box and the licences, light and
 #     dark, English and Italian;
-#   - importing a palette file, exporting it and sharing it, light and dark,
-#     English and Italian;
+#   - importing a palette file, exporting it, sharing it and its
+#     accessibility view, light and dark, English and Italian;
+#   - the contrast page, light and dark, English and Italian;
 #   - every screen at the smallest, the first and a large window size
 #     (360 x 560, 440 x 860, 1600 x 1000), light and dark, English and Italian.
 #   tools/screenshots.sh [OUT_DIR] [BINARY]
@@ -117,7 +118,7 @@ shell() { # window prefix
   xdotool windowfocus --sync "$1"
   xdotool mousemove --window "$1" 24 32 click 1 # the menu button
   shot "$1" "$2-drawer.png"
-  xdotool mousemove --window "$1" 120 325 click 1 # Settings
+  xdotool mousemove --window "$1" 120 382 click 1 # Settings
   shot "$1" "$2-settings.png"
   xdotool key space # the theme drop-down has the focus
   shot "$1" "$2-settings-theme.png"
@@ -125,7 +126,7 @@ shell() { # window prefix
   xdotool mousemove --window "$1" 24 32 click 1 # back
   sleep 0.5
   xdotool mousemove --window "$1" 24 32 click 1
-  xdotool mousemove --window "$1" 120 381 click 1 # About
+  xdotool mousemove --window "$1" 120 438 click 1 # About
   shot "$1" "$2-about.png"
   xdotool key Return # the licences row has the focus
   shot "$1" "$2-about-box.png"
@@ -133,6 +134,26 @@ shell() { # window prefix
   shot "$1" "$2-licenses.png"
   xdotool key Return # the first component
   shot "$1" "$2-license-text.png"
+}
+
+# The contrast page from the drawer: its top, the picker on the text, the
+# fix applied, then scrolled to the APCA uses and to the color-vision
+# samples. At the first size (440 x 860).
+contrast() { # window prefix
+  xdotool windowfocus --sync "$1"
+  xdotool mousemove --window "$1" 24 32 click 1 # the menu button
+  sleep 0.5
+  xdotool mousemove --window "$1" 120 325 click 1 # Contrast
+  shot "$1" "$2-contrast.png"
+  xdotool mousemove --window "$1" 180 100 click 1 # the text color: the picker opens
+  shot "$1" "$2-contrast-picker.png"
+  xdotool key Escape
+  # Wheel steps in the margin: over the target drop-down they would stop.
+  xdotool mousemove --window "$1" 8 450
+  for _ in $(seq 6); do xdotool click 5; sleep 0.1; done
+  shot "$1" "$2-contrast-apca.png"
+  for _ in $(seq 12); do xdotool click 5; sleep 0.1; done
+  shot "$1" "$2-contrast-vision.png"
 }
 
 # The saved palettes: importing a GIMP palette from Documents (the file
@@ -168,6 +189,12 @@ palettes() { # window prefix
   sleep 1.5 # the PDF is written
   shot "$1" "$2-share-sheet.png"
   xdotool key Escape
+  sleep 0.5
+  xdotool mousemove --window "$1" 296 32 click 1 # Accessibility
+  shot "$1" "$2-audit.png"
+  xdotool mousemove --window "$1" 220 500
+  for _ in $(seq 10); do xdotool click 5; sleep 0.05; done
+  shot "$1" "$2-audit-collisions.png"
 }
 
 # From the keyboard, at the first size: Tab through the HEX tab's controls,
@@ -337,6 +364,10 @@ run 1 en keyboard keyboard-light-en
 run 2 en keyboard keyboard-dark-en
 run 1 it keyboard keyboard-light-it
 run 2 it keyboard keyboard-dark-it
+run 1 en contrast contrast-light-en
+run 2 en contrast contrast-dark-en
+run 1 it contrast contrast-light-it
+run 2 it contrast contrast-dark-it
 run 1 en palettes palettes-light-en
 run 2 en palettes palettes-dark-en
 run 1 it palettes palettes-light-it

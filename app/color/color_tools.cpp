@@ -1,5 +1,7 @@
 #include "app/color/color_tools.h"
 
+#include "app/accessibility/contrast_checker.h"
+
 #include "core/color/contrast.h"
 #include "core/color/hex.h"
 #include "core/color/luminance.h"
@@ -76,6 +78,20 @@ QColor ColorTools::pickerHexColor(const QString &text)
 QString ColorTools::pickerHexText(const QColor &color)
 {
     return QString::fromStdString(huelark::pickerHexText(argbOf(color)));
+}
+
+bool ColorTools::reaches(int target, double wcagRatio, double apcaLc)
+{
+    if (target < ContrastChecker::Aa || target > ContrastChecker::Lc90)
+        return false;
+    return ContrastChecker::reaches(ContrastChecker::Target(target), wcagRatio, apcaLc);
+}
+
+QColor ColorTools::simulated(const QColor &color, int deficiency, double severity)
+{
+    if (deficiency < ContrastChecker::Protan || deficiency > ContrastChecker::Achroma)
+        return color;
+    return ContrastChecker::simulated(color, ContrastChecker::Deficiency(deficiency), severity);
 }
 
 } // namespace huelark

@@ -34,6 +34,12 @@ public:
     // background's own alpha is not used.
     Q_INVOKABLE static double contrastOver(const QColor &color, const QColor &background);
 
+    // Whether a pair with these measures reaches a ContrastChecker.Target, and
+    // a color as a ContrastChecker.Deficiency sees it at severity 0..1
+    // (clamped): for bindings, which follow the arguments.
+    Q_INVOKABLE static bool reaches(int target, double wcagRatio, double apcaLc);
+    Q_INVOKABLE static QColor simulated(const QColor &color, int deficiency, double severity);
+
     // For ColorPickerModel: the "Hex" field: the text it keeps of what was typed, the
     // color that text names (invalid when none), and its text of a color,
     // "#RRGGBBAA".

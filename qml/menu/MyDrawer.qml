@@ -5,7 +5,8 @@ import Huelark
 import Huelark.Services
 
 // The home page's side panel: a header with the logo and the name, then the
-// ways to the generator, the saved palettes, settings and about. Choosing an
+// ways to the generator, the saved palettes, the contrast check, settings and
+// about. Choosing an
 // entry closes the panel; once it is closed, `chosen` asks for the screen,
 // which the window's screen stack opens. Up and Down move between entries.
 // Opened from the keyboard it shows the focus ring on its first entry; once
@@ -17,6 +18,7 @@ Drawer {
     enum Entry {
         Generator,
         History,
+        Contrast,
         Settings,
         About
     }
@@ -113,6 +115,14 @@ Drawer {
             iconText: Icons.history
             title: qsTrId("myPalettes")
             onClicked: root.choose(MyDrawer.Entry.History)
+            KeyNavigation.down: contrastEntry
+        }
+        EntryRow {
+            id: contrastEntry
+            objectName: "contrastEntry"
+            iconText: Icons.contrast
+            title: qsTrId("contrastTitle")
+            onClicked: root.choose(MyDrawer.Entry.Contrast)
             KeyNavigation.down: settingsEntry
         }
         Rectangle {

@@ -5,8 +5,9 @@ import QtQuick.Controls
 import Huelark
 import Huelark.Services
 
-// One saved palette: its name in the title bar, its entries as rows, and
-// from the title bar renaming it, exporting it to a file and sharing it. The
+// One saved palette: its name in the title bar, its entries as rows (or its
+// accessibility audit), and from the title bar renaming it, exporting it to
+// a file and sharing it. The
 // list builds only the rows in view; the sheet that a share captures exists
 // only while sharing.
 Page {
@@ -26,6 +27,16 @@ Page {
         objectName: "record"
         library: PaletteLibrary
         paletteKey: root.paletteKey
+    }
+
+    // The accessibility view instead of the rows.
+    property bool showAudit: false
+
+    PaletteAuditModel {
+        id: paletteAudit
+        objectName: "audit"
+        entries: record.entries
+        active: root.showAudit
     }
 
     function share() {
@@ -69,6 +80,14 @@ Page {
         leadingIcon: Icons.arrowBack
         onLeadingClicked: root.StackView.view.pop()
         trailingContent: [
+            IconButton {
+                objectName: "accessibilityButton"
+                iconText: root.showAudit ? Icons.palette : Icons.accessibility
+                iconColor: Theme.titleBarForeground
+                tip: root.showAudit ? qsTrId("showColors") : qsTrId("accessibilityView")
+                Accessible.name: tip
+                onClicked: root.showAudit = !root.showAudit
+            },
             IconButton {
                 objectName: "renameButton"
                 iconText: Icons.edit
@@ -131,6 +150,7 @@ Page {
         PaletteEntryList {
             id: entryList
             objectName: "entryList"
+            visible: !root.showAudit
             // A column of the readable width, centred in a wide window.
             anchors.top: parent.top
             anchors.bottom: parent.bottom
@@ -151,6 +171,13 @@ Page {
                 objectName: "entryBar"
                 visible: entryBar.size < 1
             }
+        }
+
+        PaletteAuditView {
+            objectName: "auditView"
+            visible: root.showAudit
+            anchors.fill: parent
+            audit: paletteAudit
         }
     }
 

@@ -14,6 +14,7 @@ Page {
     // opens them. The generator's seed is undefined for none.
     signal generatorRequested(var seed)
     signal historyRequested()
+    signal contrastRequested()
     signal settingsRequested()
     signal aboutRequested()
 
@@ -161,6 +162,9 @@ Page {
                 break;
             case MyDrawer.Entry.History:
                 root.historyRequested();
+                break;
+            case MyDrawer.Entry.Contrast:
+                root.contrastRequested();
                 break;
             case MyDrawer.Entry.Settings:
                 root.settingsRequested();

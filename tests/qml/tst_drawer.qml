@@ -101,6 +101,7 @@ TestCase {
         return [
             { tag: "generator", entry: "generatorEntry", page: "paletteGeneratorPage" },
             { tag: "history", entry: "historyEntry", page: "paletteHistoryPage" },
+            { tag: "contrast", entry: "contrastEntry", page: "contrastPage" },
             { tag: "settings", entry: "settingsEntry", page: "settingsPage" },
             { tag: "about", entry: "aboutEntry", page: "aboutPage" }
         ];
@@ -134,7 +135,10 @@ TestCase {
         tryVerify(() => first.activeFocus);
         keyClick(Qt.Key_Down);
         keyClick(Qt.Key_Down);
+        verify(findChild(drawer.contentItem, "contrastEntry").activeFocus);
+        keyClick(Qt.Key_Down);
         verify(findChild(drawer.contentItem, "settingsEntry").activeFocus);
+        keyClick(Qt.Key_Up);
         keyClick(Qt.Key_Up);
         verify(findChild(drawer.contentItem, "historyEntry").activeFocus);
         keyClick(Qt.Key_Return);
@@ -145,9 +149,9 @@ TestCase {
     function test_entriesFollowTheLanguage() {
         useLanguage("it");
         openDrawer();
-        const titles = ["generatorEntry", "historyEntry", "settingsEntry", "aboutEntry"]
+        const titles = ["generatorEntry", "historyEntry", "contrastEntry", "settingsEntry", "aboutEntry"]
             .map(name => findChild(findChild(drawer.contentItem, name), "title").text);
-        compare(titles, ["Genera Palette", "Le mie Palette", "Impostazioni", "Informazioni"]);
+        compare(titles, ["Genera Palette", "Le mie Palette", "Contrasto", "Impostazioni", "Informazioni"]);
         compare(findChild(drawer.contentItem, "drawerName").text, "Huelark");
         useLanguage("en");
         compare(findChild(findChild(drawer.contentItem, "settingsEntry"), "title").text, "Settings");

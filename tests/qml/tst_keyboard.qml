@@ -129,10 +129,11 @@ TestCase {
 
     function test_backKeysReturnToTheOpener_data() {
         return [
-            { tag: "escape, settings", key: Qt.Key_Escape, entry: "settingsEntry", downs: 2 },
+            { tag: "escape, settings", key: Qt.Key_Escape, entry: "settingsEntry", downs: 3 },
             { tag: "alt+left, my palettes", key: Qt.Key_Left, modifiers: Qt.AltModifier, entry: "historyEntry", downs: 1 },
-            { tag: "escape, about", key: Qt.Key_Escape, entry: "aboutEntry", downs: 3 },
+            { tag: "escape, about", key: Qt.Key_Escape, entry: "aboutEntry", downs: 4 },
             { tag: "alt+left, generator", key: Qt.Key_Left, modifiers: Qt.AltModifier, entry: "generatorEntry", downs: 0 },
+            { tag: "escape, contrast", key: Qt.Key_Escape, entry: "contrastEntry", downs: 2 },
         ];
     }
 
@@ -153,7 +154,7 @@ TestCase {
 
     // Two levels down and back: each level gives the focus to its opener.
     function test_backFromALicenceText() {
-        const about = openByKeyboard("aboutEntry", 3);
+        const about = openByKeyboard("aboutEntry", 4);
         const licensesRow = findChild(about, "licensesRow");
         tabTo(licensesRow);
         keyClick(Qt.Key_Return);
