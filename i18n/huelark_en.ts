@@ -215,6 +215,10 @@
         <source>Export as</source>
         <translation>Export as</translation>
     </message>
+    <message id="exportDialogTitle">
+        <source>Export palette</source>
+        <translation>Export palette</translation>
+    </message>
     <message id="exportFormatAse">
         <source>Adobe Swatch Exchange</source>
         <translation>Adobe Swatch Exchange</translation>
@@ -242,6 +246,26 @@
     <message id="exportPalette">
         <source>Export…</source>
         <translation>Export…</translation>
+    </message>
+    <message id="fileDialogEmptyFolder">
+        <source>No matching files here</source>
+        <translation>No matching files here</translation>
+    </message>
+    <message id="fileDialogFileName">
+        <source>File name</source>
+        <translation>File name</translation>
+    </message>
+    <message id="fileDialogFilter">
+        <source>Filter</source>
+        <translation>Filter</translation>
+    </message>
+    <message id="fileDialogHome">
+        <source>Home folder</source>
+        <translation>Home folder</translation>
+    </message>
+    <message id="fileDialogUp">
+        <source>Up one folder</source>
+        <translation>Up one folder</translation>
     </message>
     <message id="fixBackground">
         <source>Fix background</source>
@@ -302,6 +326,10 @@
     <message id="importAction">
         <source>Import</source>
         <translation>Import</translation>
+    </message>
+    <message id="importDialogTitle">
+        <source>Import a palette</source>
+        <translation>Import a palette</translation>
     </message>
     <message id="importFileTooLarge">
         <source>the file is larger than %1 MiB</source>
@@ -490,6 +518,22 @@
         <source>Recent colors</source>
         <translation>Recent colors</translation>
     </message>
+    <message id="replaceFileAction">
+        <source>Replace</source>
+        <translation>Replace</translation>
+    </message>
+    <message id="replaceFileText">
+        <source>A file with this name already exists in %1. Replacing it overwrites what it holds.</source>
+        <translation>A file with this name already exists in %1. Replacing it overwrites what it holds.</translation>
+    </message>
+    <message id="replaceFileTitle">
+        <source>Replace “%1”?</source>
+        <translation>Replace “%1”?</translation>
+    </message>
+    <message id="saveCopyDialogTitle">
+        <source>Save a copy</source>
+        <translation>Save a copy</translation>
+    </message>
     <message id="severityName">
         <source>Severity</source>
         <translation>Severity</translation>
@@ -497,6 +541,26 @@
     <message id="severityValue">
         <source>Severity %1%</source>
         <translation>Severity %1%</translation>
+    </message>
+    <message id="shareAskingDesktop">
+        <source>Asking the desktop…</source>
+        <translation>Asking the desktop…</translation>
+    </message>
+    <message id="shareCopiedToClipboard">
+        <source>Copied to the clipboard</source>
+        <translation>Copied to the clipboard</translation>
+    </message>
+    <message id="shareCopySaved">
+        <source>Copy saved to %1</source>
+        <translation>Copy saved to %1</translation>
+    </message>
+    <message id="shareNeedsDesktopSession">
+        <source>Needs a desktop session</source>
+        <translation>Needs a desktop session</translation>
+    </message>
+    <message id="shareNeedsFileManager">
+        <source>Needs a file manager on the desktop</source>
+        <translation>Needs a file manager on the desktop</translation>
     </message>
     <message id="showColors">
         <source>Show the colors</source>

@@ -215,6 +215,10 @@
         <source>Export as</source>
         <translation>Esporta come</translation>
     </message>
+    <message id="exportDialogTitle">
+        <source>Export palette</source>
+        <translation>Esporta la palette</translation>
+    </message>
     <message id="exportFormatAse">
         <source>Adobe Swatch Exchange</source>
         <translation>Adobe Swatch Exchange</translation>
@@ -242,6 +246,26 @@
     <message id="exportPalette">
         <source>Export…</source>
         <translation>Esporta…</translation>
+    </message>
+    <message id="fileDialogEmptyFolder">
+        <source>No matching files here</source>
+        <translation>Nessun file corrispondente</translation>
+    </message>
+    <message id="fileDialogFileName">
+        <source>File name</source>
+        <translation>Nome file</translation>
+    </message>
+    <message id="fileDialogFilter">
+        <source>Filter</source>
+        <translation>Filtro</translation>
+    </message>
+    <message id="fileDialogHome">
+        <source>Home folder</source>
+        <translation>Cartella Home</translation>
+    </message>
+    <message id="fileDialogUp">
+        <source>Up one folder</source>
+        <translation>Cartella superiore</translation>
     </message>
     <message id="fixBackground">
         <source>Fix background</source>
@@ -302,6 +326,10 @@
     <message id="importAction">
         <source>Import</source>
         <translation>Importa</translation>
+    </message>
+    <message id="importDialogTitle">
+        <source>Import a palette</source>
+        <translation>Importa una palette</translation>
     </message>
     <message id="importFileTooLarge">
         <source>the file is larger than %1 MiB</source>
@@ -490,6 +518,22 @@
         <source>Recent colors</source>
         <translation>Colori recenti</translation>
     </message>
+    <message id="replaceFileAction">
+        <source>Replace</source>
+        <translation>Sostituisci</translation>
+    </message>
+    <message id="replaceFileText">
+        <source>A file with this name already exists in %1. Replacing it overwrites what it holds.</source>
+        <translation>In %1 esiste già un file con questo nome. Sostituendolo, il suo contenuto viene sovrascritto.</translation>
+    </message>
+    <message id="replaceFileTitle">
+        <source>Replace “%1”?</source>
+        <translation>Sostituire “%1”?</translation>
+    </message>
+    <message id="saveCopyDialogTitle">
+        <source>Save a copy</source>
+        <translation>Salva una copia</translation>
+    </message>
     <message id="severityName">
         <source>Severity</source>
         <translation>Gravità</translation>
@@ -497,6 +541,26 @@
     <message id="severityValue">
         <source>Severity %1%</source>
         <translation>Gravità %1%</translation>
+    </message>
+    <message id="shareAskingDesktop">
+        <source>Asking the desktop…</source>
+        <translation>In attesa del desktop…</translation>
+    </message>
+    <message id="shareCopiedToClipboard">
+        <source>Copied to the clipboard</source>
+        <translation>Copiato negli appunti</translation>
+    </message>
+    <message id="shareCopySaved">
+        <source>Copy saved to %1</source>
+        <translation>Copia salvata in %1</translation>
+    </message>
+    <message id="shareNeedsDesktopSession">
+        <source>Needs a desktop session</source>
+        <translation>Richiede una sessione desktop</translation>
+    </message>
+    <message id="shareNeedsFileManager">
+        <source>Needs a file manager on the desktop</source>
+        <translation>Richiede un file manager sul desktop</translation>
     </message>
     <message id="showColors">
         <source>Show the colors</source>

@@ -184,7 +184,9 @@ palettes() { # window prefix
   shot "$1" "$2-export-formats.png"
   xdotool mousemove --window "$1" 220 537 click 1 # GIMP palette
   shot "$1" "$2-export-dialog.png"
-  xdotool key Return
+  xdotool key Return # sunset.gpl is there: the question
+  shot "$1" "$2-export-replace.png"
+  xdotool key Tab Return # Replace
   shot "$1" "$2-export-notice.png"
   sleep 4 # the notice leaves
   xdotool mousemove --window "$1" 412 32 click 1 # Share
@@ -223,6 +225,69 @@ formats() { # window prefix
   sleep 1
   xdotool type --delay 20 "rgb(30, 136 229)"
   shot "$1" "$2-formats-error.png"
+}
+
+# From the keyboard, at the first size: Tab through the HEX tab's controls,
+# the drawer opened by a click (no ring), closed by Escape and opened by Return
+# (rings), the generator's list walked by keys and the saved notice above
+# Save, an RGB slider, and the file dialogs (import, export and the question
+# before replacing a file).
+keyboard() { # window prefix
+  mkdir -p "$HOME/Documents"
+  printf 'GIMP Palette\nName: Sunset\n#\n255  94  77\tCoral\n255 183   3\tAmber\n' >"$HOME/Documents/sunset.gpl"
+  printf 'GIMP Palette\n' >"$HOME/Documents/sunset-copy.gpl"
+  xdotool windowfocus --sync "$1"
+  for step in 1 2 3 4 5 6 7 8; do
+    xdotool key Tab
+    shot "$1" "$2-tab-$step.png"
+  done
+  xdotool mousemove --window "$1" 24 32 click 1 # the menu button
+  shot "$1" "$2-drawer-by-click.png"
+  xdotool key Escape
+  shot "$1" "$2-drawer-closed-by-escape.png"
+  xdotool key Return
+  shot "$1" "$2-drawer-by-return.png"
+  xdotool key Return # Generate Palette
+  shot "$1" "$2-generator.png"
+  xdotool key Tab Tab Tab # past the accessibility view and the seed
+  shot "$1" "$2-generator-drop-down.png"
+  xdotool key Tab
+  shot "$1" "$2-generator-row.png"
+  xdotool key End
+  shot "$1" "$2-generator-last-row.png"
+  xdotool key Tab Return # Save
+  sleep 0.3
+  shot "$1" "$2-generator-saved-notice.png"
+  sleep 4 # the notice leaves
+  xdotool key Escape
+  shot "$1" "$2-generator-left-by-escape.png"
+  xdotool mousemove --window "$1" 220 100 click 1 # RGB -> HEX
+  sleep 1
+  xdotool mousemove --window "$1" 220 448 click 1 # the G slider
+  xdotool key shift+Tab Tab Prior
+  shot "$1" "$2-slider.png"
+  xdotool mousemove --window "$1" 24 32 click 1 # the menu button
+  sleep 0.5
+  xdotool key Down Down Return # My Palettes
+  shot "$1" "$2-my-palettes.png"
+  xdotool key Tab Return # Import…
+  shot "$1" "$2-import-dialog.png"
+  xdotool key Down Down
+  shot "$1" "$2-import-dialog-row.png"
+  xdotool key Return
+  shot "$1" "$2-import-notice.png"
+  sleep 4 # the notice leaves
+  xdotool mousemove --window "$1" 220 100 click 1 # the imported palette
+  sleep 1
+  xdotool mousemove --window "$1" 364 32 click 1 # Export…
+  sleep 0.5
+  xdotool key Tab Tab Tab Tab space # GIMP palette
+  shot "$1" "$2-export-dialog.png"
+  xdotool key ctrl+a
+  xdotool type --delay 30 "sunset-copy.gpl"
+  xdotool key Return
+  shot "$1" "$2-replace-question.png"
+  xdotool key Escape Escape
 }
 
 # Every screen at each size: the tabs, the drawer, the generator and its
@@ -328,6 +393,10 @@ run 1 en shell shell-light-en
 run 2 en shell shell-dark-en
 run 1 it shell shell-light-it
 run 2 it shell shell-dark-it
+run 1 en keyboard keyboard-light-en
+run 2 en keyboard keyboard-dark-en
+run 1 it keyboard keyboard-light-it
+run 2 it keyboard keyboard-dark-it
 run 1 en contrast contrast-light-en
 run 2 en contrast contrast-dark-en
 run 1 it contrast contrast-light-it

@@ -17,6 +17,8 @@ Page {
     // The starting color; undefined when opened from the drawer.
     property var initialColor
 
+    // Notices keep clear of the Save button.
+    readonly property Item bottomControls: saveButton
     readonly property bool contrastPairs: generator.generationType === PaletteGenerator.ContrastPairs
 
     PaletteGenerator {
@@ -139,7 +141,7 @@ Page {
         }
         Item { Layout.preferredHeight: Metrics.pageMargin }
 
-        ListView {
+        PaletteEntryList {
             id: entryList
             objectName: "entryList"
             visible: !root.showAudit
@@ -173,6 +175,7 @@ Page {
         Item { Layout.preferredHeight: Metrics.itemGap }
 
         ElevatedButton {
+            id: saveButton
             objectName: "saveButton"
             Layout.fillWidth: true
             iconText: Icons.save
