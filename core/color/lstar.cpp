@@ -11,11 +11,6 @@ namespace {
 constexpr double kEpsilon = 216.0 / 24389.0;
 constexpr double kKappa = 24389.0 / 27.0;
 
-double labF(double t)
-{
-    return t > kEpsilon ? std::pow(t, 1.0 / 3.0) : (kKappa * t + 16.0) / 116.0;
-}
-
 double labInvF(double ft)
 {
     const double ft3 = ft * ft * ft;
@@ -24,6 +19,11 @@ double labInvF(double ft)
 
 } // namespace
 
+double cieLabF(double t)
+{
+    return t > kEpsilon ? std::pow(t, 1.0 / 3.0) : (kKappa * t + 16.0) / 116.0;
+}
+
 double yFromLstar(double lstar)
 {
     return 100.0 * labInvF((lstar + 16.0) / 116.0);
@@ -31,7 +31,7 @@ double yFromLstar(double lstar)
 
 double lstarFromY(double y)
 {
-    return labF(y / 100.0) * 116.0 - 16.0;
+    return cieLabF(y / 100.0) * 116.0 - 16.0;
 }
 
 Argb argbFromLstar(double lstar)
