@@ -11,12 +11,6 @@ namespace {
 constexpr double kEpsilon = 216.0 / 24389.0;
 constexpr double kKappa = 24389.0 / 27.0;
 
-double labInvF(double ft)
-{
-    const double ft3 = ft * ft * ft;
-    return ft3 > kEpsilon ? ft3 : (116.0 * ft - 16.0) / kKappa;
-}
-
 } // namespace
 
 double cieLabF(double t)
@@ -24,9 +18,15 @@ double cieLabF(double t)
     return t > kEpsilon ? std::pow(t, 1.0 / 3.0) : (kKappa * t + 16.0) / 116.0;
 }
 
+double cieLabInvF(double ft)
+{
+    const double ft3 = ft * ft * ft;
+    return ft3 > kEpsilon ? ft3 : (116.0 * ft - 16.0) / kKappa;
+}
+
 double yFromLstar(double lstar)
 {
-    return 100.0 * labInvF((lstar + 16.0) / 116.0);
+    return 100.0 * cieLabInvF((lstar + 16.0) / 116.0);
 }
 
 double lstarFromY(double y)

@@ -14,6 +14,9 @@ double lstarFromY(double y);
 // tristimulus value over its white's.
 double cieLabF(double t);
 
+// The inverse of cieLabF.
+double cieLabInvF(double ft);
+
 // The sRGB grey whose L* is closest to lstar; below 0 black, above 100 white.
 Argb argbFromLstar(double lstar);
 

@@ -2,8 +2,7 @@
 
 #include "core/cam/hct.h"
 #include "core/cam/hct_solver.h"
-#include "core/color/lstar.h"
-#include "core/color/xyz.h"
+#include "core/color/cielab.h"
 #include "core/scheme/js_math.h"
 
 #include <algorithm>
@@ -19,12 +18,9 @@ constexpr int kHueCount = 361;
 // Temperature from CIELAB: -0.5 + 0.02 * chroma^1.07 * cos(hue - 50°).
 double rawTemperature(Argb color)
 {
-    const Xyz xyz = xyzFromArgb(color);
-    const double fx = cieLabF(xyz.x / 95.047);
-    const double fy = cieLabF(xyz.y / 100.0);
-    const double fz = cieLabF(xyz.z / 108.883);
-    const double a = 500.0 * (fx - fy);
-    const double b = 200.0 * (fy - fz);
+    const Lab lab = labFromArgb(color);
+    const double a = lab.a;
+    const double b = lab.b;
     const double hue = sanitizedDegrees(std::atan2(b, a) * 180.0 / std::numbers::pi);
     const double chroma = std::sqrt(a * a + b * b);
     return -0.5

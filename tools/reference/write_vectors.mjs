@@ -6,7 +6,7 @@
 import { writeFileSync } from 'node:fs';
 import { gzipSync } from 'node:zlib';
 
-const modules = ['./cam_vectors.mjs', './palette_vectors.mjs', './scheme_vectors.mjs'];
+const modules = ['./cam_vectors.mjs', './palette_vectors.mjs', './scheme_vectors.mjs', './image_vectors.mjs'];
 const dataDir = new URL('../../tests/data/', import.meta.url);
 
 for (const path of modules) {
