@@ -9,6 +9,8 @@ namespace huelark::cli {
 
 // hct, tone, scheme
 void addColorCommands(CLI::App &app, int &exitStatus);
+// theme, seeds
+void addThemeCommands(CLI::App &app, int &exitStatus);
 // palette
 void addPaletteCommands(CLI::App &app, int &exitStatus);
 // export

@@ -199,7 +199,8 @@ TEST(Cli, MessagesShowInputSafely)
         { "palette " + std::string(5000, 'A'), "(5000 bytes in all)" },
         { "hct \"$(printf '12\\n34')\"", R"("12\n34")" },
         { "paint",
-            "unknown command \"paint\" for huelark-cli; commands: hct tone scheme palette export store" },
+            "unknown command \"paint\" for huelark-cli; commands: hct tone scheme theme seeds palette export "
+            "store" },
         { "store frobnicate",
             "unknown command \"frobnicate\" for huelark-cli store; commands: list check add compact salvage "
             "export import" },
@@ -228,8 +229,8 @@ TEST(Cli, VersionIsTheProductVersion)
 
 TEST(Cli, EveryCommandHasHelp)
 {
-    for (const char *command : { "", "palette", "scheme", "hct", "tone", "export", "store", "store list",
-             "store check", "store add", "store compact", "store export", "store import" }) {
+    for (const char *command : { "", "palette", "scheme", "theme", "seeds", "hct", "tone", "export", "store",
+             "store list", "store check", "store add", "store compact", "store export", "store import" }) {
         const CliResult r = runCli(std::string(command) + " --help");
         EXPECT_EQ(r.status, 0) << command;
         EXPECT_NE(r.out.find("Usage: huelark-cli"), std::string::npos) << command;
