@@ -1,9 +1,40 @@
 #include "core/quantize/pixel_counts.h"
 
+#include <algorithm>
+
 namespace huelark {
+
+namespace {
+
+// Large images of one alpha (all opaque, as the seeds take them): a slot
+// for every RGB value, which a photo's pixels reach without probing.
+PixelCounts countByDirectSlots(std::span<const Argb> pixels)
+{
+    std::vector<std::uint32_t> slots(std::size_t(1) << 24, 0);
+    PixelCounts result;
+    for (Argb pixel : pixels) {
+        std::uint32_t &slot = slots[pixel & 0xFFFFFFu];
+        if (slot != 0) {
+            ++result.counts[slot - 1];
+            continue;
+        }
+        result.colors.push_back(pixel);
+        result.counts.push_back(1);
+        slot = std::uint32_t(result.colors.size());
+    }
+    return result;
+}
+
+} // namespace
 
 PixelCounts countPixels(std::span<const Argb> pixels)
 {
+    constexpr std::size_t directFrom = std::size_t(1) << 22;
+    if (pixels.size() >= directFrom
+        && std::all_of(pixels.begin(), pixels.end(),
+            [alpha = pixels.front() >> 24](Argb p) { return p >> 24 == alpha; }))
+        return countByDirectSlots(pixels);
+
     // Open addressing keyed by the color; slots hold 1 + the color's index
     // (0 = empty). Grown to keep at most half the slots full.
     int bits = 10;

@@ -5,28 +5,44 @@
 #include <gtest/gtest.h>
 
 #include <numeric>
+#include <tuple>
+#include <unordered_map>
 
 namespace huelark {
 namespace {
 
-TEST(PixelCountsTest, DistinctColorsKeepTheirFirstOccurrenceOrderThroughGrowth)
+// Distinct colors in order of first occurrence, counted the plain way.
+PixelCounts countedPlainly(const std::vector<Argb> &pixels)
 {
-    // Enough colors to grow the table several times; each color i appears
-    // i % 3 + 1 times, the repeats after all first occurrences.
-    std::vector<Argb> pixels;
-    for (Argb i = 0; i < 5000; ++i)
-        pixels.push_back(0xFF000000u | (i * 2654435761u >> 8));
-    for (int round = 1; round < 3; ++round) {
-        for (Argb i = 0; i < 5000; ++i) {
-            if (int(i % 3) >= round)
-                pixels.push_back(0xFF000000u | (i * 2654435761u >> 8));
+    PixelCounts expected;
+    std::unordered_map<Argb, std::size_t> index;
+    for (Argb pixel : pixels) {
+        const auto [it, added] = index.emplace(pixel, expected.colors.size());
+        if (added) {
+            expected.colors.push_back(pixel);
+            expected.counts.push_back(0);
         }
+        ++expected.counts[it->second];
     }
-    const PixelCounts counts = countPixels(pixels);
-    ASSERT_EQ(counts.colors.size(), 5000u);
-    for (Argb i = 0; i < 5000; ++i) {
-        EXPECT_EQ(counts.colors[i], 0xFF000000u | (i * 2654435761u >> 8));
-        EXPECT_EQ(counts.counts[i], i % 3 + 1) << i;
+    return expected;
+}
+
+TEST(PixelCountsTest, DistinctColorsKeepTheirFirstOccurrenceOrder)
+{
+    // Small lists (a growing hash table) and large ones of one alpha (a
+    // slot per RGB value), with colors repeated far apart; a large list
+    // with two alphas goes back to the table.
+    for (const auto &[size, distinct, alphas] : { std::tuple { 20000, 5000u, 1u },
+             std::tuple { 4300000, 300000u, 1u }, std::tuple { 4300000, 300000u, 2u } }) {
+        std::vector<Argb> pixels(static_cast<std::size_t>(size));
+        for (std::size_t i = 0; i < pixels.size(); ++i) {
+            const Argb color = Argb(i * 2654435761u % distinct) * 0x9E3779B1u >> 8;
+            pixels[i] = (alphas == 1 || i % 3 ? 0xFF000000u : 0x80000000u) | color;
+        }
+        const PixelCounts counts = countPixels(pixels);
+        const PixelCounts expected = countedPlainly(pixels);
+        EXPECT_EQ(counts.colors, expected.colors) << size << ' ' << alphas;
+        EXPECT_EQ(counts.counts, expected.counts) << size << ' ' << alphas;
     }
 }
 
