@@ -39,17 +39,41 @@
         <source>Code %1 copied!</source>
         <translation>Code %1 copied!</translation>
     </message>
+    <message id="contrastHigh">
+        <source>High contrast</source>
+        <translation>High contrast</translation>
+    </message>
     <message id="contrastLabel">
         <source>Contrast</source>
         <translation>Contrast</translation>
+    </message>
+    <message id="contrastLevelLabel">
+        <source>Contrast level</source>
+        <translation>Contrast level</translation>
+    </message>
+    <message id="contrastMedium">
+        <source>Medium contrast</source>
+        <translation>Medium contrast</translation>
     </message>
     <message id="contrastPairsLabel">
         <source>Contrast Pairs</source>
         <translation>Contrast Pairs</translation>
     </message>
+    <message id="contrastReduced">
+        <source>Reduced contrast</source>
+        <translation>Reduced contrast</translation>
+    </message>
+    <message id="contrastStandard">
+        <source>Standard contrast</source>
+        <translation>Standard contrast</translation>
+    </message>
     <message id="copyCode">
         <source>Copy %1</source>
         <translation>Copy %1</translation>
+    </message>
+    <message id="copySchemeRole">
+        <source>Copy %1, %2, %3</source>
+        <translation>Copy %1, %2, %3</translation>
     </message>
     <message id="createPaletteFromColor">
         <source>Create a Palette from this Color</source>
@@ -62,6 +86,14 @@
     <message id="creatingPdf">
         <source>Creating PDF...</source>
         <translation>Creating PDF...</translation>
+    </message>
+    <message id="darkSchemeHeading">
+        <source>Dark</source>
+        <translation>Dark</translation>
+    </message>
+    <message id="darkSchemeRoleName">
+        <source>%1 (dark)</source>
+        <translation>%1 (dark)</translation>
     </message>
     <message id="done">
         <source>Done</source>
@@ -171,6 +203,18 @@
         <source>Language</source>
         <translation>Language</translation>
     </message>
+    <message id="lightSchemeHeading">
+        <source>Light</source>
+        <translation>Light</translation>
+    </message>
+    <message id="lightSchemeRoleName">
+        <source>%1 (light)</source>
+        <translation>%1 (light)</translation>
+    </message>
+    <message id="materialSchemeLabel">
+        <source>Material Scheme (light and dark)</source>
+        <translation>Material Scheme (light and dark)</translation>
+    </message>
     <message id="myPalettes">
         <source>My Palettes</source>
         <translation>My Palettes</translation>
@@ -241,6 +285,10 @@
     <message id="preferencesResetNotKept">
         <source>The preferences could not be read and were reset.</source>
         <translation>The preferences could not be read and were reset.</translation>
+    </message>
+    <message id="schemeVariantLabel">
+        <source>Scheme variant</source>
+        <translation>Scheme variant</translation>
     </message>
     <message id="storeCompactionFailed">
         <source>The palette store could not be compacted (%1). Your palettes are saved.</source>
@@ -439,6 +487,42 @@
     <message id="licensesTitle">
         <source>Licenses</source>
         <translation>Licenses</translation>
+    </message>
+    <message id="variantContent">
+        <source>Content</source>
+        <translation>Content</translation>
+    </message>
+    <message id="variantExpressive">
+        <source>Expressive</source>
+        <translation>Expressive</translation>
+    </message>
+    <message id="variantFidelity">
+        <source>Fidelity</source>
+        <translation>Fidelity</translation>
+    </message>
+    <message id="variantFruitSalad">
+        <source>Fruit salad</source>
+        <translation>Fruit salad</translation>
+    </message>
+    <message id="variantMonochrome">
+        <source>Monochrome</source>
+        <translation>Monochrome</translation>
+    </message>
+    <message id="variantNeutral">
+        <source>Neutral</source>
+        <translation>Neutral</translation>
+    </message>
+    <message id="variantRainbow">
+        <source>Rainbow</source>
+        <translation>Rainbow</translation>
+    </message>
+    <message id="variantTonalSpot">
+        <source>Tonal spot</source>
+        <translation>Tonal spot</translation>
+    </message>
+    <message id="variantVibrant">
+        <source>Vibrant</source>
+        <translation>Vibrant</translation>
     </message>
     <message id="viewLicenses">
         <source>View licenses</source>

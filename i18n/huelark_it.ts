@@ -39,17 +39,41 @@
         <source>Code %1 copied!</source>
         <translation>Codice %1 copiato!</translation>
     </message>
+    <message id="contrastHigh">
+        <source>High contrast</source>
+        <translation>Contrasto alto</translation>
+    </message>
     <message id="contrastLabel">
         <source>Contrast</source>
         <translation>Contrasto</translation>
+    </message>
+    <message id="contrastLevelLabel">
+        <source>Contrast level</source>
+        <translation>Livello di contrasto</translation>
+    </message>
+    <message id="contrastMedium">
+        <source>Medium contrast</source>
+        <translation>Contrasto medio</translation>
     </message>
     <message id="contrastPairsLabel">
         <source>Contrast Pairs</source>
         <translation>Coppie a Contrasto</translation>
     </message>
+    <message id="contrastReduced">
+        <source>Reduced contrast</source>
+        <translation>Contrasto ridotto</translation>
+    </message>
+    <message id="contrastStandard">
+        <source>Standard contrast</source>
+        <translation>Contrasto standard</translation>
+    </message>
     <message id="copyCode">
         <source>Copy %1</source>
         <translation>Copia %1</translation>
+    </message>
+    <message id="copySchemeRole">
+        <source>Copy %1, %2, %3</source>
+        <translation>Copia %1, %2, %3</translation>
     </message>
     <message id="createPaletteFromColor">
         <source>Create a Palette from this Color</source>
@@ -62,6 +86,14 @@
     <message id="creatingPdf">
         <source>Creating PDF...</source>
         <translation>Creazione del PDF...</translation>
+    </message>
+    <message id="darkSchemeHeading">
+        <source>Dark</source>
+        <translation>Scuro</translation>
+    </message>
+    <message id="darkSchemeRoleName">
+        <source>%1 (dark)</source>
+        <translation>%1 (scuro)</translation>
     </message>
     <message id="done">
         <source>Done</source>
@@ -171,6 +203,18 @@
         <source>Language</source>
         <translation>Lingua</translation>
     </message>
+    <message id="lightSchemeHeading">
+        <source>Light</source>
+        <translation>Chiaro</translation>
+    </message>
+    <message id="lightSchemeRoleName">
+        <source>%1 (light)</source>
+        <translation>%1 (chiaro)</translation>
+    </message>
+    <message id="materialSchemeLabel">
+        <source>Material Scheme (light and dark)</source>
+        <translation>Schema Material (chiaro e scuro)</translation>
+    </message>
     <message id="myPalettes">
         <source>My Palettes</source>
         <translation>Le mie Palette</translation>
@@ -241,6 +285,10 @@
     <message id="preferencesResetNotKept">
         <source>The preferences could not be read and were reset.</source>
         <translation>Non è stato possibile leggere le preferenze, che sono state reimpostate.</translation>
+    </message>
+    <message id="schemeVariantLabel">
+        <source>Scheme variant</source>
+        <translation>Variante dello schema</translation>
     </message>
     <message id="storeCompactionFailed">
         <source>The palette store could not be compacted (%1). Your palettes are saved.</source>
@@ -439,6 +487,42 @@
     <message id="licensesTitle">
         <source>Licenses</source>
         <translation>Licenze</translation>
+    </message>
+    <message id="variantContent">
+        <source>Content</source>
+        <translation>Contenuto</translation>
+    </message>
+    <message id="variantExpressive">
+        <source>Expressive</source>
+        <translation>Espressivo</translation>
+    </message>
+    <message id="variantFidelity">
+        <source>Fidelity</source>
+        <translation>Fedele</translation>
+    </message>
+    <message id="variantFruitSalad">
+        <source>Fruit salad</source>
+        <translation>Macedonia</translation>
+    </message>
+    <message id="variantMonochrome">
+        <source>Monochrome</source>
+        <translation>Monocromatico</translation>
+    </message>
+    <message id="variantNeutral">
+        <source>Neutral</source>
+        <translation>Neutro</translation>
+    </message>
+    <message id="variantRainbow">
+        <source>Rainbow</source>
+        <translation>Arcobaleno</translation>
+    </message>
+    <message id="variantTonalSpot">
+        <source>Tonal spot</source>
+        <translation>Tonale</translation>
+    </message>
+    <message id="variantVibrant">
+        <source>Vibrant</source>
+        <translation>Vivace</translation>
     </message>
     <message id="viewLicenses">
         <source>View licenses</source>

@@ -4,7 +4,8 @@
 #   - each home tab, light and dark, English and Italian, at the first size;
 #   - each tab at the smallest window size, scrolled to the bottom;
 #   - keyboard focus moving with Tab through the Random tab's controls;
-#   - the palette generator in each kind, and its color picker with each
+#   - the palette generator in each kind (the Material scheme at two
+#     variants and contrast levels), and its color picker with each
 #     read-out, light and dark, English and Italian;
 #   - the drawer, settings, about, the about box and the licences, light and
 #     dark, English and Italian;
@@ -106,6 +107,27 @@ generator() { # window prefix
   shot "$1" "$2-contrast-pairs.png"
 }
 
+# The generator's Material scheme, standard then vibrant at high contrast.
+scheme() { # window prefix
+  xdotool windowfocus --sync "$1"
+  xdotool mousemove --window "$1" 220 212 click 1
+  xdotool key ctrl+a
+  xdotool type --delay 50 "1E88E5"
+  xdotool mousemove --window "$1" 220 818 click 1 # Create a Palette from this Color
+  sleep 1
+  xdotool key Tab Tab Tab space
+  sleep 0.5
+  xdotool key Down Down Down Return
+  shot "$1" "$2-scheme.png"
+  xdotool key Tab space # the variant
+  sleep 0.5
+  xdotool key Down Down Return
+  xdotool key Tab space # the contrast level
+  sleep 0.5
+  xdotool key Down Down Return
+  shot "$1" "$2-scheme-vibrant-high.png"
+}
+
 # The drawer, then each screen it opens that this session built: settings
 # with its open theme drop-down, about, the about box, the licence page and
 # one licence. At the first size (440 x 860).
@@ -193,6 +215,10 @@ run 1 en generator generator-light-en
 run 2 en generator generator-dark-en
 run 1 it generator generator-light-it
 run 2 it generator generator-dark-it
+run 1 en scheme generator-light-en
+run 2 en scheme generator-dark-en
+run 1 it scheme generator-light-it
+run 2 it scheme generator-dark-it
 run 1 en shell shell-light-en
 run 2 en shell shell-dark-en
 run 1 it shell shell-light-it

@@ -17,12 +17,17 @@ Page {
     property var initialColor
 
     readonly property bool contrastPairs: generator.generationType === PaletteGenerator.ContrastPairs
+    readonly property bool materialScheme: generator.generationType === PaletteGenerator.MaterialScheme
+    // The contrast levels offered, in the order of the contrast drop-down.
+    readonly property var contrastLevels: [0, 0.5, 1, -1]
 
     PaletteGenerator {
         id: generator
         objectName: "generator"
         library: PaletteLibrary
         chooseSecondColorMessage: qsTrId("chooseSecondColorMessage")
+        lightRoleName: qsTrId("lightSchemeRoleName")
+        darkRoleName: qsTrId("darkSchemeRoleName")
     }
 
     Component.onCompleted: {
@@ -90,9 +95,37 @@ Page {
             objectName: "kindBox"
             Layout.fillWidth: true
             // In the order of PaletteGenerator.GenerationType.
-            model: [qsTrId("highFidelityLabel"), qsTrId("standardLabel"), qsTrId("contrastPairsLabel")]
+            model: [qsTrId("highFidelityLabel"), qsTrId("standardLabel"), qsTrId("contrastPairsLabel"),
+                qsTrId("materialSchemeLabel")]
             shownIndex: generator.generationType
             onActivated: index => generator.generationType = index
+        }
+
+        // The scheme's variant and contrast level.
+        RowLayout {
+            visible: root.materialScheme
+            Layout.fillWidth: true
+            spacing: Metrics.itemGap
+            DropDown {
+                objectName: "variantBox"
+                Layout.fillWidth: true
+                Accessible.name: qsTrId("schemeVariantLabel")
+                // In the order of the variants (PaletteGenerator.schemeVariant).
+                model: [qsTrId("variantTonalSpot"), qsTrId("variantNeutral"), qsTrId("variantVibrant"),
+                    qsTrId("variantExpressive"), qsTrId("variantFidelity"), qsTrId("variantContent"),
+                    qsTrId("variantMonochrome"), qsTrId("variantRainbow"), qsTrId("variantFruitSalad")]
+                shownIndex: generator.schemeVariant
+                onActivated: index => generator.schemeVariant = index
+            }
+            DropDown {
+                objectName: "contrastBox"
+                Layout.fillWidth: true
+                Accessible.name: qsTrId("contrastLevelLabel")
+                model: [qsTrId("contrastStandard"), qsTrId("contrastMedium"), qsTrId("contrastHigh"),
+                    qsTrId("contrastReduced")]
+                shownIndex: root.contrastLevels.indexOf(generator.contrastLevel)
+                onActivated: index => generator.contrastLevel = root.contrastLevels[index]
+            }
         }
 
         // A divider with room above and below it.
@@ -116,9 +149,17 @@ Page {
         }
         Item { Layout.preferredHeight: Metrics.pageMargin }
 
+        SchemeRoleList {
+            visible: root.materialScheme
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            model: root.materialScheme ? generator.schemeRoles : null
+        }
+
         ListView {
             id: entryList
             objectName: "entryList"
+            visible: !root.materialScheme
             Layout.fillWidth: true
             Layout.fillHeight: true
             clip: true
