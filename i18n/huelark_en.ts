@@ -27,6 +27,10 @@
         <source>Choose a color</source>
         <translation>Choose a color</translation>
     </message>
+    <message id="chooseImageSeed">
+        <source>Choose a color to start from.</source>
+        <translation>Choose a color to start from.</translation>
+    </message>
     <message id="chooseSecondColorMessage">
         <source>Choose a second color to generate the contrast pairs.</source>
         <translation>Choose a second color to generate the contrast pairs.</translation>
@@ -139,6 +143,14 @@
         <source>Export…</source>
         <translation>Export…</translation>
     </message>
+    <message id="findingSeeds">
+        <source>Looking for colors… %1%</source>
+        <translation>Looking for colors… %1%</translation>
+    </message>
+    <message id="fromImage">
+        <source>From image…</source>
+        <translation>From image…</translation>
+    </message>
     <message id="generateNewColor">
         <source>Generate New Color</source>
         <translation>Generate New Color</translation>
@@ -166,6 +178,22 @@
     <message id="highFidelityLabel">
         <source>High Fidelity Palette (for colors)</source>
         <translation>High Fidelity Palette (for colors)</translation>
+    </message>
+    <message id="imageFilter">
+        <source>Images</source>
+        <translation>Images</translation>
+    </message>
+    <message id="imageOpenFailed">
+        <source>The image could not be read: %1</source>
+        <translation>The image could not be read: %1</translation>
+    </message>
+    <message id="imageSeedsTitle">
+        <source>Colors from an image</source>
+        <translation>Colors from an image</translation>
+    </message>
+    <message id="imageTooLarge">
+        <source>it is larger than 256 MiB or 64 megapixels</source>
+        <translation>it is larger than 256 MiB or 64 megapixels</translation>
     </message>
     <message id="importAction">
         <source>Import</source>
@@ -226,6 +254,10 @@
     <message id="noPalettesYet">
         <source>You haven't saved any palettes yet.</source>
         <translation>You haven't saved any palettes yet.</translation>
+    </message>
+    <message id="notAnImage">
+        <source>it is not an image that can be read</source>
+        <translation>it is not an image that can be read</translation>
     </message>
     <message id="paletteDeleteFailed">
         <source>The palette could not be deleted: %1</source>
@@ -487,6 +519,10 @@
     <message id="licensesTitle">
         <source>Licenses</source>
         <translation>Licenses</translation>
+    </message>
+    <message id="useImageSeed">
+        <source>Start from %1</source>
+        <translation>Start from %1</translation>
     </message>
     <message id="variantContent">
         <source>Content</source>

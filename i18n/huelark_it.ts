@@ -27,6 +27,10 @@
         <source>Choose a color</source>
         <translation>Scegli un colore</translation>
     </message>
+    <message id="chooseImageSeed">
+        <source>Choose a color to start from.</source>
+        <translation>Scegli un colore da cui partire.</translation>
+    </message>
     <message id="chooseSecondColorMessage">
         <source>Choose a second color to generate the contrast pairs.</source>
         <translation>Scegli un secondo colore per generare le coppie a contrasto.</translation>
@@ -139,6 +143,14 @@
         <source>Export…</source>
         <translation>Esporta…</translation>
     </message>
+    <message id="findingSeeds">
+        <source>Looking for colors… %1%</source>
+        <translation>Ricerca dei colori… %1%</translation>
+    </message>
+    <message id="fromImage">
+        <source>From image…</source>
+        <translation>Da immagine…</translation>
+    </message>
     <message id="generateNewColor">
         <source>Generate New Color</source>
         <translation>Genera Nuovo Colore</translation>
@@ -166,6 +178,22 @@
     <message id="highFidelityLabel">
         <source>High Fidelity Palette (for colors)</source>
         <translation>Palette Fedele (per colori)</translation>
+    </message>
+    <message id="imageFilter">
+        <source>Images</source>
+        <translation>Immagini</translation>
+    </message>
+    <message id="imageOpenFailed">
+        <source>The image could not be read: %1</source>
+        <translation>Non è stato possibile leggere l'immagine: %1</translation>
+    </message>
+    <message id="imageSeedsTitle">
+        <source>Colors from an image</source>
+        <translation>Colori da un'immagine</translation>
+    </message>
+    <message id="imageTooLarge">
+        <source>it is larger than 256 MiB or 64 megapixels</source>
+        <translation>è più grande di 256 MiB o 64 megapixel</translation>
     </message>
     <message id="importAction">
         <source>Import</source>
@@ -226,6 +254,10 @@
     <message id="noPalettesYet">
         <source>You haven't saved any palettes yet.</source>
         <translation>Non hai ancora salvato nessuna palette.</translation>
+    </message>
+    <message id="notAnImage">
+        <source>it is not an image that can be read</source>
+        <translation>non è un'immagine leggibile</translation>
     </message>
     <message id="paletteDeleteFailed">
         <source>The palette could not be deleted: %1</source>
@@ -487,6 +519,10 @@
     <message id="licensesTitle">
         <source>Licenses</source>
         <translation>Licenze</translation>
+    </message>
+    <message id="useImageSeed">
+        <source>Start from %1</source>
+        <translation>Parti da %1</translation>
     </message>
     <message id="variantContent">
         <source>Content</source>

@@ -7,6 +7,8 @@
 #   - the palette generator in each kind (the Material scheme at two
 #     variants and contrast levels), and its color picker with each
 #     read-out, light and dark, English and Italian;
+#   - "From image...": the file dialog, an image's seeds, the seed chosen,
+#     light and dark, English and Italian;
 #   - the drawer, settings, about, the about box and the licences, light and
 #     dark, English and Italian;
 #   - importing a palette file, exporting it and sharing it, light and dark,
@@ -19,7 +21,8 @@ set -euo pipefail
 run() { # theme language driver name
   local home
   home=$(mktemp -d)
-  mkdir -p "$home/.local/share/Huelark"
+  mkdir -p "$home/.local/share/Huelark" "$home/Pictures"
+  cp "$root/tests/data/images/photo_like.png" "$home/Pictures/"
   printf '{"huelark.themeMode":%s,"huelark.languageCode":"%s"}' "$1" "$2" >"$home/.local/share/Huelark/preferences.json"
   HOME=$home XDG_DATA_HOME=$home/.local/share xvfb-run -a -s "-screen 0 1280x900x24" \
     "${BASH_SOURCE[0]}" --drive "$3" "$binary" "$out/$4"
@@ -128,6 +131,21 @@ scheme() { # window prefix
   shot "$1" "$2-scheme-vibrant-high.png"
 }
 
+# "From image...": the file dialog on the Pictures folder, the image with
+# its seeds, and the seed chosen.
+from_image() { # window prefix
+  xdotool windowfocus --sync "$1"
+  xdotool mousemove --window "$1" 220 818 click 1 # Create a Palette from this Color
+  sleep 1
+  xdotool mousemove --window "$1" 412 32 click 1 # From image...
+  shot "$1" "$2-file-dialog.png"
+  xdotool mousemove --window "$1" 120 300 click --repeat 2 1 # the image
+  sleep 1
+  shot "$1" "$2-image-seeds.png"
+  xdotool mousemove --window "$1" 188 558 click 1 # the second seed
+  shot "$1" "$2-image-seed-chosen.png"
+}
+
 # The drawer, then each screen it opens that this session built: settings
 # with its open theme drop-down, about, the about box, the licence page and
 # one licence. At the first size (440 x 860).
@@ -219,6 +237,10 @@ run 1 en scheme generator-light-en
 run 2 en scheme generator-dark-en
 run 1 it scheme generator-light-it
 run 2 it scheme generator-dark-it
+run 1 en from_image image-light-en
+run 2 en from_image image-dark-en
+run 1 it from_image image-light-it
+run 2 it from_image image-dark-it
 run 1 en shell shell-light-en
 run 2 en shell shell-dark-en
 run 1 it shell shell-light-it

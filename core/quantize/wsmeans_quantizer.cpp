@@ -59,7 +59,7 @@ template<typename Body> int splitAmongThreads(std::size_t count, const Body &bod
 } // namespace
 
 std::vector<ColorPopulation> wsmeansQuantize(
-    const PixelCounts &pixels, std::span<const Argb> starting, int maxColors)
+    const PixelCounts &pixels, std::span<const Argb> starting, int maxColors, const RoundsDone &roundDone)
 {
     if (starting.empty())
         throw std::invalid_argument("wsmeansQuantize: no starting clusters");
@@ -141,6 +141,8 @@ std::vector<ColorPopulation> wsmeansQuantize(
             return moved;
         };
         const int moved = splitAmongThreads(pointCount, assign);
+        if (roundDone)
+            roundDone(round + 1, kMaxRounds);
         if (moved == 0 && round != 0)
             break;
 

@@ -4,6 +4,7 @@
 #include "core/quantize/pixel_counts.h"
 
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <vector>
 
@@ -23,9 +24,11 @@ struct ColorPopulation {
 // result is the same on every run. A pixel changes cluster only when that
 // brings it more than 3 units nearer. Returns each nonempty cluster's color
 // (the first cluster of a color wins) and population, in cluster order.
-// maxColors >= 1; starting must not be empty.
-std::vector<ColorPopulation> wsmeansQuantize(
-    const PixelCounts &pixels, std::span<const Argb> starting, int maxColors);
+// maxColors >= 1; starting must not be empty. roundDone, when given, is
+// called after each round with the rounds done and the most there may be.
+using RoundsDone = std::function<void(int done, int most)>;
+std::vector<ColorPopulation> wsmeansQuantize(const PixelCounts &pixels, std::span<const Argb> starting,
+    int maxColors, const RoundsDone &roundDone = {});
 
 // The seed of the generator that draws the pixels' first clusters.
 inline constexpr std::uint32_t kWsmeansRandomSeed = 42;

@@ -29,4 +29,5 @@ QtObject {
     readonly property string pictureAsPdf: "\ue415"
     readonly property string fileDownload: "\ue2c4"
     readonly property string fileUpload: "\ue2c6"
+    readonly property string image: "\ue3f4"
 }

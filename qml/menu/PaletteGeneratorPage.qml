@@ -2,6 +2,8 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
+import QtQuick.Dialogs
+import QtCore
 import Huelark
 import Huelark.Services
 
@@ -15,6 +17,10 @@ Page {
 
     // The starting color; undefined when opened from the drawer.
     property var initialColor
+
+    // The dialog of "From image…" (a popup, which a search of the page's
+    // items does not reach).
+    readonly property alias imageSeedsDialog: seedsDialog
 
     readonly property bool contrastPairs: generator.generationType === PaletteGenerator.ContrastPairs
     readonly property bool materialScheme: generator.generationType === PaletteGenerator.MaterialScheme
@@ -66,6 +72,42 @@ Page {
         title: qsTrId("generatePalette")
         leadingIcon: Icons.arrowBack
         onLeadingClicked: root.StackView.view.pop()
+        trailingContent: IconButton {
+            objectName: "fromImageButton"
+            iconText: Icons.image
+            iconColor: Theme.titleBarForeground
+            tip: qsTrId("fromImage")
+            onClicked: imageFileDialog.open()
+        }
+    }
+
+    // "From image…": a file from the dialog or dropped on the page; the
+    // seed chosen among the image's becomes the starting color.
+    FileDialog {
+        id: imageFileDialog
+        objectName: "imageFileDialog"
+        fileMode: FileDialog.OpenFile
+        nameFilters: [qsTrId("imageFilter") + " (*.png *.jpg *.jpeg *.webp *.bmp *.gif)",
+            qsTrId("importFilterAll") + " (*)"]
+        rejectLabel: qsTrId("cancel")
+        currentFolder: StandardPaths.writableLocation(StandardPaths.PicturesLocation)
+        onAccepted: seedsDialog.openFile(imageFileDialog.selectedFile)
+    }
+
+    ImageSeedsDialog {
+        id: seedsDialog
+        onSeedChosen: seed => generator.seedColor = seed
+    }
+
+    DropArea {
+        objectName: "imageDropArea"
+        anchors.fill: parent
+        onDropped: drop => {
+            if (drop.hasUrls && drop.urls.length > 0) {
+                drop.acceptProposedAction();
+                seedsDialog.openFile(drop.urls[0]);
+            }
+        }
     }
 
     ColumnLayout {

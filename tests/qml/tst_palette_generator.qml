@@ -315,6 +315,43 @@ TestCase {
         compare(findChild(page, "generator").lightRoleName, "%1 (chiaro)");
     }
 
+    function test_fromImageTheChosenSeedBecomesTheStartingColor() {
+        const page = openPage();
+        compare(findChild(page.header, "fromImageButton").tip, "From image…");
+        TestFiles.clear();
+        TestFiles.writeImage("red.png", 64);
+        const dialog = page.imageSeedsDialog;
+        dialog.openFile(TestFiles.url("red.png"));
+        tryVerify(() => dialog.opened);
+        compare(dialog.title, "Colors from an image");
+        tryVerify(() => findChild(dialog.contentItem, "seed0") !== null && !findChild(dialog.contentItem, "progress").visible);
+        compare(findChild(dialog.contentItem, "fileName").text, "red.png");
+        compare(findChild(dialog.contentItem, "status").text, "Choose a color to start from.");
+        const seed = findChild(dialog.contentItem, "seed0");
+        compare(seed.Accessible.name, "Start from #FF0000");
+        verify(findChild(dialog.contentItem, "seed1") === null);
+        mouseClick(seed);
+        tryVerify(() => !dialog.visible);
+        compare(findChild(page, "generator").seedColor, Qt.color("#FF0000"));
+    }
+
+    function test_fromImageSaysWhyAFileGivesNoSeeds() {
+        useLanguage("it");
+        const page = openPage();
+        TestFiles.clear();
+        TestFiles.write("notes.png", "not an image");
+        const dialog = page.imageSeedsDialog;
+        dialog.openFile(TestFiles.url("notes.png"));
+        tryVerify(() => dialog.opened);
+        const status = findChild(dialog.contentItem, "status");
+        tryCompare(status, "text", "Non è stato possibile leggere l'immagine: non è un'immagine leggibile");
+        verify(findChild(dialog.contentItem, "seed0") === null);
+        const before = findChild(page, "generator").seedColor;
+        mouseClick(findChild(dialog, "cancelButton"));
+        tryVerify(() => !dialog.visible);
+        compare(findChild(page, "generator").seedColor, before);
+    }
+
     function test_italianNamesAndMessages() {
         useLanguage("it");
         const page = openPage();

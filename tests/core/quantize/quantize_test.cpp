@@ -72,7 +72,11 @@ TEST(CelebiQuantizerTest, PopulationsCoverEveryPixelAndRunsAgree)
     const auto total = std::accumulate(first.begin(), first.end(), std::uint64_t(0),
         [](auto sum, const auto &c) { return sum + c.population; });
     EXPECT_EQ(total, pixels.size());
-    const auto second = celebiQuantize(pixels, 128);
+    std::vector<double> progress;
+    const auto second = celebiQuantize(pixels, 128, [&](double done) { progress.push_back(done); });
+    ASSERT_GE(progress.size(), 4u);
+    EXPECT_TRUE(std::is_sorted(progress.begin(), progress.end()));
+    EXPECT_EQ(progress.back(), 1.0);
     ASSERT_EQ(second.size(), first.size());
     for (std::size_t i = 0; i < first.size(); ++i) {
         EXPECT_EQ(second[i].color, first[i].color);
