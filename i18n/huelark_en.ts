@@ -500,6 +500,26 @@
         <source>Dark</source>
         <translation>Dark</translation>
     </message>
+    <message id="themeFormatAndroid">
+        <source>Android theme (colors.xml)</source>
+        <translation>Android theme (colors.xml)</translation>
+    </message>
+    <message id="themeFormatCompose">
+        <source>Jetpack Compose theme (Kotlin)</source>
+        <translation>Jetpack Compose theme (Kotlin)</translation>
+    </message>
+    <message id="themeFormatCss">
+        <source>Web theme (CSS, light and dark)</source>
+        <translation>Web theme (CSS, light and dark)</translation>
+    </message>
+    <message id="themeFormatFlutter">
+        <source>Flutter theme (Dart)</source>
+        <translation>Flutter theme (Dart)</translation>
+    </message>
+    <message id="themeFormatTokens">
+        <source>Theme as design tokens (light and dark)</source>
+        <translation>Theme as design tokens (light and dark)</translation>
+    </message>
     <message id="themeLabel">
         <source>Theme</source>
         <translation>Theme</translation>

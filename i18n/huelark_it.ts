@@ -500,6 +500,26 @@
         <source>Dark</source>
         <translation>Scuro</translation>
     </message>
+    <message id="themeFormatAndroid">
+        <source>Android theme (colors.xml)</source>
+        <translation>Tema Android (colors.xml)</translation>
+    </message>
+    <message id="themeFormatCompose">
+        <source>Jetpack Compose theme (Kotlin)</source>
+        <translation>Tema Jetpack Compose (Kotlin)</translation>
+    </message>
+    <message id="themeFormatCss">
+        <source>Web theme (CSS, light and dark)</source>
+        <translation>Tema web (CSS, chiaro e scuro)</translation>
+    </message>
+    <message id="themeFormatFlutter">
+        <source>Flutter theme (Dart)</source>
+        <translation>Tema Flutter (Dart)</translation>
+    </message>
+    <message id="themeFormatTokens">
+        <source>Theme as design tokens (light and dark)</source>
+        <translation>Tema come design token (chiaro e scuro)</translation>
+    </message>
     <message id="themeLabel">
         <source>Theme</source>
         <translation>Tema</translation>

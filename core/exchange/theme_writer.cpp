@@ -65,9 +65,12 @@ std::string shortestNumber(double value)
 // comment syntax can be broken by.
 std::string origin(const ThemeSchemes &theme)
 {
-    return tokenName(theme.name, "theme") + ": Material 3 colors, "
-        + std::string(schemeVariantName(theme.variant)) + " scheme of seed " + hexCodeUpper(theme.seed)
-        + " at contrast " + shortestNumber(theme.contrastLevel) + ", made by Huelark";
+    std::string made = tokenName(theme.name, "theme") + ": Material 3 colors, ";
+    if (const auto &from = theme.origin) {
+        made += std::string(schemeVariantName(from->variant)) + " scheme of seed " + hexCodeUpper(from->seed)
+            + " at contrast " + shortestNumber(from->contrastLevel) + ", ";
+    }
+    return made + "made by Huelark";
 }
 
 std::string argbLiteral(Argb color)
@@ -172,9 +175,13 @@ std::string tokens(const ThemeSchemes &theme)
     nlohmann::ordered_json root;
     nlohmann::ordered_json &group = root[tokenName(theme.name, "theme")];
     group["$description"] = origin(theme);
-    group["$extensions"]["io.github.huelark"]
-        = { { "name", theme.name }, { "seed", hexCodeLower(theme.seed) },
-              { "variant", schemeVariantName(theme.variant) }, { "contrastLevel", theme.contrastLevel } };
+    nlohmann::ordered_json &made = group["$extensions"]["io.github.huelark"];
+    made["name"] = theme.name;
+    if (const auto &from = theme.origin) {
+        made["seed"] = hexCodeLower(from->seed);
+        made["variant"] = schemeVariantName(from->variant);
+        made["contrastLevel"] = from->contrastLevel;
+    }
     for (const auto &[label, scheme] :
         { std::pair { "light", &theme.light }, std::pair { "dark", &theme.dark } }) {
         nlohmann::ordered_json &mode = group[label];
@@ -214,9 +221,27 @@ std::string_view themeFileSuffix(ThemeFormat format)
 
 ThemeSchemes themeSchemes(std::string name, Argb seed, SchemeVariant variant, double contrastLevel)
 {
-    return { std::move(name), seed, variant, contrastLevel,
+    return { std::move(name), SchemeOrigin { seed, variant, contrastLevel },
         dynamicScheme(seed, variant, contrastLevel, false),
         dynamicScheme(seed, variant, contrastLevel, true) };
+}
+
+std::optional<ThemeSchemes> themeSchemesOfPalette(const ExchangePalette &palette)
+{
+    if (palette.colors.size() != 2 * kSchemeRoleCount)
+        return std::nullopt;
+    ThemeSchemes theme { palette.name, std::nullopt, {}, {} };
+    for (std::size_t i = 0; i < palette.colors.size(); ++i) {
+        const SchemeRole &role = kSchemeRoles[i % kSchemeRoleCount];
+        const std::string &name = palette.colors[i].name;
+        const bool named = name.starts_with(role.name)
+            && (name.size() == role.name.size() || name[role.name.size()] == ' ');
+        if (!named)
+            return std::nullopt;
+        Scheme &scheme = i < kSchemeRoleCount ? theme.light : theme.dark;
+        scheme.*role.member = 0xFF000000u | palette.colors[i].color;
+    }
+    return theme;
 }
 
 std::string writeTheme(ThemeFormat format, const ThemeSchemes &theme)

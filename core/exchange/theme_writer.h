@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/color/argb.h"
+#include "core/exchange/exchange_palette.h"
 #include "core/scheme/scheme.h"
 #include "core/scheme/scheme_variant.h"
 
@@ -31,20 +32,32 @@ std::optional<ThemeFormat> themeFormatFromName(std::string_view name);
 // ".colors.xml", ".kt", ".dart", ".css", ".tokens.json".
 std::string_view themeFileSuffix(ThemeFormat format);
 
-// A scheme in both its light and dark forms, and what it was made from.
+// What a scheme was made from.
+struct SchemeOrigin {
+    Argb seed;
+    SchemeVariant variant;
+    double contrastLevel;
+};
+
+// A scheme in both its light and dark forms, and what it was made from
+// when that is known.
 struct ThemeSchemes {
     // Any text; the files use its token name (token_name.h) for their
     // identifiers and the name itself only where a string can hold it.
     std::string name;
-    Argb seed;
-    SchemeVariant variant;
-    double contrastLevel;
+    std::optional<SchemeOrigin> origin;
     Scheme light;
     Scheme dark;
 };
 
 // The light and dark dynamic schemes of a seed.
 ThemeSchemes themeSchemes(std::string name, Argb seed, SchemeVariant variant, double contrastLevel);
+
+// The schemes of a palette saved from the generator's Material scheme:
+// every role light, then every role dark, in the order of kSchemeRoles,
+// each named by its role alone or followed by a space and more ("primary
+// (light)", "primary (chiaro)"). Nothing for any other palette.
+std::optional<ThemeSchemes> themeSchemesOfPalette(const ExchangePalette &palette);
 
 // The theme as a file of the format. Roles the platform's scheme type has
 // no place for are written beside it as named colors (Compose: shadow and

@@ -231,6 +231,7 @@ Page {
         id: formatDialog
         exporter: exporter
         paletteName: root.displayName
+        paletteKey: root.paletteKey
         onFormatChosen: format => {
             exportFileDialog.format = format;
             exportFileDialog.selectedFile = exportFileDialog.currentFolder + "/"

@@ -376,6 +376,33 @@ TEST(ThemeWriterTest, TokensHoldALightAndADarkGroupAndTheName)
     }
 }
 
+TEST(ThemeWriterTest, ASavedSchemeIsRecognizedByItsRoleNamesAlone)
+{
+    ExchangePalette saved { "Salvato", {} };
+    for (const auto &[mode, scheme] :
+        { std::pair { " (chiaro)", &theme.light }, std::pair { " (scuro)", &theme.dark } }) {
+        for (const auto &[role, color] : schemeRoles(*scheme))
+            saved.colors.push_back({ std::string(role) + mode, color });
+    }
+    const auto recognized = themeSchemesOfPalette(saved);
+    ASSERT_TRUE(recognized);
+    EXPECT_EQ(schemeRoles(recognized->light), schemeRoles(theme.light));
+    EXPECT_EQ(schemeRoles(recognized->dark), schemeRoles(theme.dark));
+    EXPECT_FALSE(recognized->origin);
+    // Without its origin a file says less of itself.
+    EXPECT_NE(writeTheme(ThemeFormat::Css, *recognized).find("salvato: Material 3 colors, made by Huelark"),
+        std::string::npos);
+
+    ExchangePalette renamed = saved;
+    renamed.colors[3].name = "onPrimaryContainers";
+    ExchangePalette shorter = saved;
+    shorter.colors.pop_back();
+    ExchangePalette swapped = saved;
+    std::swap(swapped.colors[0], swapped.colors[1]);
+    for (const ExchangePalette *other : { &renamed, &shorter, &swapped })
+        EXPECT_FALSE(themeSchemesOfPalette(*other));
+}
+
 TEST(ThemeWriterTest, FormatNamesRoundTrip)
 {
     for (ThemeFormat format : kThemeFormats)
