@@ -1,6 +1,7 @@
 #include "scheme_options.h"
 
 #include "bad_input.h"
+#include "choice_option.h"
 #include "color_argument.h"
 
 namespace huelark::cli {
@@ -29,15 +30,8 @@ double SchemeOptions::contrastLevel() const
 std::shared_ptr<SchemeOptions> addSchemeOptions(CLI::App &command)
 {
     auto options = std::make_shared<SchemeOptions>();
-    std::vector<std::string> names;
-    std::string list;
-    for (SchemeVariant variant : kSchemeVariants) {
-        names.emplace_back(schemeVariantName(variant));
-        list += (list.empty() ? "" : ", ") + names.back();
-    }
-    command
-        .add_option("--variant", options->variant, "The scheme variant: " + list + "; default: tonal-spot")
-        ->check(CLI::IsMember(names));
+    addChoiceOption(command, "--variant", options->variant, kSchemeVariants, schemeVariantName,
+        "The scheme variant (default: tonal-spot)");
     command.add_option("--contrast", options->contrast,
         "The contrast level, -1 to 1: 0 standard (default), 0.5 medium, 1 high, below 0 less");
     return options;

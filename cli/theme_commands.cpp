@@ -1,4 +1,5 @@
 #include "bad_input.h"
+#include "choice_option.h"
 #include "color_argument.h"
 #include "commands.h"
 #include "core/color/hex.h"
@@ -29,14 +30,8 @@ void addTheme(CLI::App &app, int &exitStatus)
     auto *command = app.add_subcommand("theme",
         "Write a seed's scheme, light and dark, as a theme for Android, Compose, Flutter or the web");
     auto arguments = std::make_shared<ThemeArguments>();
-    std::vector<std::string> names;
-    std::string list;
-    for (ThemeFormat format : kThemeFormats) {
-        names.emplace_back(themeFormatName(format));
-        list += (list.empty() ? "" : ", ") + names.back();
-    }
-    command->add_option("--format", arguments->format, "The file format: " + list)
-        ->check(CLI::IsMember(names))
+    addChoiceOption(
+        *command, "--format", arguments->format, kThemeFormats, themeFormatName, "The file format")
         ->required();
     auto options = addSchemeOptions(*command);
     arguments->nameOption

@@ -77,13 +77,18 @@ shot() { # window file
   import -window "$1" "$2"
 }
 
-# From the HEX tab with 1E88E5 typed, at the first size (440 x 860).
-generator() { # window prefix
+# The generator from the HEX tab with 1E88E5 typed, at the first size
+# (440 x 860).
+open_generator() { # window
   xdotool windowfocus --sync "$1"
   xdotool mousemove --window "$1" 220 212 click 1
   xdotool key ctrl+a
   xdotool type --delay 50 "1E88E5"
   xdotool mousemove --window "$1" 220 818 click 1 # Create a Palette from this Color
+}
+
+generator() { # window prefix
+  open_generator "$1"
   shot "$1" "$2-high-fidelity.png"
   xdotool mousemove --window "$1" 220 117 click 1 # the seed: the picker opens
   shot "$1" "$2-picker-rgb.png"
@@ -112,11 +117,7 @@ generator() { # window prefix
 
 # The generator's Material scheme, standard then vibrant at high contrast.
 scheme() { # window prefix
-  xdotool windowfocus --sync "$1"
-  xdotool mousemove --window "$1" 220 212 click 1
-  xdotool key ctrl+a
-  xdotool type --delay 50 "1E88E5"
-  xdotool mousemove --window "$1" 220 818 click 1 # Create a Palette from this Color
+  open_generator "$1"
   sleep 1
   xdotool key Tab Tab Tab space
   sleep 0.5
@@ -134,8 +135,7 @@ scheme() { # window prefix
 # "From image...": the file dialog on the Pictures folder, the image with
 # its seeds, and the seed chosen.
 from_image() { # window prefix
-  xdotool windowfocus --sync "$1"
-  xdotool mousemove --window "$1" 220 818 click 1 # Create a Palette from this Color
+  open_generator "$1"
   sleep 1
   xdotool mousemove --window "$1" 412 32 click 1 # From image...
   shot "$1" "$2-file-dialog.png"
