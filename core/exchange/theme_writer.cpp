@@ -116,8 +116,12 @@ std::string compose(const ThemeSchemes &theme)
             else
                 out += "    " + std::string(role) + " = " + value + ",\n";
         }
-        out += ")\n\n// The roles ColorScheme has no parameter for.\nobject " + type + label
-            + "ExtraColors {\n" + extra + "}\n";
+        out.append(")\n\n// The roles ColorScheme has no parameter for.\nobject ")
+            .append(type)
+            .append(label)
+            .append("ExtraColors {\n")
+            .append(extra)
+            .append("}\n");
     }
     return out;
 }
@@ -143,10 +147,16 @@ std::string flutter(const ThemeSchemes &theme)
             }
             const std::string flutterRole
                 = role == "inverseOnSurface" ? "onInverseSurface" : std::string(role);
-            out += "  " + flutterRole + ": " + value + ",\n";
+            out.append("  ").append(flutterRole).append(": ").append(value).append(",\n");
         }
-        out += ");\n\n// The roles ColorScheme deprecates, for code that still wants them.\nclass " + type
-            + label + "ExtraColors {\n  " + type + label + "ExtraColors._();\n\n" + extra + "}\n";
+        const std::string extraType = type + label + "ExtraColors";
+        out.append(");\n\n// The roles ColorScheme deprecates, for code that still wants them.\nclass ")
+            .append(extraType)
+            .append(" {\n  ")
+            .append(extraType)
+            .append("._();\n\n")
+            .append(extra)
+            .append("}\n");
     }
     return out;
 }

@@ -90,7 +90,22 @@ struct TonePair {
 };
 
 class Resolver;
-using ToneRule = double (*)(const Resolver &);
+
+// How a role's tone starts: a tone for light and one for dark schemes
+// (others in monochrome schemes where given), tones that follow the
+// contrast level, or a rule of its own.
+struct ToneRule {
+    double light = 0.0;
+    double dark = 0.0;
+    bool hasMonochrome = false;
+    double monochromeLight = 0.0;
+    double monochromeDark = 0.0;
+    bool lightFollowsContrast = false;
+    bool darkFollowsContrast = false;
+    ContrastCurve lightCurve = {};
+    ContrastCurve darkCurve = {};
+    double (*own)(const Resolver &) = nullptr;
+};
 
 struct RoleSpec {
     Palette palette;
@@ -143,6 +158,7 @@ public:
     double initialTone(Role role) const;
     // The tone the role ends with.
     double tone(Role role) const;
+    double startingTone(const ToneRule &rule) const;
 
 private:
     double resolve(Role role) const;
@@ -162,44 +178,50 @@ private:
     mutable std::array<std::optional<double>, RoleCount> m_tones;
 };
 
-// Rules for the tones that depend on nothing but light or dark (and, for
-// some roles, on the monochrome variant).
-template<double Light, double Dark> double themed(const Resolver &r)
+constexpr ToneRule themed(double light, double dark)
 {
-    return r.isDark() ? Dark : Light;
+    return { light, dark };
 }
 
-template<double Light, double Dark, double MonoLight, double MonoDark> double themedOrMono(const Resolver &r)
+constexpr ToneRule themedOrMono(double light, double dark, double monochromeLight, double monochromeDark)
 {
-    if (r.monochrome())
-        return r.isDark() ? MonoDark : MonoLight;
-    return r.isDark() ? Dark : Light;
+    return { light, dark, true, monochromeLight, monochromeDark };
 }
 
-template<double Tone, double MonoTone> double fixedOrMono(const Resolver &r)
+constexpr ToneRule fixedOrMono(double tone, double monochromeTone)
 {
-    return r.monochrome() ? MonoTone : Tone;
+    return themedOrMono(tone, tone, monochromeTone, monochromeTone);
 }
 
-// A surface whose tone follows the contrast level in light or dark schemes.
-template<ContrastCurve Curve> double curveTone(const Resolver &r)
+constexpr ToneRule lightFollows(ContrastCurve light, double dark)
 {
-    return Curve.at(r.contrastLevel());
+    ToneRule rule = themed(0.0, dark);
+    rule.lightFollowsContrast = true;
+    rule.lightCurve = light;
+    return rule;
 }
 
-template<double Light, ContrastCurve Dark> double darkFollowsContrast(const Resolver &r)
+constexpr ToneRule darkFollows(double light, ContrastCurve dark)
 {
-    return r.isDark() ? curveTone<Dark>(r) : Light;
+    ToneRule rule = themed(light, 0.0);
+    rule.darkFollowsContrast = true;
+    rule.darkCurve = dark;
+    return rule;
 }
 
-template<ContrastCurve Light, double Dark> double lightFollowsContrast(const Resolver &r)
+constexpr ToneRule bothFollow(ContrastCurve light, ContrastCurve dark)
 {
-    return r.isDark() ? Dark : curveTone<Light>(r);
+    ToneRule rule = lightFollows(light, 0.0);
+    rule.darkFollowsContrast = true;
+    rule.darkCurve = dark;
+    return rule;
 }
 
-template<ContrastCurve Light, ContrastCurve Dark> double bothFollowContrast(const Resolver &r)
+constexpr ToneRule ownRule(double (*own)(const Resolver &))
 {
-    return r.isDark() ? curveTone<Dark>(r) : curveTone<Light>(r);
+    ToneRule rule;
+    rule.own = own;
+    return rule;
 }
 
 Hct solvedHct(PaletteSpec palette, double tone)
@@ -234,7 +256,9 @@ double primaryContainerTone(const Resolver &r)
 {
     if (r.fidelity())
         return r.source().tone;
-    return themedOrMono<90.0, 30.0, 25.0, 85.0>(r);
+    if (r.monochrome())
+        return r.isDark() ? 85.0 : 25.0;
+    return r.isDark() ? 30.0 : 90.0;
 }
 
 double secondaryContainerTone(const Resolver &r)
@@ -258,13 +282,28 @@ double tertiaryContainerTone(const Resolver &r)
 }
 
 // On-container tones: fidelity schemes read their container's own tone.
-template<Role Container, double MonoLight, double MonoDark> double onContainerTone(const Resolver &r)
+double onContainerTone(const Resolver &r, Role container, double monochromeLight, double monochromeDark)
 {
     if (r.monochrome())
-        return r.isDark() ? MonoDark : MonoLight;
+        return r.isDark() ? monochromeDark : monochromeLight;
     if (!r.fidelity())
         return r.isDark() ? 90.0 : 30.0;
-    return foregroundTone(r.initialTone(Container), 4.5);
+    return foregroundTone(r.initialTone(container), 4.5);
+}
+
+double onPrimaryContainerTone(const Resolver &r)
+{
+    return onContainerTone(r, PrimaryContainer, 100.0, 0.0);
+}
+
+double onSecondaryContainerTone(const Resolver &r)
+{
+    return onContainerTone(r, SecondaryContainer, 10.0, 90.0);
+}
+
+double onTertiaryContainerTone(const Resolver &r)
+{
+    return onContainerTone(r, TertiaryContainer, 100.0, 0.0);
 }
 
 constexpr ContrastCurve kAccent = { 3.0, 4.5, 7.0, 7.0 };
@@ -317,61 +356,49 @@ constexpr Palette N = Palette::Neutral;
 constexpr Palette NV = Palette::NeutralVariant;
 
 constexpr std::array<RoleSpec, 20> kSurfaceRoles = { {
-    { N, themed<98.0, 6.0>, true },
-    { N, themed<10.0, 90.0>, false, Background, NoRole, { 3.0, 3.0, 4.5, 7.0 } },
-    { N, themed<98.0, 6.0>, true },
-    { N, themed<10.0, 90.0>, false, HighestSurface, NoRole, { 4.5, 7.0, 11.0, 21.0 } },
-    { NV, themed<90.0, 30.0>, true },
-    { NV, themed<30.0, 80.0>, false, HighestSurface, NoRole, { 3.0, 4.5, 7.0, 11.0 } },
-    { NV, themed<50.0, 60.0>, false, HighestSurface, NoRole, { 1.5, 3.0, 4.5, 7.0 } },
-    { NV, themed<80.0, 30.0>, false, HighestSurface, NoRole, { 1.0, 1.0, 3.0, 4.5 } },
-    { N, themed<0.0, 0.0> },
-    { N, themed<0.0, 0.0> },
-    { N, themed<20.0, 90.0>, true },
-    { N, themed<95.0, 20.0>, false, InverseSurface, NoRole, { 4.5, 7.0, 11.0, 21.0 } },
-    { Palette::Primary, themed<80.0, 40.0>, false, InverseSurface, NoRole, kAccent },
-    { N, lightFollowsContrast<ContrastCurve { 87.0, 87.0, 80.0, 75.0 }, 6.0>, true },
-    { N, darkFollowsContrast<98.0, ContrastCurve { 24.0, 24.0, 29.0, 34.0 }>, true },
-    { N, darkFollowsContrast<100.0, ContrastCurve { 4.0, 4.0, 2.0, 0.0 }>, true },
-    { N,
-        bothFollowContrast<ContrastCurve { 96.0, 96.0, 96.0, 95.0 },
-            ContrastCurve { 10.0, 10.0, 11.0, 12.0 }>,
-        true },
-    { N,
-        bothFollowContrast<ContrastCurve { 94.0, 94.0, 92.0, 90.0 },
-            ContrastCurve { 12.0, 12.0, 16.0, 20.0 }>,
-        true },
-    { N,
-        bothFollowContrast<ContrastCurve { 92.0, 92.0, 88.0, 85.0 },
-            ContrastCurve { 17.0, 17.0, 21.0, 25.0 }>,
-        true },
-    { N,
-        bothFollowContrast<ContrastCurve { 90.0, 90.0, 84.0, 80.0 },
-            ContrastCurve { 22.0, 22.0, 26.0, 30.0 }>,
-        true },
+    { N, themed(98.0, 6.0), true },
+    { N, themed(10.0, 90.0), false, Background, NoRole, { 3.0, 3.0, 4.5, 7.0 } },
+    { N, themed(98.0, 6.0), true },
+    { N, themed(10.0, 90.0), false, HighestSurface, NoRole, { 4.5, 7.0, 11.0, 21.0 } },
+    { NV, themed(90.0, 30.0), true },
+    { NV, themed(30.0, 80.0), false, HighestSurface, NoRole, { 3.0, 4.5, 7.0, 11.0 } },
+    { NV, themed(50.0, 60.0), false, HighestSurface, NoRole, { 1.5, 3.0, 4.5, 7.0 } },
+    { NV, themed(80.0, 30.0), false, HighestSurface, NoRole, { 1.0, 1.0, 3.0, 4.5 } },
+    { N, themed(0.0, 0.0) },
+    { N, themed(0.0, 0.0) },
+    { N, themed(20.0, 90.0), true },
+    { N, themed(95.0, 20.0), false, InverseSurface, NoRole, { 4.5, 7.0, 11.0, 21.0 } },
+    { Palette::Primary, themed(80.0, 40.0), false, InverseSurface, NoRole, kAccent },
+    { N, lightFollows({ 87.0, 87.0, 80.0, 75.0 }, 6.0), true },
+    { N, darkFollows(98.0, { 24.0, 24.0, 29.0, 34.0 }), true },
+    { N, darkFollows(100.0, { 4.0, 4.0, 2.0, 0.0 }), true },
+    { N, bothFollow({ 96.0, 96.0, 96.0, 95.0 }, { 10.0, 10.0, 11.0, 12.0 }), true },
+    { N, bothFollow({ 94.0, 94.0, 92.0, 90.0 }, { 12.0, 12.0, 16.0, 20.0 }), true },
+    { N, bothFollow({ 92.0, 92.0, 88.0, 85.0 }, { 17.0, 17.0, 21.0, 25.0 }), true },
+    { N, bothFollow({ 90.0, 90.0, 84.0, 80.0 }, { 22.0, 22.0, 26.0, 30.0 }), true },
 } };
 
-constexpr std::array<RoleSpec, 1> kSurfaceTint = { { { Palette::Primary, themed<40.0, 80.0>, true } } };
+constexpr std::array<RoleSpec, 1> kSurfaceTint = { { { Palette::Primary, themed(40.0, 80.0), true } } };
 
 constexpr auto kSpecs
-    = joined(accentRoles(Palette::Primary, Primary, PrimaryContainer, themedOrMono<40.0, 80.0, 0.0, 100.0>,
-                 themedOrMono<100.0, 20.0, 90.0, 10.0>, primaryContainerTone,
-                 onContainerTone<PrimaryContainer, 100.0, 0.0>, &kPrimaryPair),
-        accentRoles(Palette::Secondary, Secondary, SecondaryContainer, themed<40.0, 80.0>,
-            themedOrMono<100.0, 20.0, 100.0, 10.0>, secondaryContainerTone,
-            onContainerTone<SecondaryContainer, 10.0, 90.0>, &kSecondaryPair),
-        accentRoles(Palette::Tertiary, Tertiary, TertiaryContainer, themedOrMono<40.0, 80.0, 25.0, 90.0>,
-            themedOrMono<100.0, 20.0, 90.0, 10.0>, tertiaryContainerTone,
-            onContainerTone<TertiaryContainer, 100.0, 0.0>, &kTertiaryPair),
-        accentRoles(Palette::Error, Error, ErrorContainer, themed<40.0, 80.0>, themed<100.0, 20.0>,
-            themed<90.0, 30.0>, themedOrMono<30.0, 90.0, 10.0, 90.0>, &kErrorPair),
+    = joined(accentRoles(Palette::Primary, Primary, PrimaryContainer, themedOrMono(40.0, 80.0, 0.0, 100.0),
+                 themedOrMono(100.0, 20.0, 90.0, 10.0), ownRule(primaryContainerTone),
+                 ownRule(onPrimaryContainerTone), &kPrimaryPair),
+        accentRoles(Palette::Secondary, Secondary, SecondaryContainer, themed(40.0, 80.0),
+            themedOrMono(100.0, 20.0, 100.0, 10.0), ownRule(secondaryContainerTone),
+            ownRule(onSecondaryContainerTone), &kSecondaryPair),
+        accentRoles(Palette::Tertiary, Tertiary, TertiaryContainer, themedOrMono(40.0, 80.0, 25.0, 90.0),
+            themedOrMono(100.0, 20.0, 90.0, 10.0), ownRule(tertiaryContainerTone),
+            ownRule(onTertiaryContainerTone), &kTertiaryPair),
+        accentRoles(Palette::Error, Error, ErrorContainer, themed(40.0, 80.0), themed(100.0, 20.0),
+            themed(90.0, 30.0), themedOrMono(30.0, 90.0, 10.0, 90.0), &kErrorPair),
         kSurfaceRoles, kSurfaceTint,
-        fixedRoles(Palette::Primary, PrimaryFixed, PrimaryFixedDim, fixedOrMono<90.0, 40.0>,
-            fixedOrMono<80.0, 30.0>, fixedOrMono<10.0, 100.0>, fixedOrMono<30.0, 90.0>, &kPrimaryFixedPair),
-        fixedRoles(Palette::Secondary, SecondaryFixed, SecondaryFixedDim, fixedOrMono<90.0, 80.0>,
-            fixedOrMono<80.0, 70.0>, fixedOrMono<10.0, 10.0>, fixedOrMono<30.0, 25.0>, &kSecondaryFixedPair),
-        fixedRoles(Palette::Tertiary, TertiaryFixed, TertiaryFixedDim, fixedOrMono<90.0, 40.0>,
-            fixedOrMono<80.0, 30.0>, fixedOrMono<10.0, 100.0>, fixedOrMono<30.0, 90.0>, &kTertiaryFixedPair));
+        fixedRoles(Palette::Primary, PrimaryFixed, PrimaryFixedDim, fixedOrMono(90.0, 40.0),
+            fixedOrMono(80.0, 30.0), fixedOrMono(10.0, 100.0), fixedOrMono(30.0, 90.0), &kPrimaryFixedPair),
+        fixedRoles(Palette::Secondary, SecondaryFixed, SecondaryFixedDim, fixedOrMono(90.0, 80.0),
+            fixedOrMono(80.0, 70.0), fixedOrMono(10.0, 10.0), fixedOrMono(30.0, 25.0), &kSecondaryFixedPair),
+        fixedRoles(Palette::Tertiary, TertiaryFixed, TertiaryFixedDim, fixedOrMono(90.0, 40.0),
+            fixedOrMono(80.0, 30.0), fixedOrMono(10.0, 100.0), fixedOrMono(30.0, 90.0), &kTertiaryFixedPair));
 
 static_assert(kSpecs.size() == RoleCount, "one spec per role");
 
@@ -379,8 +406,19 @@ double Resolver::initialTone(Role role) const
 {
     auto &slot = m_initialTones[role];
     if (!slot)
-        slot = kSpecs[role].tone(*this);
+        slot = startingTone(kSpecs[role].tone);
     return *slot;
+}
+
+double Resolver::startingTone(const ToneRule &rule) const
+{
+    if (rule.own)
+        return rule.own(*this);
+    if (m_monochrome && rule.hasMonochrome)
+        return m_isDark ? rule.monochromeDark : rule.monochromeLight;
+    if (m_isDark)
+        return rule.darkFollowsContrast ? rule.darkCurve.at(m_contrastLevel) : rule.dark;
+    return rule.lightFollowsContrast ? rule.lightCurve.at(m_contrastLevel) : rule.light;
 }
 
 double Resolver::tone(Role role) const

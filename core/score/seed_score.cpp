@@ -80,6 +80,7 @@ std::vector<Argb> rankSeeds(std::span<const ColorPopulation> colors, const SeedS
     }
 
     std::vector<Argb> seeds;
+    seeds.reserve(chosen.size() + 1);
     for (const Scored *c : chosen)
         seeds.push_back(c->color);
     if (seeds.empty())

@@ -86,7 +86,7 @@ public:
     }
     std::string identifier()
     {
-        const std::string token = peek();
+        std::string token = peek();
         if (token.empty() || !(std::isalpha(static_cast<unsigned char>(token[0])) || token[0] == '_'))
             throw std::runtime_error("expected an identifier, found " + token);
         ++m_next;
@@ -245,10 +245,11 @@ void expectSplit(const ParsedScheme &parsed, const Scheme &scheme, const std::ve
     const std::map<std::string, std::string> &renamed = {})
 {
     RoleColors all = parsed.beside;
-    for (const auto &[name, color] : parsed.inScheme) {
+    for (const auto &[platformName, color] : parsed.inScheme) {
+        const std::string &name = platformName;
         EXPECT_NE(std::find(parameters.begin(), parameters.end(), name), parameters.end()) << name;
-        const auto ours
-            = std::find_if(renamed.begin(), renamed.end(), [&](const auto &r) { return r.second == name; });
+        const auto ours = std::find_if(
+            renamed.begin(), renamed.end(), [&name](const auto &r) { return r.second == name; });
         addOnce(all, ours == renamed.end() ? name : ours->first, color);
     }
     EXPECT_EQ(all, rolesOf(scheme));

@@ -63,9 +63,9 @@ TEST(WuQuantizerTest, FewColorsComeBackExactlyAndManyAreCutToTheLimit)
 
 TEST(CelebiQuantizerTest, PopulationsCoverEveryPixelAndRunsAgree)
 {
-    std::vector<Argb> pixels;
-    for (int i = 0; i < 20000; ++i)
-        pixels.push_back(0xFF000000u | Argb(i * 7919 % 0x1000000) * 37);
+    std::vector<Argb> pixels(20000);
+    for (std::size_t i = 0; i < pixels.size(); ++i)
+        pixels[i] = 0xFF000000u | Argb(i * 7919 % 0x1000000) * 37;
     const auto first = celebiQuantize(pixels, 128);
     ASSERT_FALSE(first.empty());
     EXPECT_LE(first.size(), 128u);
