@@ -9,8 +9,9 @@ import Huelark.Services
 
 // Derives a palette from a starting color: the seed, a second color for
 // contrast pairs, the kind of palette, the entries as they follow every
-// change, and saving them. Opened from a tab with its working color, or from
-// the drawer without one; the working color itself is never changed here.
+// change (or their accessibility audit), and saving them. Opened from a tab
+// with its working color, or from the drawer without one; the working color
+// itself is never changed here.
 Page {
     id: root
     objectName: "paletteGeneratorPage"
@@ -34,6 +35,16 @@ Page {
         chooseSecondColorMessage: qsTrId("chooseSecondColorMessage")
         lightRoleName: qsTrId("lightSchemeRoleName")
         darkRoleName: qsTrId("darkSchemeRoleName")
+    }
+
+    // The accessibility view instead of the entries; it follows the picker too.
+    property bool showAudit: false
+
+    PaletteAuditModel {
+        id: paletteAudit
+        objectName: "audit"
+        entries: generator.entries
+        active: root.showAudit
     }
 
     Component.onCompleted: {
@@ -72,13 +83,23 @@ Page {
         title: qsTrId("generatePalette")
         leadingIcon: Icons.arrowBack
         onLeadingClicked: root.StackView.view.pop()
-        trailingContent: IconButton {
-            objectName: "fromImageButton"
-            iconText: Icons.image
-            iconColor: Theme.titleBarForeground
-            tip: qsTrId("fromImage")
-            onClicked: imageFileDialog.open()
-        }
+        trailingContent: [
+            IconButton {
+                objectName: "accessibilityButton"
+                iconText: root.showAudit ? Icons.palette : Icons.accessibility
+                iconColor: Theme.titleBarForeground
+                tip: root.showAudit ? qsTrId("showColors") : qsTrId("accessibilityView")
+                Accessible.name: tip
+                onClicked: root.showAudit = !root.showAudit
+            },
+            IconButton {
+                objectName: "fromImageButton"
+                iconText: Icons.image
+                iconColor: Theme.titleBarForeground
+                tip: qsTrId("fromImage")
+                onClicked: imageFileDialog.open()
+            }
+        ]
     }
 
     // "From image…": a file from the dialog or dropped on the page; the
@@ -110,9 +131,13 @@ Page {
         }
     }
 
+    // A column of the readable width, centred in a wide window.
     ColumnLayout {
-        anchors.fill: parent
+        anchors.top: parent.top
+        anchors.bottom: parent.bottom
         anchors.margins: Metrics.pageMargin
+        x: Math.round((parent.width - width) / 2)
+        width: Math.min(parent.width - 2 * Metrics.pageMargin, Metrics.contentMaxWidth)
         spacing: 0
 
         ColorChoiceRow {
@@ -192,7 +217,7 @@ Page {
         Item { Layout.preferredHeight: Metrics.pageMargin }
 
         SchemeRoleList {
-            visible: root.materialScheme
+            visible: root.materialScheme && !root.showAudit
             Layout.fillWidth: true
             Layout.fillHeight: true
             model: root.materialScheme ? generator.schemeRoles : null
@@ -201,14 +226,32 @@ Page {
         ListView {
             id: entryList
             objectName: "entryList"
-            visible: !root.materialScheme
+            visible: !root.materialScheme && !root.showAudit
             Layout.fillWidth: true
             Layout.fillHeight: true
             clip: true
             boundsBehavior: Flickable.StopAtBounds
             model: generator.entries
-            delegate: PaletteEntryDelegates {}
-            ScrollBar.vertical: ScrollBar {}
+            // The scroll bar beside the cards, not over them; hidden while
+            // every row fits.
+            delegate: PaletteEntryDelegates {
+                endSpace: entryBar.visible ? entryBar.width : 0
+            }
+            ScrollBar.vertical: ScrollBar {
+                id: entryBar
+                objectName: "entryBar"
+                visible: entryBar.size < 1
+            }
+        }
+
+        PaletteAuditView {
+            objectName: "auditView"
+            visible: root.showAudit
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            // The page's margin is around the whole column already.
+            inset: 0
+            audit: paletteAudit
         }
 
         Item { Layout.preferredHeight: Metrics.itemGap }
@@ -219,39 +262,6 @@ Page {
             iconText: Icons.save
             text: qsTrId("savePalette")
             onClicked: generator.save(qsTrId("newPaletteName"))
-        }
-    }
-
-    // A list row led by a round swatch, with a title and a hint; the whole
-    // row is the button.
-    component ColorChoiceRow: AbstractButton {
-        id: row
-        property color swatch
-        property string title
-        property string subtitle
-
-        Layout.fillWidth: true
-        implicitHeight: 72
-        padding: 0
-        Keys.onReturnPressed: row.clicked()
-        Keys.onEnterPressed: row.clicked()
-
-        contentItem: SwatchRowContent {
-            swatch: row.swatch
-            title: row.title
-            subtitle: row.subtitle
-        }
-        // Our own state layer: the style's ripple needs layer effects.
-        background: Item {
-            StateLayer {
-                control: row
-                radius: 4
-                color: Theme.onSurface
-            }
-            FocusRing {
-                control: row
-                controlRadius: 4
-            }
         }
     }
 }

@@ -63,8 +63,11 @@ function generatedImages() {
   };
 }
 
-const realImages = ['doc/images/home-light.png', 'doc/images/home-dark.png',
-  'doc/images/generator-picker-light.png', 'doc/images/generator-pairs-dark.png'];
+// Screenshots of the program, kept here as they were when the vectors were
+// made (the README's own copies change with the screens).
+const realImages = ['screenshot_home_light.png', 'screenshot_home_dark.png',
+  'screenshot_generator_picker_light.png', 'screenshot_generator_pairs_dark.png']
+  .map((name) => 'tests/data/images/' + name);
 
 function opaquePixels(rgba) {
   const pixels = [];

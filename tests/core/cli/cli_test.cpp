@@ -200,7 +200,7 @@ TEST(Cli, MessagesShowInputSafely)
         { "hct \"$(printf '12\\n34')\"", R"("12\n34")" },
         { "paint",
             "unknown command \"paint\" for huelark-cli; commands: hct tone scheme theme seeds palette export "
-            "store" },
+            "store contrast simulate audit" },
         { "store frobnicate",
             "unknown command \"frobnicate\" for huelark-cli store; commands: list check add compact salvage "
             "export import" },
