@@ -4,8 +4,11 @@
 #   - each home tab, light and dark, English and Italian, at the first size;
 #   - each tab at the smallest window size, scrolled to the bottom;
 #   - keyboard focus moving with Tab through the Random tab's controls;
-#   - the palette generator in each kind, and its color picker with each
+#   - the palette generator in each kind (the Material scheme at two
+#     variants and contrast levels), and its color picker with each
 #     read-out, light and dark, English and Italian;
+#   - "From image...": the file dialog, an image's seeds, the seed chosen,
+#     light and dark, English and Italian;
 #   - the drawer, settings, about, the about box and the licences, light and
 #     dark, English and Italian;
 #   - importing a palette file, exporting it, sharing it and its
@@ -23,7 +26,8 @@ set -euo pipefail
 run() { # theme language driver name
   local home
   home=$(mktemp -d)
-  mkdir -p "$home/.local/share/Huelark"
+  mkdir -p "$home/.local/share/Huelark" "$home/Pictures"
+  cp "$root/tests/data/images/photo_like.png" "$home/Pictures/"
   printf '{"huelark.themeMode":%s,"huelark.languageCode":"%s"}' "$1" "$2" >"$home/.local/share/Huelark/preferences.json"
   HOME=$home XDG_DATA_HOME=$home/.local/share xvfb-run -a -s "-screen 0 1600x1000x24" \
     "${BASH_SOURCE[0]}" --drive "$3" "$binary" "$out/$4"
@@ -80,13 +84,18 @@ shot() { # window file
   import -window "$1" "$2"
 }
 
-# From the HEX tab with 1E88E5 typed, at the first size (440 x 860).
-generator() { # window prefix
+# The generator from the HEX tab with 1E88E5 typed, at the first size
+# (440 x 860).
+open_generator() { # window
   xdotool windowfocus --sync "$1"
   xdotool mousemove --window "$1" 220 212 click 1
   xdotool key ctrl+a
   xdotool type --delay 50 "1E88E5"
   xdotool mousemove --window "$1" 220 818 click 1 # Create a Palette from this Color
+}
+
+generator() { # window prefix
+  open_generator "$1"
   shot "$1" "$2-high-fidelity.png"
   xdotool mousemove --window "$1" 220 117 click 1 # the seed: the picker opens
   shot "$1" "$2-picker-rgb.png"
@@ -113,6 +122,37 @@ generator() { # window prefix
   shot "$1" "$2-picker-second-color.png"
   xdotool key Escape
   shot "$1" "$2-contrast-pairs.png"
+}
+
+# The generator's Material scheme, standard then vibrant at high contrast.
+scheme() { # window prefix
+  open_generator "$1"
+  sleep 1
+  xdotool key Tab Tab Tab space
+  sleep 0.5
+  xdotool key Down Down Down Return
+  shot "$1" "$2-scheme.png"
+  xdotool key Tab space # the variant
+  sleep 0.5
+  xdotool key Down Down Return
+  xdotool key Tab space # the contrast level
+  sleep 0.5
+  xdotool key Down Down Return
+  shot "$1" "$2-scheme-vibrant-high.png"
+}
+
+# "From image...": the file dialog on the Pictures folder, the image with
+# its seeds, and the seed chosen.
+from_image() { # window prefix
+  open_generator "$1"
+  sleep 1
+  xdotool mousemove --window "$1" 412 32 click 1 # From image...
+  shot "$1" "$2-file-dialog.png"
+  xdotool mousemove --window "$1" 120 300 click --repeat 2 1 # the image
+  sleep 1
+  shot "$1" "$2-image-seeds.png"
+  xdotool mousemove --window "$1" 188 558 click 1 # the second seed
+  shot "$1" "$2-image-seed-chosen.png"
 }
 
 # The drawer, then each screen it opens that this session built: settings
@@ -389,6 +429,14 @@ run 1 en generator generator-light-en
 run 2 en generator generator-dark-en
 run 1 it generator generator-light-it
 run 2 it generator generator-dark-it
+run 1 en scheme generator-light-en
+run 2 en scheme generator-dark-en
+run 1 it scheme generator-light-it
+run 2 it scheme generator-dark-it
+run 1 en from_image image-light-en
+run 2 en from_image image-dark-en
+run 1 it from_image image-light-it
+run 2 it from_image image-dark-it
 run 1 en shell shell-light-en
 run 2 en shell shell-dark-en
 run 1 it shell shell-light-it

@@ -273,6 +273,7 @@ Page {
         id: formatDialog
         exporter: exporter
         paletteName: root.displayName
+        paletteKey: root.paletteKey
         onFormatChosen: format => {
             exportFileDialog.format = format;
             exportFileDialog.selectedFile = files.resolve(exportFileDialog.currentFolder,

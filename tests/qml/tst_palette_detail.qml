@@ -598,6 +598,58 @@ TestCase {
         compare(read.colors, colorCodes.map(code => code.toLowerCase()));
     }
 
+    // A Material scheme saved from the generator: every role light, then dark.
+    readonly property var schemeRoleNames: ["primary", "onPrimary", "primaryContainer", "onPrimaryContainer",
+        "secondary", "onSecondary", "secondaryContainer", "onSecondaryContainer", "tertiary", "onTertiary",
+        "tertiaryContainer", "onTertiaryContainer", "error", "onError", "errorContainer", "onErrorContainer",
+        "background", "onBackground", "surface", "onSurface", "surfaceVariant", "onSurfaceVariant", "outline",
+        "outlineVariant", "shadow", "scrim", "inverseSurface", "inverseOnSurface", "inversePrimary", "surfaceDim",
+        "surfaceBright", "surfaceContainerLowest", "surfaceContainerLow", "surfaceContainer", "surfaceContainerHigh",
+        "surfaceContainerHighest", "surfaceTint", "primaryFixed", "primaryFixedDim", "onPrimaryFixed",
+        "onPrimaryFixedVariant", "secondaryFixed", "secondaryFixedDim", "onSecondaryFixed", "onSecondaryFixedVariant",
+        "tertiaryFixed", "tertiaryFixedDim", "onTertiaryFixed", "onTertiaryFixedVariant"]
+    function schemePalette() {
+        const entries = [];
+        for (const mode of ["light", "dark"]) {
+            schemeRoleNames.forEach((role, i) => entries.push({ name: role + " (" + mode + ")",
+                                                               color: 0xFF000000 + (mode === "light" ? 0x100000 : 0x200000) + i }));
+        }
+        return JSON.stringify(entries);
+    }
+
+    function test_aSavedSchemeExportsAsATheme_data() {
+        return [
+            { tag: "theme-android", label: "Android theme (colors.xml)", file: "sea.colors.xml", has: '<color name="sea_light_primary">#100000</color>' },
+            { tag: "theme-compose", label: "Jetpack Compose theme (Kotlin)", file: "sea.kt", has: "val seaDarkColorScheme = darkColorScheme(\n    primary = Color(0xFF200000)," },
+            { tag: "theme-flutter", label: "Flutter theme (Dart)", file: "sea.dart", has: "  onInverseSurface: Color(0xFF10001B)," },
+            { tag: "theme-css", label: "Web theme (CSS, light and dark)", file: "sea.css", has: ".dark {\n  --md-sys-color-primary: #200000;" },
+            { tag: "theme-tokens", label: "Theme as design tokens (light and dark)", file: "sea.tokens.json", has: '"dark": {' },
+        ];
+    }
+
+    function test_aSavedSchemeExportsAsATheme(data) {
+        const page = openPalette("Sea", schemePalette());
+        const dialog = openFormatDialog(page);
+        const row = formatRow(dialog, data.tag);
+        compare(row.title, data.label);
+        compare(row.subtitle, data.file);
+        mouseClick(row);
+        tryCompare(dialog, "visible", false);
+        const fileDialog = findChild(page, "exportFileDialog");
+        tryCompare(fileDialog, "opened", true);
+        answer(fileDialog, "chosen-" + data.file);
+        tryVerify(() => testCase.noticesShown.length === 1);
+        compare(testCase.noticesShown[0], "Palette exported to chosen-" + data.file);
+        const text = TestFiles.read("chosen-" + data.file);
+        verify(text.includes(data.has), text);
+    }
+
+    function test_onlyASavedSchemeOffersThemes() {
+        const page = openPalette("My Blues", colorPalette());
+        const dialog = openFormatDialog(page);
+        compare(findChild(dialog, "formatList").model, ["css", "scss", "tailwind", "tokens", "gpl", "ase"]);
+    }
+
     // The named formats keep the palette's and the colors' own names.
     function test_exportKeepsTheNames_data() {
         return [{ tag: "gpl" }, { tag: "ase" }, { tag: "tokens" }];
