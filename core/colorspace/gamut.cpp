@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numbers>
 
 namespace huelark::colorspace {
@@ -220,7 +221,9 @@ SpaceColor mapToGamut(const SpaceColor &color, Space rgbSpace)
     if (!(lightness > 0))
         return { rgbSpace, { 0, 0, 0, 0 }, color.alpha };
     const RgbModel &model = rgbModel(rgbSpace);
-    const Vec3 linear = ChromaSearch(model, lightness, isMissing(hue) ? 0 : hue).run(chroma);
+    // An infinite chroma would halve for ever: the largest finite one maps the same.
+    const Vec3 linear = ChromaSearch(model, lightness, isMissing(hue) ? 0 : hue)
+                            .run(std::min(chroma, std::numeric_limits<double>::max()));
     return { rgbSpace, { model.encode(linear[0]), model.encode(linear[1]), model.encode(linear[2]), 0 },
         color.alpha };
 }
