@@ -3,6 +3,7 @@
 #include "conversion.h"
 #include "css_matrices.h"
 #include "cube_root.h"
+#include "oklab_model.h"
 #include "transfer_functions.h"
 
 #include <algorithm>
@@ -95,14 +96,6 @@ SpaceColor clipped(const SpaceColor &color, Space rgbSpace)
     return result;
 }
 
-double distance(const Vec3 &a, const Vec3 &b)
-{
-    const double dl = a[0] - b[0];
-    const double da = a[1] - b[1];
-    const double db = a[2] - b[2];
-    return std::sqrt(dl * dl + da * da + db * db);
-}
-
 // The chroma search of CSS gamut mapping at one lightness and hue.
 class ChromaSearch {
 public:
@@ -171,7 +164,7 @@ private:
     double distanceToClip(double chroma, const Vec3 &clippedLinear) const
     {
         const Vec3 lms = multiply(clippedLinear, m_model.lmsFromLinear);
-        return distance(
+        return oklabDistance(
             multiply({ cubeRoot(lms[0]), cubeRoot(lms[1]), cubeRoot(lms[2]) }, matrices::lmsToOklab),
             oklabAt(chroma));
     }
@@ -203,7 +196,7 @@ double deltaEOK(const SpaceColor &a, const SpaceColor &b)
 {
     const SpaceColor first = convertColor(a, Space::oklab);
     const SpaceColor second = convertColor(b, Space::oklab);
-    return distance({ first.coords[0], first.coords[1], first.coords[2] },
+    return oklabDistance({ first.coords[0], first.coords[1], first.coords[2] },
         { second.coords[0], second.coords[1], second.coords[2] });
 }
 
