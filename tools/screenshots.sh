@@ -122,7 +122,7 @@ generator() { # window prefix
   sleep 1
   xdotool mousemove --window "$1" 120 330 mousedown 1 mousemove --window "$1" 200 250 mousemove --window "$1" 330 220 mouseup 1
   shot "$1" "$2-picker-second-color.png"
-  xdotool key Escape
+  xdotool mousemove --window "$1" 8 850 click 1 # a press outside: no keyboard ring on the row
   shot "$1" "$2-contrast-pairs.png"
 }
 
