@@ -23,6 +23,18 @@
         <source>Cancel</source>
         <translation>Cancel</translation>
     </message>
+    <message id="channelBlue">
+        <source>Blue</source>
+        <translation>Blue</translation>
+    </message>
+    <message id="channelGreen">
+        <source>Green</source>
+        <translation>Green</translation>
+    </message>
+    <message id="channelRed">
+        <source>Red</source>
+        <translation>Red</translation>
+    </message>
     <message id="chooseColor">
         <source>Choose a color</source>
         <translation>Choose a color</translation>
@@ -39,6 +51,14 @@
         <source>Code %1 copied!</source>
         <translation>Code %1 copied!</translation>
     </message>
+    <message id="colorModel">
+        <source>Color model</source>
+        <translation>Color model</translation>
+    </message>
+    <message id="colorSwatch">
+        <source>Color %1</source>
+        <translation>Color %1</translation>
+    </message>
     <message id="contrastLabel">
         <source>Contrast</source>
         <translation>Contrast</translation>
@@ -47,9 +67,17 @@
         <source>Contrast Pairs</source>
         <translation>Contrast Pairs</translation>
     </message>
+    <message id="copyBackground">
+        <source>Copy background %1</source>
+        <translation>Copy background %1</translation>
+    </message>
     <message id="copyCode">
         <source>Copy %1</source>
         <translation>Copy %1</translation>
+    </message>
+    <message id="copyText">
+        <source>Copy text %1</source>
+        <translation>Copy text %1</translation>
     </message>
     <message id="createPaletteFromColor">
         <source>Create a Palette from this Color</source>
@@ -135,6 +163,10 @@
         <source>High Fidelity Palette (for colors)</source>
         <translation>High Fidelity Palette (for colors)</translation>
     </message>
+    <message id="hueLabel">
+        <source>Hue</source>
+        <translation>Hue</translation>
+    </message>
     <message id="importAction">
         <source>Import</source>
         <translation>Import</translation>
@@ -175,6 +207,10 @@
         <source>My Palettes</source>
         <translation>My Palettes</translation>
     </message>
+    <message id="navigateBack">
+        <source>Back</source>
+        <translation>Back</translation>
+    </message>
     <message id="newPaletteName">
         <source>New Palette</source>
         <translation>New Palette</translation>
@@ -182,6 +218,18 @@
     <message id="noPalettesYet">
         <source>You haven't saved any palettes yet.</source>
         <translation>You haven't saved any palettes yet.</translation>
+    </message>
+    <message id="opacityLabel">
+        <source>Opacity</source>
+        <translation>Opacity</translation>
+    </message>
+    <message id="openMenu">
+        <source>Open menu</source>
+        <translation>Open menu</translation>
+    </message>
+    <message id="pairAccessibleName">
+        <source>%1: background %2, text %3, contrast %4 : 1</source>
+        <translation>%1: background %2, text %3, contrast %4 : 1</translation>
     </message>
     <message id="paletteDeleteFailed">
         <source>The palette could not be deleted: %1</source>
@@ -287,6 +335,14 @@
     <message id="sampleText">
         <source>This is a sample text for readability.</source>
         <translation>This is a sample text for readability.</translation>
+    </message>
+    <message id="saturationBrightness">
+        <source>Saturation and brightness</source>
+        <translation>Saturation and brightness</translation>
+    </message>
+    <message id="saturationBrightnessValue">
+        <source>Saturation %1 %, brightness %2 %</source>
+        <translation>Saturation %1 %, brightness %2 %</translation>
     </message>
     <message id="save">
         <source>Save</source>

@@ -23,6 +23,18 @@
         <source>Cancel</source>
         <translation>Annulla</translation>
     </message>
+    <message id="channelBlue">
+        <source>Blue</source>
+        <translation>Blu</translation>
+    </message>
+    <message id="channelGreen">
+        <source>Green</source>
+        <translation>Verde</translation>
+    </message>
+    <message id="channelRed">
+        <source>Red</source>
+        <translation>Rosso</translation>
+    </message>
     <message id="chooseColor">
         <source>Choose a color</source>
         <translation>Scegli un colore</translation>
@@ -39,6 +51,14 @@
         <source>Code %1 copied!</source>
         <translation>Codice %1 copiato!</translation>
     </message>
+    <message id="colorModel">
+        <source>Color model</source>
+        <translation>Modello di colore</translation>
+    </message>
+    <message id="colorSwatch">
+        <source>Color %1</source>
+        <translation>Colore %1</translation>
+    </message>
     <message id="contrastLabel">
         <source>Contrast</source>
         <translation>Contrasto</translation>
@@ -47,9 +67,17 @@
         <source>Contrast Pairs</source>
         <translation>Coppie a Contrasto</translation>
     </message>
+    <message id="copyBackground">
+        <source>Copy background %1</source>
+        <translation>Copia lo sfondo %1</translation>
+    </message>
     <message id="copyCode">
         <source>Copy %1</source>
         <translation>Copia %1</translation>
+    </message>
+    <message id="copyText">
+        <source>Copy text %1</source>
+        <translation>Copia il testo %1</translation>
     </message>
     <message id="createPaletteFromColor">
         <source>Create a Palette from this Color</source>
@@ -135,6 +163,10 @@
         <source>High Fidelity Palette (for colors)</source>
         <translation>Palette Fedele (per colori)</translation>
     </message>
+    <message id="hueLabel">
+        <source>Hue</source>
+        <translation>Tonalità</translation>
+    </message>
     <message id="importAction">
         <source>Import</source>
         <translation>Importa</translation>
@@ -175,6 +207,10 @@
         <source>My Palettes</source>
         <translation>Le mie Palette</translation>
     </message>
+    <message id="navigateBack">
+        <source>Back</source>
+        <translation>Indietro</translation>
+    </message>
     <message id="newPaletteName">
         <source>New Palette</source>
         <translation>Nuova Palette</translation>
@@ -182,6 +218,18 @@
     <message id="noPalettesYet">
         <source>You haven't saved any palettes yet.</source>
         <translation>Non hai ancora salvato nessuna palette.</translation>
+    </message>
+    <message id="opacityLabel">
+        <source>Opacity</source>
+        <translation>Opacità</translation>
+    </message>
+    <message id="openMenu">
+        <source>Open menu</source>
+        <translation>Apri il menu</translation>
+    </message>
+    <message id="pairAccessibleName">
+        <source>%1: background %2, text %3, contrast %4 : 1</source>
+        <translation>%1: sfondo %2, testo %3, contrasto %4 : 1</translation>
     </message>
     <message id="paletteDeleteFailed">
         <source>The palette could not be deleted: %1</source>
@@ -287,6 +335,14 @@
     <message id="sampleText">
         <source>This is a sample text for readability.</source>
         <translation>Questo è un testo di esempio per la leggibilità.</translation>
+    </message>
+    <message id="saturationBrightness">
+        <source>Saturation and brightness</source>
+        <translation>Saturazione e luminosità</translation>
+    </message>
+    <message id="saturationBrightnessValue">
+        <source>Saturation %1 %, brightness %2 %</source>
+        <translation>Saturazione %1 %, luminosità %2 %</translation>
     </message>
     <message id="save">
         <source>Save</source>

@@ -55,6 +55,8 @@ ColumnLayout {
         Layout.fillWidth: true
         implicitHeight: Metrics.chipHeight
         focusPolicy: Qt.StrongFocus
+        Accessible.role: Accessible.PageTabList
+        Accessible.name: qsTrId("colorModel") + ": " + selector.names[root.mode]
 
         KeyNavigation.tab: root.tabTarget
         KeyNavigation.backtab: root.backtabTarget
@@ -77,7 +79,10 @@ ColumnLayout {
                     height: selector.height
                     focusPolicy: Qt.NoFocus
                     text: segment.modelData
+                    Accessible.role: Accessible.PageTab
+                    Accessible.selected: segment.selected
                     onClicked: root.mode = segment.index
+                    Accessible.onPressAction: root.mode = segment.index
 
                     background: Item {
                         visible: segment.selected

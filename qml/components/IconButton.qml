@@ -6,13 +6,15 @@ import Huelark.Services
 // ripple needs layer effects) and focus ring; Return and Enter press it as
 // Space does. A tooltip names it when `tip` is set: a plain-text one of our
 // own, since the style's label would read markup, in the inverse surface
-// colors of a Material plain tooltip.
+// colors of a Material plain tooltip. The tip is also its accessible name.
 ToolButton {
     id: root
     property string iconText
     property color iconColor: Theme.onSurface
     property string tip
     readonly property alias tooltip: tooltip
+
+    Accessible.name: root.tip
 
     contentItem: MaterialIcon {
         text: root.iconText
@@ -49,6 +51,7 @@ ToolButton {
             radius: 4
         }
     }
+    Accessible.onPressAction: root.clicked()
     Keys.onReturnPressed: root.clicked()
     Keys.onEnterPressed: root.clicked()
 }

@@ -30,6 +30,8 @@ Item {
         height: Math.max(48, row.implicitHeight + 24)
         radius: NoticeQueue.floating ? 4 : 0
         color: Theme.inverseSurface
+        Accessible.role: Accessible.AlertMessage
+        Accessible.name: NoticeQueue.text
 
         RowLayout {
             id: row
@@ -66,6 +68,7 @@ Item {
                     elide: Text.ElideRight
                 }
                 onClicked: NoticeQueue.pressAction()
+                Accessible.onPressAction: NoticeQueue.pressAction()
             }
         }
     }

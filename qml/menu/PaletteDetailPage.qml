@@ -70,6 +70,7 @@ Page {
                 objectName: "renameButton"
                 iconText: Icons.edit
                 iconColor: Theme.titleBarForeground
+                tip: qsTrId("renamePalette")
                 onClicked: renameDialog.open()
             },
             IconButton {
@@ -83,6 +84,7 @@ Page {
                 objectName: "shareButton"
                 iconText: Icons.share
                 iconColor: Theme.titleBarForeground
+                tip: qsTrId("shareSheetTitle")
                 onClicked: root.share()
             }
         ]

@@ -150,6 +150,9 @@ Page {
         Layout.fillWidth: true
         implicitHeight: 72
         padding: 0
+        Accessible.name: row.title + ", " + ColorTools.upperHex(row.swatch)
+        Accessible.description: row.subtitle
+        Accessible.onPressAction: row.clicked()
         Keys.onReturnPressed: row.clicked()
         Keys.onEnterPressed: row.clicked()
 

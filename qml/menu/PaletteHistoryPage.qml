@@ -111,12 +111,15 @@ Page {
         required property bool hasName
         required property color previewColor
         required property string createdOn
+        readonly property string shownName: row.hasName ? row.name : qsTrId("unnamedPalette")
+        readonly property string dateLine: qsTrId("createdOnDate").arg(row.createdOn)
 
         width: list.rowWidth
         implicitHeight: 72
         leftPadding: Metrics.pageMargin
         rightPadding: Metrics.pageMargin
         focusPolicy: Qt.StrongFocus
+        Accessible.name: row.shownName + ", " + row.dateLine
 
         // Only from the end edge towards the start: the bin is on the end side.
         swipe.right: row.mirrored ? null : binArea
@@ -124,6 +127,7 @@ Page {
         swipe.onCompleted: history.deleteAt(row.index)
 
         onClicked: root.openDetail(row.key)
+        Accessible.onPressAction: row.clicked()
         Keys.onReturnPressed: row.clicked()
         Keys.onEnterPressed: row.clicked()
         Keys.onDeletePressed: history.deleteAt(row.index)
@@ -153,8 +157,8 @@ Page {
 
         contentItem: SwatchRowContent {
             swatch: row.previewColor
-            title: row.hasName ? row.name : qsTrId("unnamedPalette")
-            subtitle: qsTrId("createdOnDate").arg(row.createdOn)
+            title: row.shownName
+            subtitle: row.dateLine
         }
 
         // Opaque, so the red shows only where the row has moved away; our own

@@ -47,6 +47,7 @@ Page {
             trailingContent: DropDown {
                 id: themeBox
                 objectName: "themeBox"
+                accessibleLabel: qsTrId("themeLabel")
                 focus: true
                 model: [qsTrId("autoSystem"), qsTrId("themeLight"), qsTrId("themeDark")]
                 shownIndex: root.themeModes.indexOf(ThemeProvider.themeMode)
@@ -66,6 +67,7 @@ Page {
             trailingContent: DropDown {
                 id: languageBox
                 objectName: "languageBox"
+                accessibleLabel: qsTrId("languageLabel")
                 model: [qsTrId("autoSystem"), qsTrId("languageItalian"), qsTrId("languageEnglish")]
                 shownIndex: root.languageIndex(LocaleProvider.locale)
                 onActivated: index => LocaleProvider.setLocale(root.languageCodes[index])

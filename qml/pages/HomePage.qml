@@ -55,6 +55,10 @@ Page {
 
         objectName: "tab" + tab.index
         implicitHeight: Metrics.tabHeight
+        // Drawn by the content item below; screen readers read it.
+        text: tab.definition.tabLabel
+        Accessible.description: tab.definition.title
+        Accessible.onPressAction: tab.TabBar.tabBar.currentIndex = tab.index
         contentItem: ColumnLayout {
             spacing: 2
             MaterialIcon {

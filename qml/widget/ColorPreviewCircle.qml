@@ -24,6 +24,8 @@ Column {
         // The card's margin around the circle.
         width: 2 * root.radius + 8
         height: width
+        Accessible.role: Accessible.Graphic
+        Accessible.name: qsTrId("colorSwatch").arg(root.displayCode)
 
         ElevationShadow {
             anchors.fill: undefined
@@ -98,12 +100,10 @@ Column {
                 controlRadius: Metrics.chipRadius
             }
         }
+        Accessible.onPressAction: copyChip.clicked()
         Keys.onReturnPressed: copyChip.clicked()
         Keys.onEnterPressed: copyChip.clicked()
 
-        onClicked: {
-            Clipboard.setText(root.hexCode);
-            NoticeQueue.show(qsTrId("codeCopied").arg(root.displayCode), { floating: true });
-        }
+        onClicked: CodeClipboard.copy(root.hexCode)
     }
 }
