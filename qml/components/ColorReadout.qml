@@ -55,7 +55,6 @@ ColumnLayout {
         Layout.fillWidth: true
         implicitHeight: Metrics.chipHeight
         focusPolicy: Qt.StrongFocus
-        Accessible.role: Accessible.PageTabList
         Accessible.name: qsTrId("colorModel") + ": " + selector.names[root.mode]
 
         KeyNavigation.tab: root.tabTarget
@@ -79,8 +78,6 @@ ColumnLayout {
                     height: selector.height
                     focusPolicy: Qt.NoFocus
                     text: segment.modelData
-                    Accessible.role: Accessible.PageTab
-                    Accessible.selected: segment.selected
                     onClicked: root.mode = segment.index
                     Accessible.onPressAction: root.mode = segment.index
 

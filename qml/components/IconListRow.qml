@@ -20,7 +20,6 @@ AbstractButton {
     rightPadding: Metrics.pageMargin
     focusPolicy: root.pressable ? Qt.StrongFocus : Qt.NoFocus
     hoverEnabled: root.pressable
-    Accessible.role: root.pressable ? Accessible.Button : Accessible.ListItem
     Accessible.name: root.title
     Accessible.description: root.subtitle
     Accessible.onPressAction: root.clicked()

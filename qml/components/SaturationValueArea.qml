@@ -20,7 +20,6 @@ T.Control {
     implicitWidth: 300
     implicitHeight: width
     focusPolicy: Qt.StrongFocus
-    Accessible.role: Accessible.Slider
     Accessible.name: qsTrId("saturationBrightness")
     Accessible.description: qsTrId("saturationBrightnessValue").arg(Math.round(100 * root.saturation))
         .arg(Math.round(100 * root.value))

@@ -13,6 +13,8 @@ import Huelark.Services
 Page {
     id: root
     objectName: "paletteDetailPage"
+    // Also the page's accessible name.
+    title: record.hasName ? record.name : qsTrId("paletteDetail")
 
     required property int paletteKey
     // True while a share is under way: the progress dialog shows meanwhile.
@@ -62,7 +64,7 @@ Page {
     }
 
     header: TitleBar {
-        title: record.hasName ? record.name : qsTrId("paletteDetail")
+        title: root.title
         leadingIcon: Icons.arrowBack
         onLeadingClicked: root.StackView.view.pop()
         trailingContent: [
@@ -173,6 +175,7 @@ Page {
             anchors.left: parent.left
             anchors.right: parent.right
             placeholderText: qsTrId("enterName")
+            Accessible.name: nameField.placeholderText
             color: Theme.onSurface
             placeholderTextColor: Theme.onSurfaceVariant
             selectByMouse: true

@@ -12,6 +12,8 @@ import Huelark.Services
 Page {
     id: root
     objectName: "paletteGeneratorPage"
+    // Also the page's accessible name.
+    title: qsTrId("generatePalette")
 
     // The starting color; undefined when opened from the drawer.
     property var initialColor
@@ -58,7 +60,7 @@ Page {
     }
 
     header: TitleBar {
-        title: qsTrId("generatePalette")
+        title: root.title
         leadingIcon: Icons.arrowBack
         onLeadingClicked: root.StackView.view.pop()
     }
@@ -80,6 +82,7 @@ Page {
             objectName: "secondColorRow"
             visible: root.contrastPairs
             swatch: generator.secondaryDisplayColor
+            code: generator.hasSecondaryColor ? ColorTools.upperHex(generator.secondaryDisplayColor) : ""
             title: qsTrId("textContrastColor")
             subtitle: generator.hasSecondaryColor ? qsTrId("tapToChange") : qsTrId("tapToChoose")
             onClicked: root.pickColor(true)
@@ -146,11 +149,13 @@ Page {
         property color swatch
         property string title
         property string subtitle
+        // The swatch's code as screen readers hear it; empty while it shows no color.
+        property string code: ColorTools.upperHex(row.swatch)
 
         Layout.fillWidth: true
         implicitHeight: 72
         padding: 0
-        Accessible.name: row.title + ", " + ColorTools.upperHex(row.swatch)
+        Accessible.name: row.code !== "" ? row.title + ", " + row.code : row.title
         Accessible.description: row.subtitle
         Accessible.onPressAction: row.clicked()
         Keys.onReturnPressed: row.clicked()

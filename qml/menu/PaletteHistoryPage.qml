@@ -13,6 +13,8 @@ import Huelark.Services
 Page {
     id: root
     objectName: "paletteHistoryPage"
+    // Also the page's accessible name.
+    title: qsTrId("myPalettes")
 
     // A row was chosen; openDetail() also pushes the detail screen.
     signal detailRequested(int key)
@@ -45,7 +47,7 @@ Page {
     }
 
     header: TitleBar {
-        title: qsTrId("myPalettes")
+        title: root.title
         leadingIcon: Icons.arrowBack
         onLeadingClicked: root.StackView.view.pop()
         trailingContent: IconButton {

@@ -11,6 +11,8 @@ import Huelark.Services
 Page {
     id: root
     objectName: "settingsPage"
+    // Also the page's accessible name.
+    title: qsTrId("settingsTitle")
 
     // In the order shown; the values are the holders'.
     readonly property var themeModes: [ThemeProvider.System, ThemeProvider.Light, ThemeProvider.Dark]
@@ -28,7 +30,7 @@ Page {
     }
 
     header: TitleBar {
-        title: qsTrId("settingsTitle")
+        title: root.title
         leadingIcon: Icons.arrowBack
         onLeadingClicked: root.StackView.view.pop()
     }

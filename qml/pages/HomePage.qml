@@ -19,6 +19,8 @@ Page {
 
     // One controller drives the strip, the swipeable body and the title.
     property alias currentIndex: tabBar.currentIndex
+    // Also the page's accessible name.
+    title: root.pageDefinitions[tabBar.currentIndex].title
 
     // Rebuilt on every build so titles follow the language.
     readonly property var pageDefinitions: [
@@ -32,7 +34,7 @@ Page {
     }
 
     header: TitleBar {
-        title: root.pageDefinitions[tabBar.currentIndex].title
+        title: root.title
         leadingIcon: Icons.menu
         onLeadingClicked: drawer.open()
         bottomContent: TabBar {

@@ -25,7 +25,6 @@ AbstractButton {
     background: null
     contentItem: null
 
-    Accessible.role: Accessible.ButtonMenu
     Accessible.name: qsTrId("pairAccessibleName").arg(root.name).arg(root.bgCode).arg(root.fgCode)
         .arg(ColorTools.ratioText(root.ratio))
 

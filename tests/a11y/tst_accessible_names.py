@@ -1,0 +1,398 @@
+#!/usr/bin/python3
+"""Reads Huelark's screens as a screen reader does, over AT-SPI, and fails when a
+visible control lacks a role or a name in the language in effect.
+
+Usage: tst_accessible_names.py --app BUILD/app/huelark --catalogues SOURCE/i18n
+
+Runs on its own X server (Xvfb) and private session bus (dbus-run-session), so
+it needs no desktop and leaves none behind. The program runs once per language
+(English, Italian) with a fresh data folder; the test walks it through every
+screen by the accessible action a screen reader offers (Press), and by a
+pointer click only where a control has none (the picker's square).
+
+Debian's own python3 carries pyatspi: run it with /usr/bin/python3.
+"""
+
+import argparse
+import json
+import os
+import re
+import signal
+import subprocess
+import sys
+import tempfile
+import time
+import xml.etree.ElementTree as ElementTree
+
+INNER = "HUELARK_A11Y_SESSION"
+
+# Roles a user acts on; a control with a Press action counts too.
+INTERACTIVE_ROLES = {
+    "push button", "push button menu", "toggle button", "check box", "radio button",
+    "page tab", "text", "entry", "password text", "combo box", "slider", "spin button",
+    "list item", "menu item", "check menu item", "radio menu item", "link", "tree item",
+}
+# Roles that say nothing about what a control is.
+ROLELESS = {"unknown", "filler", "panel", "redundant object", "invalid"}
+# The Material icon font draws its glyphs at private-use code points.
+GLYPHS = re.compile("[\ue000-\uf8ff\\s]*")
+TIMEOUT = 30.0
+
+
+def start_session(argv):
+    """Starts Xvfb on a free display, then this script again on a private
+    session bus; returns that run's status."""
+    read_end, write_end = os.pipe()
+    xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1280x1024x24",
+                             "-nolisten", "tcp"], pass_fds=(write_end,), stderr=subprocess.DEVNULL)
+    os.close(write_end)
+    with os.fdopen(read_end) as display_pipe:
+        display = display_pipe.readline().strip()
+    if not display:
+        sys.exit("Xvfb did not start")
+    env = dict(os.environ, DISPLAY=":" + display, **{INNER: "1"})
+    # The accessibility bus and its registry get their environment from the session bus.
+    try:
+        return subprocess.call(["dbus-run-session", "--", sys.executable, *argv], env=env)
+    finally:
+        xvfb.terminate()
+        xvfb.wait()
+
+
+def start_accessibility_bus():
+    """Qt waits for the accessibility bus but does not start it: asking the
+    session bus for its address does."""
+    from gi.repository import Gio, GLib
+    bus = Gio.bus_get_sync(Gio.BusType.SESSION, None)
+    bus.call_sync("org.a11y.Bus", "/org/a11y/bus", "org.a11y.Bus", "GetAddress", None,
+                  GLib.VariantType.new("(s)"), Gio.DBusCallFlags.NONE, 10000, None)
+
+
+class Catalogues:
+    """The program's texts in both languages, as patterns (a placeholder
+    matches anything), to tell which language a name is in."""
+
+    def __init__(self, folder):
+        english = self._read(os.path.join(folder, "huelark_en.ts"))
+        italian = self._read(os.path.join(folder, "huelark_it.ts"))
+        self.only = {"en": [], "it": []}
+        for key, text in english.items():
+            other = italian.get(key)
+            if other is None or other == text:
+                continue
+            self.only["en"].append((key, self._pattern(text), self._pattern(other)))
+            self.only["it"].append((key, self._pattern(other), self._pattern(text)))
+
+    @staticmethod
+    def _read(path):
+        texts = {}
+        for message in ElementTree.parse(path).getroot().iter("message"):
+            forms = [form.text for form in message.iter("numerusform")]
+            translation = message.find("translation")
+            texts[message.get("id")] = forms[0] if forms else (translation.text or "")
+        return texts
+
+    @staticmethod
+    def _pattern(text):
+        parts = re.split(r"%(?:\d|n)", text)
+        return re.compile("^" + ".+".join(re.escape(part) for part in parts) + "$")
+
+    def foreign_text(self, name, language):
+        """The id of a text of the other language that `name`, or a part of
+        it between commas and colons (a name put together from texts), is;
+        None when there is none."""
+        other = "it" if language == "en" else "en"
+        for part in [name, *re.split(r"[,:] ", name)]:
+            for key, pattern, own in self.only[other]:
+                if pattern.match(part) and not own.match(part):
+                    return key
+        return None
+
+
+class Screens:
+    """The running program seen through AT-SPI."""
+
+    def __init__(self, pyatspi, process, language, catalogues):
+        self.pyatspi = pyatspi
+        self.process = process
+        self.language = language
+        self.catalogues = catalogues
+        self.problems = []
+        self.checked = 0
+        self.app = self._wait(self._find_app, "the program on the accessibility bus")
+
+    def _find_app(self):
+        desktop = self.pyatspi.Registry.getDesktop(0)
+        for index in range(desktop.childCount):
+            app = desktop.getChildAtIndex(index)
+            try:
+                if app is not None and app.get_process_id() == self.process.pid and app.childCount > 0:
+                    return app
+            except Exception:  # an application that just left the bus
+                continue
+        return None
+
+    def _wait(self, probe, what):
+        deadline = time.monotonic() + TIMEOUT
+        while time.monotonic() < deadline:
+            if self.process.poll() is not None:
+                raise RuntimeError(f"the program ended while waiting for {what}")
+            try:
+                found = probe()
+            except Exception:  # the tree changed under the walk: look again
+                found = None
+            if found:
+                return found
+            time.sleep(0.05)
+        try:
+            shown = "\n".join(f"  {role} {name!r}" for _, role, name in self.nodes())
+        except Exception:
+            shown = "  (the tree could not be read)"
+        raise RuntimeError(f"timed out waiting for {what}; showing:\n{shown}")
+
+    def nodes(self):
+        """Every showing node: (accessible, role, name)."""
+        found = []
+
+        def walk(node):
+            state = node.getState()
+            if not state.contains(self.pyatspi.STATE_SHOWING):
+                return
+            found.append((node, node.getRoleName(), node.name or ""))
+            for index in range(node.childCount):
+                child = node.getChildAtIndex(index)
+                if child is not None:
+                    walk(child)
+
+        for index in range(self.app.childCount):
+            window = self.app.getChildAtIndex(index)
+            if window is not None:
+                walk(window)
+        return found
+
+    @staticmethod
+    def actions(node):
+        try:
+            action = node.queryAction()
+        except NotImplementedError:
+            return []
+        return [action.getName(index) for index in range(action.nActions)]
+
+    def find(self, role, name):
+        """The showing control of that role and name, once there is one."""
+        def probe():
+            for node, node_role, node_name in self.nodes():
+                if role in (None, node_role) and (node_name == name if isinstance(name, str) else name.match(node_name)):
+                    return node
+            return None
+        return self._wait(probe, f"{role} {name!r}")
+
+    def gone(self, role, name):
+        def probe():
+            return all(not (r == role and n == name) for _, r, n in self.nodes()) or None
+        self._wait(probe, f"{role} {name!r} to go")
+
+    def settle(self):
+        """Waits until two reads of the tree agree (transitions have ended)."""
+        previous = None
+
+        def probe():
+            nonlocal previous
+            snapshot = [(role, name) for _, role, name in self.nodes()]
+            same = snapshot == previous
+            previous = snapshot
+            if not same:
+                time.sleep(0.1)
+            return same
+        self._wait(probe, "the screen to settle")
+
+    def press(self, role, name):
+        node = self.find(role, name)
+        action = node.queryAction()
+        names = [action.getName(index) for index in range(action.nActions)]
+        if "Press" not in names:
+            raise RuntimeError(f"{role} {name!r} has no Press action: {names}")
+        action.doAction(names.index("Press"))
+
+    def click(self, role, name):
+        """A pointer click in the middle of a control without a Press action."""
+        node = self.find(role, name)
+        extents = node.queryComponent().getExtents(self.pyatspi.DESKTOP_COORDS)
+        self.pyatspi.Registry.generateMouseEvent(extents.x + extents.width // 2,
+                                                 extents.y + extents.height // 2, "b1c")
+
+    def check(self, screen):
+        """Every showing control has a role and a name, in this language; no
+        name is made of icon glyphs alone."""
+        self.settle()
+        count = 0
+        for node, role, name in self.nodes():
+            actions = self.actions(node)
+            interactive = role in INTERACTIVE_ROLES or "Press" in actions
+            if name and GLYPHS.fullmatch(name):
+                self.problems.append(f"{screen}: a {role} named only by icon glyphs {name!r}")
+                continue
+            if not interactive:
+                continue
+            count += 1
+            if role in ROLELESS:
+                self.problems.append(f"{screen}: a control without a role ({role}) named {name!r}")
+            if not name.strip() or GLYPHS.fullmatch(name):
+                self.problems.append(f"{screen}: a {role} without a name")
+                continue
+            foreign = self.catalogues.foreign_text(name, self.language)
+            if foreign:
+                self.problems.append(f"{screen}: a {role} named {name!r}, text {foreign} of the other language")
+            if role == "slider":
+                try:
+                    node.queryValue().currentValue
+                except NotImplementedError:
+                    self.problems.append(f"{screen}: the slider {name!r} tells no value")
+        self.checked += count
+        print(f"  {screen}: {count} controls", flush=True)
+
+
+def run_language(pyatspi, app_path, language, catalogues, texts):
+    home = tempfile.mkdtemp(prefix="huelark-a11y-")
+    data = os.path.join(home, "data")
+    os.makedirs(os.path.join(data, "Huelark"))
+    with open(os.path.join(data, "Huelark", "preferences.json"), "w") as prefs:
+        json.dump({"huelark.themeMode": 1, "huelark.languageCode": language}, prefs)
+    runtime = os.path.join(home, "runtime")
+    os.makedirs(runtime, mode=0o700)
+    env = dict(os.environ, HOME=home, XDG_DATA_HOME=data, XDG_RUNTIME_DIR=runtime,
+               XDG_CONFIG_HOME=os.path.join(home, "config"), QT_QPA_PLATFORM="xcb",
+               QT_QUICK_BACKEND="software", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
+               QT_ACCESSIBILITY="1", LANGUAGE="", LC_ALL="C.UTF-8")
+    process = subprocess.Popen([app_path], env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    try:
+        screens = Screens(pyatspi, process, language, catalogues)
+        print(f"{language}:", flush=True)
+        walk_screens(screens, texts[language])
+        return screens
+    finally:
+        process.send_signal(signal.SIGTERM)
+        try:
+            process.wait(10)
+        except subprocess.TimeoutExpired:
+            process.kill()
+            process.wait()
+        subprocess.call(["rm", "-rf", home])
+
+
+def starting(text):
+    """A pattern for a text with a placeholder: what comes before it."""
+    return re.compile("^" + re.escape(text.split("%")[0]))
+
+
+def walk_screens(s, t):
+    """Every screen, reached as a screen reader user would, each read in turn."""
+    s.find("push button", t["openMenu"])
+    s.check("home, HEX to RGB")
+    s.press("page tab", "RGB -> HEX")
+    s.find("slider", t["channelRed"])
+    s.check("home, RGB to HEX")
+    s.press("page tab", "Random")
+    s.find("push button", t["generateNewColor"])
+    s.check("home, Random")
+    s.press("push button", starting(t["copyCode"]))
+    s.find("alert", starting(t["codeCopied"]))
+    s.check("home, Random, a notice")
+
+    s.press("push button", t["openMenu"])
+    s.find("push button", t["generatePalette"])
+    s.check("drawer")
+    s.press("push button", t["generatePalette"])
+    s.find("push button", t["savePalette"])
+    s.check("generator, high fidelity")
+    s.press("push button", starting(t["startingColor"]))
+    s.find("push button", t["done"])
+    s.check("color picker")
+    s.press("push button", t["done"])
+    s.gone("push button", t["done"])
+    s.press("combo box", t["highFidelityLabel"])
+    s.press("list item", t["contrastPairsLabel"])
+    s.find("push button", starting(t["textContrastColor"]))
+    s.check("generator, contrast pairs without a second color")
+    s.press("push button", starting(t["textContrastColor"]))
+    s.click(None, t["saturationBrightness"])
+    s.press("push button", t["done"])
+    s.find("push button", starting(t["pairAccessibleName"].replace("%1", "Primary", 1)))
+    s.check("generator, contrast pairs")
+    s.press("push button", t["savePalette"])
+    s.find("alert", t["paletteSaved"])
+    s.press("push button", t["navigateBack"])
+
+    s.press("push button", t["openMenu"])
+    s.press("push button", t["myPalettes"])
+    s.find("push button", t["importPalette"])
+    s.check("my palettes")
+    s.press("list item", starting(t["newPaletteName"]))
+    s.find("push button", t["renamePalette"])
+    s.check("palette detail")
+    s.press("push button", t["renamePalette"])
+    s.find("push button", t["cancel"])
+    s.check("rename dialog")
+    s.press("push button", t["cancel"])
+    s.gone("push button", t["cancel"])
+    s.press("push button", t["shareSheetTitle"])
+    s.find("list item", t["shareCopyToClipboard"])
+    s.check("share sheet")
+    s.press("push button", t["close"])
+    s.gone("list item", t["shareCopyToClipboard"])
+    s.press("push button", t["exportPalette"])
+    s.find("push button", starting(t["exportFormatCss"]))
+    s.check("export formats")
+    s.press("push button", t["cancel"])
+    s.gone("push button", t["cancel"])
+    s.press("push button", t["navigateBack"])
+    s.find("push button", t["importPalette"])
+    s.press("push button", t["navigateBack"])
+
+    s.press("push button", t["openMenu"])
+    s.press("push button", t["settingsTitle"])
+    s.find("combo box", starting(t["themeLabel"]))
+    s.check("settings")
+    s.press("push button", t["navigateBack"])
+
+    s.press("push button", t["openMenu"])
+    s.press("push button", t["aboutTitle"])
+    s.find("push button", t["softwareLicenses"])
+    s.check("about")
+    s.press("push button", t["softwareLicenses"])
+    s.find("push button", t["viewLicenses"])
+    s.check("about box")
+    s.press("push button", t["viewLicenses"])
+    s.find("label", t["licensesTitle"])
+    s.check("licences")
+    s.press("push button", "Qt")
+    s.find("label", "Qt")
+    s.check("a licence text")
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--app", required=True)
+    parser.add_argument("--catalogues", required=True)
+    args = parser.parse_args()
+    if os.environ.get(INNER) != "1":
+        return start_session(sys.argv)
+    start_accessibility_bus()
+    import pyatspi
+    catalogues = Catalogues(args.catalogues)
+    texts = {language: Catalogues._read(os.path.join(args.catalogues, f"huelark_{language}.ts"))
+             for language in ("en", "it")}
+    problems = []
+    checked = 0
+    for language in ("en", "it"):
+        screens = run_language(pyatspi, args.app, language, catalogues, texts)
+        problems += [f"[{language}] {problem}" for problem in screens.problems]
+        checked += screens.checked
+    for problem in problems:
+        print("FAIL " + problem)
+    print(f"{checked} controls read, {len(problems)} problems")
+    return 1 if problems else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
