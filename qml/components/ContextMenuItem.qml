@@ -20,6 +20,7 @@ MenuItem {
         verticalAlignment: Text.AlignVCenter
         elide: Text.ElideRight
         font.pixelSize: Metrics.labelLargeSize
+        font.weight: Font.Medium
         color: Theme.onSurface
     }
     background: Item {

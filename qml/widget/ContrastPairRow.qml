@@ -28,8 +28,8 @@ AbstractButton {
     Accessible.name: qsTrId("pairAccessibleName").arg(root.name).arg(root.bgCode).arg(root.fgCode)
         .arg(ColorTools.ratioText(root.ratio))
 
-    // From the keyboard the menu opens at the card's top start corner;
-    // a right-click opens it under the pointer.
+    // From the keyboard (or a screen reader) the menu opens at the card's
+    // top start corner.
     function openCopyMenu() {
         copyMenu.popup(root, 0, card.y);
     }
@@ -39,15 +39,18 @@ AbstractButton {
     function rememberFocus() {
         root.focusReasonBeforeMenu = root.activeFocus ? root.focusReason : -1;
     }
-    onClicked: root.openCopyMenu()
-    Accessible.onPressAction: root.openCopyMenu()
-    Keys.onReturnPressed: root.openCopyMenu()
-    Keys.onEnterPressed: root.openCopyMenu()
-    Keys.onMenuPressed: root.openCopyMenu()
+    // A click or a right-click opens the menu at the pointer. Space is taken
+    // here, so that only the mouse clicks.
+    onClicked: copyMenu.popup(root, root.pressX, root.pressY)
     TapHandler {
         acceptedButtons: Qt.RightButton
         onTapped: (point, button) => copyMenu.popup(root, point.position.x, point.position.y)
     }
+    Accessible.onPressAction: root.openCopyMenu()
+    Keys.onSpacePressed: root.openCopyMenu()
+    Keys.onReturnPressed: root.openCopyMenu()
+    Keys.onEnterPressed: root.openCopyMenu()
+    Keys.onMenuPressed: root.openCopyMenu()
 
     ContextMenu {
         id: copyMenu

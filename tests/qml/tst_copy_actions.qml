@@ -101,10 +101,12 @@ TestCase {
 
     function test_pairMenuOpensByPointerAndKeyboard_data() {
         return [
-            { tag: "right-click", open: row => mouseClick(row, 200, 60, Qt.RightButton) },
-            { tag: "Menu key", open: () => keyClick(Qt.Key_Menu) },
-            { tag: "click", open: row => mouseClick(row) },
-            { tag: "Return", open: () => keyClick(Qt.Key_Return) }
+            { tag: "right-click", open: row => mouseClick(row, 100, 60, Qt.RightButton), at: [100, 60] },
+            { tag: "click", open: row => mouseClick(row, 120, 70), at: [120, 70] },
+            // From the keyboard, at the card's top start corner.
+            { tag: "Menu key", open: () => keyClick(Qt.Key_Menu), at: [0, 8] },
+            { tag: "Return", open: () => keyClick(Qt.Key_Return), at: [0, 8] },
+            { tag: "Space", open: () => keyClick(Qt.Key_Space), at: [0, 8] }
         ];
     }
 
@@ -112,6 +114,7 @@ TestCase {
         const row = focused(pairRowComponent);
         data.open(row);
         tryVerify(() => row.copyMenu.opened);
+        compare([row.copyMenu.x, row.copyMenu.y], data.at);
         // Nothing is copied until an item is chosen.
         compare(Clipboard.text(), "");
         keyClick(Qt.Key_Escape);
