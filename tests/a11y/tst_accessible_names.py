@@ -17,6 +17,7 @@ import argparse
 import json
 import os
 import re
+import shutil
 import signal
 import subprocess
 import sys
@@ -50,13 +51,17 @@ def start_session(argv):
         display = display_pipe.readline().strip()
     if not display:
         sys.exit("Xvfb did not start")
-    env = dict(os.environ, DISPLAY=":" + display, **{INNER: "1"})
-    # The accessibility bus and its registry get their environment from the session bus.
+    # The accessibility bus puts its socket in the runtime folder (else in
+    # ~/.cache, by display number, where an earlier run's may linger): a
+    # private one keeps runs apart.
+    runtime = tempfile.mkdtemp(prefix="huelark-a11y-runtime-")
+    env = dict(os.environ, DISPLAY=":" + display, XDG_RUNTIME_DIR=runtime, **{INNER: "1"})
     try:
         return subprocess.call(["dbus-run-session", "--", sys.executable, *argv], env=env)
     finally:
         xvfb.terminate()
         xvfb.wait()
+        shutil.rmtree(runtime, ignore_errors=True)
 
 
 def start_accessibility_bus():
@@ -264,12 +269,18 @@ def run_language(pyatspi, app_path, language, catalogues, texts):
                XDG_CONFIG_HOME=os.path.join(home, "config"), QT_QPA_PLATFORM="xcb",
                QT_QUICK_BACKEND="software", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
                QT_ACCESSIBILITY="1", LANGUAGE="", LC_ALL="C.UTF-8")
-    process = subprocess.Popen([app_path], env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    log_path = os.path.join(home, "huelark.log")
+    with open(log_path, "w") as log:
+        process = subprocess.Popen([app_path], env=env, stdout=log, stderr=subprocess.STDOUT)
     try:
         screens = Screens(pyatspi, process, language, catalogues)
         print(f"{language}:", flush=True)
         walk_screens(screens, texts[language])
         return screens
+    except Exception:
+        with open(log_path) as log:
+            print("The program's log:\n" + log.read()[-4000:], flush=True)
+        raise
     finally:
         process.send_signal(signal.SIGTERM)
         try:
@@ -277,7 +288,7 @@ def run_language(pyatspi, app_path, language, catalogues, texts):
         except subprocess.TimeoutExpired:
             process.kill()
             process.wait()
-        subprocess.call(["rm", "-rf", home])
+        shutil.rmtree(home, ignore_errors=True)
 
 
 def starting(text):
@@ -287,87 +298,63 @@ def starting(text):
 
 def walk_screens(s, t):
     """Every screen, reached as a screen reader user would, each read in turn."""
-    s.find("push button", t["openMenu"])
+    button, tab, item = "push button", "page tab", "list item"
+
+    def visit(press, until, screen):
+        """Presses a control, waits for one of the screen it opens, reads it."""
+        s.press(*press)
+        s.find(*until)
+        s.check(screen)
+
+    def close(press, gone):
+        s.press(*press)
+        s.gone(*gone)
+
+    s.find(button, t["openMenu"])
     s.check("home, HEX to RGB")
-    s.press("page tab", "RGB -> HEX")
-    s.find("slider", t["channelRed"])
-    s.check("home, RGB to HEX")
-    s.press("page tab", "Random")
-    s.find("push button", t["generateNewColor"])
-    s.check("home, Random")
-    s.press("push button", starting(t["copyCode"]))
-    s.find("alert", starting(t["codeCopied"]))
-    s.check("home, Random, a notice")
+    visit((tab, "RGB -> HEX"), ("slider", t["channelRed"]), "home, RGB to HEX")
+    visit((tab, "Random"), (button, t["generateNewColor"]), "home, Random")
+    visit((button, starting(t["copyCode"])), ("alert", starting(t["codeCopied"])), "home, Random, a notice")
 
-    s.press("push button", t["openMenu"])
-    s.find("push button", t["generatePalette"])
-    s.check("drawer")
-    s.press("push button", t["generatePalette"])
-    s.find("push button", t["savePalette"])
-    s.check("generator, high fidelity")
-    s.press("push button", starting(t["startingColor"]))
-    s.find("push button", t["done"])
-    s.check("color picker")
-    s.press("push button", t["done"])
-    s.gone("push button", t["done"])
-    s.press("combo box", t["highFidelityLabel"])
-    s.press("list item", t["contrastPairsLabel"])
-    s.find("push button", starting(t["textContrastColor"]))
-    s.check("generator, contrast pairs without a second color")
-    s.press("push button", starting(t["textContrastColor"]))
+    visit((button, t["openMenu"]), (button, t["generatePalette"]), "drawer")
+    visit((button, t["generatePalette"]), (button, t["savePalette"]), "generator, high fidelity")
+    visit((button, starting(t["startingColor"])), (button, t["done"]), "color picker")
+    close((button, t["done"]), (button, t["done"]))
+    visit(("combo box", t["highFidelityLabel"]), (item, t["contrastPairsLabel"]), "generator, the kinds")
+    visit((item, t["contrastPairsLabel"]), (button, starting(t["textContrastColor"])),
+          "generator, contrast pairs without a second color")
+    s.press(button, starting(t["textContrastColor"]))
     s.click(None, t["saturationBrightness"])
-    s.press("push button", t["done"])
-    s.find("push button", starting(t["pairAccessibleName"].replace("%1", "Primary", 1)))
-    s.check("generator, contrast pairs")
-    s.press("push button", t["savePalette"])
+    visit((button, t["done"]), (button, starting(t["pairAccessibleName"].replace("%1", "Primary", 1))),
+          "generator, contrast pairs")
+    s.press(button, t["savePalette"])
     s.find("alert", t["paletteSaved"])
-    s.press("push button", t["navigateBack"])
+    s.press(button, t["navigateBack"])
 
-    s.press("push button", t["openMenu"])
-    s.press("push button", t["myPalettes"])
-    s.find("push button", t["importPalette"])
-    s.check("my palettes")
-    s.press("list item", starting(t["newPaletteName"]))
-    s.find("push button", t["renamePalette"])
-    s.check("palette detail")
-    s.press("push button", t["renamePalette"])
-    s.find("push button", t["cancel"])
-    s.check("rename dialog")
-    s.press("push button", t["cancel"])
-    s.gone("push button", t["cancel"])
-    s.press("push button", t["shareSheetTitle"])
-    s.find("list item", t["shareCopyToClipboard"])
-    s.check("share sheet")
-    s.press("push button", t["close"])
-    s.gone("list item", t["shareCopyToClipboard"])
-    s.press("push button", t["exportPalette"])
-    s.find("push button", starting(t["exportFormatCss"]))
-    s.check("export formats")
-    s.press("push button", t["cancel"])
-    s.gone("push button", t["cancel"])
-    s.press("push button", t["navigateBack"])
-    s.find("push button", t["importPalette"])
-    s.press("push button", t["navigateBack"])
+    s.press(button, t["openMenu"])
+    visit((button, t["myPalettes"]), (button, t["importPalette"]), "my palettes")
+    visit((item, starting(t["newPaletteName"])), (button, t["renamePalette"]), "palette detail")
+    visit((button, t["renamePalette"]), (button, t["cancel"]), "rename dialog")
+    close((button, t["cancel"]), (button, t["cancel"]))
+    visit((button, t["shareSheetTitle"]), (item, t["shareCopyToClipboard"]), "share sheet")
+    close((button, t["close"]), (item, t["shareCopyToClipboard"]))
+    visit((button, t["exportPalette"]), (button, starting(t["exportFormatCss"])), "export formats")
+    close((button, t["cancel"]), (button, t["cancel"]))
+    s.press(button, t["navigateBack"])
+    s.find(button, t["importPalette"])
+    s.press(button, t["navigateBack"])
 
-    s.press("push button", t["openMenu"])
-    s.press("push button", t["settingsTitle"])
-    s.find("combo box", starting(t["themeLabel"]))
-    s.check("settings")
-    s.press("push button", t["navigateBack"])
+    s.press(button, t["openMenu"])
+    visit((button, t["settingsTitle"]), ("combo box", starting(t["themeLabel"])), "settings")
+    visit(("combo box", starting(t["languageLabel"])), (item, t["languageItalian"]), "settings, the languages")
+    close((item, t["languageItalian"] if s.language == "it" else t["languageEnglish"]), (item, t["languageItalian"]))
+    s.press(button, t["navigateBack"])
 
-    s.press("push button", t["openMenu"])
-    s.press("push button", t["aboutTitle"])
-    s.find("push button", t["softwareLicenses"])
-    s.check("about")
-    s.press("push button", t["softwareLicenses"])
-    s.find("push button", t["viewLicenses"])
-    s.check("about box")
-    s.press("push button", t["viewLicenses"])
-    s.find("label", t["licensesTitle"])
-    s.check("licences")
-    s.press("push button", "Qt")
-    s.find("label", "Qt")
-    s.check("a licence text")
+    s.press(button, t["openMenu"])
+    visit((button, t["aboutTitle"]), (button, t["softwareLicenses"]), "about")
+    visit((button, t["softwareLicenses"]), (button, t["viewLicenses"]), "about box")
+    visit((button, t["viewLicenses"]), ("label", t["licensesTitle"]), "licences")
+    visit((button, "Qt"), ("label", "Qt"), "a licence text")
 
 
 def main():

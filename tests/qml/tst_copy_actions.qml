@@ -3,6 +3,7 @@ import QtQuick.Controls
 import QtTest
 import Huelark
 import Huelark.Services
+import HuelarkTest
 
 // Copying a palette's codes: a color row copies its code on a click, Return,
 // Space and Ctrl+C; a contrast pair offers both codes in a menu opened by a
@@ -34,6 +35,15 @@ TestCase {
             fgColor: "#ffeb3b"
             ratio: 7.25
         }
+    }
+
+    Component {
+        id: detailComponent
+        PaletteDetailPage {}
+    }
+    Component {
+        id: generatorComponent
+        PaletteGeneratorPage {}
     }
 
     SignalSpy {
@@ -169,5 +179,27 @@ TestCase {
         compare(Clipboard.text(), data.code);
         // The keyboard carries on from the row.
         tryVerify(() => row.activeFocus);
+    }
+
+    // The rows as the screens list them: a click on a listed row copies,
+    // the list's own handling of the pointer notwithstanding.
+    function test_listedRowsCopy_data() {
+        return [
+            { tag: "detail page", page: () => createTemporaryObject(detailComponent, testCase, {
+                    paletteKey: TestStore.add("Blues", JSON.stringify([{ name: "Primary", color: 0xFF1E88E5 }])),
+                    width: testCase.width, height: testCase.height }) },
+            { tag: "generator", page: () => createTemporaryObject(generatorComponent, testCase, {
+                    initialColor: "#1e88e5", width: testCase.width, height: testCase.height }) }
+        ];
+    }
+
+    function test_listedRowsCopy(data) {
+        const page = data.page();
+        const list = findChild(page, "entryList");
+        tryVerify(() => list.itemAtIndex(0) !== null);
+        const row = list.itemAtIndex(0);
+        mouseClick(row);
+        compare(Clipboard.text(), row.code);
+        compare(NoticeQueue.text, "Code " + row.code + " copied!");
     }
 }
