@@ -16,6 +16,7 @@ Debian's own python3 carries pyatspi: run it with /usr/bin/python3.
 import argparse
 import json
 import os
+import random
 import re
 import shutil
 import signal
@@ -40,17 +41,28 @@ GLYPHS = re.compile("[\ue000-\uf8ff\\s]*")
 TIMEOUT = 30.0
 
 
+def start_x_server():
+    """Xvfb on a display of its own: a random one well above those that
+    xvfb-run and desktops take, another if that one is in use."""
+    rng = random.Random()
+    for _ in range(20):
+        read_end, write_end = os.pipe()
+        xvfb = subprocess.Popen(["Xvfb", f":{rng.randrange(1000, 30000)}", "-displayfd", str(write_end),
+                                 "-screen", "0", "1280x1024x24", "-nolisten", "tcp"],
+                                pass_fds=(write_end,), stderr=subprocess.DEVNULL)
+        os.close(write_end)
+        with os.fdopen(read_end) as display_pipe:
+            display = display_pipe.readline().strip()
+        if display:
+            return xvfb, display
+        xvfb.wait()
+    sys.exit("Xvfb did not start")
+
+
 def start_session(argv):
     """Starts Xvfb on a free display, then this script again on a private
     session bus; returns that run's status."""
-    read_end, write_end = os.pipe()
-    xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1280x1024x24",
-                             "-nolisten", "tcp"], pass_fds=(write_end,), stderr=subprocess.DEVNULL)
-    os.close(write_end)
-    with os.fdopen(read_end) as display_pipe:
-        display = display_pipe.readline().strip()
-    if not display:
-        sys.exit("Xvfb did not start")
+    xvfb, display = start_x_server()
     # The accessibility bus puts its socket in the runtime folder (else in
     # ~/.cache, by display number, where an earlier run's may linger): a
     # private one keeps runs apart.
@@ -219,6 +231,15 @@ class Screens:
             raise RuntimeError(f"{role} {name!r} has no Press action: {names}")
         action.doAction(names.index("Press"))
 
+    def focus(self, role, name):
+        node = self.find(role, name)
+        node.queryComponent().grabFocus()
+        self._wait(lambda: node.getState().contains(self.pyatspi.STATE_FOCUSED), f"{role} {name!r} to take focus")
+
+    def key(self, keysym):
+        """A key press and release, as the keyboard would send it."""
+        self.pyatspi.Registry.generateKeyboardEvent(keysym, None, self.pyatspi.KEY_SYM)
+
     def click(self, role, name):
         """A pointer click in the middle of a control without a Press action."""
         node = self.find(role, name)
@@ -257,25 +278,31 @@ class Screens:
         print(f"  {screen}: {count} controls", flush=True)
 
 
-def run_language(pyatspi, app_path, language, catalogues, texts):
+def run_program(pyatspi, app_path, language, catalogues, walk, usable_data_folder):
+    """Runs the program in `language` with a fresh data folder (or, to see
+    start-up fail, a file where the folder should be) and walks it."""
     home = tempfile.mkdtemp(prefix="huelark-a11y-")
     data = os.path.join(home, "data")
-    os.makedirs(os.path.join(data, "Huelark"))
-    with open(os.path.join(data, "Huelark", "preferences.json"), "w") as prefs:
-        json.dump({"huelark.themeMode": 1, "huelark.languageCode": language}, prefs)
+    if usable_data_folder:
+        os.makedirs(os.path.join(data, "Huelark"))
+        with open(os.path.join(data, "Huelark", "preferences.json"), "w") as prefs:
+            json.dump({"huelark.themeMode": 1, "huelark.languageCode": language}, prefs)
+    else:
+        open(data, "w").close()
     runtime = os.path.join(home, "runtime")
     os.makedirs(runtime, mode=0o700)
+    # Without its preferences the program speaks the system's language.
+    system_locale = "it_IT.UTF-8" if language == "it" else "C.UTF-8"
     env = dict(os.environ, HOME=home, XDG_DATA_HOME=data, XDG_RUNTIME_DIR=runtime,
                XDG_CONFIG_HOME=os.path.join(home, "config"), QT_QPA_PLATFORM="xcb",
                QT_QUICK_BACKEND="software", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
-               QT_ACCESSIBILITY="1", LANGUAGE="", LC_ALL="C.UTF-8")
+               QT_ACCESSIBILITY="1", LANGUAGE="", LANG=system_locale, LC_ALL=system_locale)
     log_path = os.path.join(home, "huelark.log")
     with open(log_path, "w") as log:
         process = subprocess.Popen([app_path], env=env, stdout=log, stderr=subprocess.STDOUT)
     try:
         screens = Screens(pyatspi, process, language, catalogues)
-        print(f"{language}:", flush=True)
-        walk_screens(screens, texts[language])
+        walk(screens)
         return screens
     except Exception:
         with open(log_path) as log:
@@ -341,7 +368,13 @@ def walk_screens(s, t):
     visit((button, t["exportPalette"]), (button, starting(t["exportFormatCss"])), "export formats")
     close((button, t["cancel"]), (button, t["cancel"]))
     s.press(button, t["navigateBack"])
-    s.find(button, t["importPalette"])
+    # Delete on a focused row deletes it, with a notice that can bring it back.
+    s.focus(item, starting(t["newPaletteName"]))
+    s.key(0xFFFF)  # XK_Delete
+    s.find("alert", t["paletteDeletedNotice"].replace("%1", t["newPaletteName"]))
+    s.check("my palettes, a notice with an action")
+    s.press(button, t["cancel"])
+    s.find(item, starting(t["newPaletteName"]))
     s.press(button, t["navigateBack"])
 
     s.press(button, t["openMenu"])
@@ -355,6 +388,12 @@ def walk_screens(s, t):
     visit((button, t["softwareLicenses"]), (button, t["viewLicenses"]), "about box")
     visit((button, t["viewLicenses"]), ("label", t["licensesTitle"]), "licences")
     visit((button, "Qt"), ("label", "Qt"), "a licence text")
+
+
+def walk_startup_error(s, t):
+    s.find("push button", t["close"])
+    s.find("label", t["startupFailedTitle"])
+    s.check("start-up failed")
 
 
 def main():
@@ -372,9 +411,12 @@ def main():
     problems = []
     checked = 0
     for language in ("en", "it"):
-        screens = run_language(pyatspi, args.app, language, catalogues, texts)
-        problems += [f"[{language}] {problem}" for problem in screens.problems]
-        checked += screens.checked
+        print(f"{language}:", flush=True)
+        t = texts[language]
+        for walk, usable in ((lambda s: walk_screens(s, t), True), (lambda s: walk_startup_error(s, t), False)):
+            screens = run_program(pyatspi, args.app, language, catalogues, walk, usable)
+            problems += [f"[{language}] {problem}" for problem in screens.problems]
+            checked += screens.checked
     for problem in problems:
         print("FAIL " + problem)
     print(f"{checked} controls read, {len(problems)} problems")
