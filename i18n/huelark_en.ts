@@ -219,6 +219,10 @@
         <source>You haven't saved any palettes yet.</source>
         <translation>You haven't saved any palettes yet.</translation>
     </message>
+    <message id="noticeDismiss">
+        <source>Dismiss</source>
+        <translation>Dismiss</translation>
+    </message>
     <message id="opacityLabel">
         <source>Opacity</source>
         <translation>Opacity</translation>

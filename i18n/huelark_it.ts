@@ -219,6 +219,10 @@
         <source>You haven't saved any palettes yet.</source>
         <translation>Non hai ancora salvato nessuna palette.</translation>
     </message>
+    <message id="noticeDismiss">
+        <source>Dismiss</source>
+        <translation>Chiudi</translation>
+    </message>
     <message id="opacityLabel">
         <source>Opacity</source>
         <translation>Opacità</translation>

@@ -70,6 +70,14 @@ Item {
                 onClicked: NoticeQueue.pressAction()
                 Accessible.onPressAction: NoticeQueue.pressAction()
             }
+            IconButton {
+                objectName: "noticeDismiss"
+                visible: NoticeQueue.persistent
+                iconText: Icons.close
+                iconColor: Theme.inverseOnSurface
+                tip: qsTrId("noticeDismiss")
+                onClicked: NoticeQueue.dismiss()
+            }
         }
     }
 }
