@@ -2,13 +2,15 @@
 """Reads Huelark's screens as a screen reader does, over AT-SPI, and fails when a
 visible control lacks a role or a name in the language in effect.
 
-Usage: tst_accessible_names.py --app BUILD/app/huelark --catalogues SOURCE/i18n
+Usage: tst_accessible_names.py --app BUILD/app/huelark --cli BUILD/cli/huelark-cli --catalogues SOURCE/i18n
 
 Runs on its own X server (Xvfb) and private session bus (dbus-run-session), so
-it needs no desktop and leaves none behind. The program runs once per language
-(English, Italian) with a fresh data folder; the test walks it through every
-screen by the accessible action a screen reader offers (Press), and by a
-pointer click only where a control has none (the picker's square).
+it needs no desktop and leaves none behind. In each language (English, Italian)
+the program runs three times: with a fresh data folder, walked through every
+screen by the accessible action a screen reader offers (Press; a pointer click
+only where a control has none, the picker's square; the Delete key on a row);
+with a damaged palette store, for its notice; and with no data folder, for the
+window a failed start-up shows.
 
 Debian's own python3 carries pyatspi: run it with /usr/bin/python3.
 """
@@ -278,17 +280,35 @@ class Screens:
         print(f"  {screen}: {count} controls", flush=True)
 
 
-def run_program(pyatspi, app_path, language, catalogues, walk, usable_data_folder):
-    """Runs the program in `language` with a fresh data folder (or, to see
-    start-up fail, a file where the folder should be) and walks it."""
+def damage_store(folder, cli_path):
+    """A store of three palettes whose second frame no longer reads: the
+    third, intact after it, makes it damage rather than a torn last write."""
+    sizes = []
+    path = os.path.join(folder, "palette_items.hls")
+    for name in ("Blues", "Reds", "Greens"):
+        subprocess.run([cli_path, "store", "add", "--name", name, "--palette-json",
+                        '[{"name":"Primary","color":4280391411}]', folder], check=True, stdout=subprocess.DEVNULL)
+        sizes.append(os.path.getsize(path))
+    with open(path, "r+b") as store:
+        store.seek(sizes[1] - 20)
+        byte = store.read(1)
+        store.seek(sizes[1] - 20)
+        store.write(bytes([byte[0] ^ 0xFF]))
+
+
+def run_program(pyatspi, args, language, catalogues, walk, data_folder):
+    """Runs the program in `language` with a data folder that is fresh,
+    holds a damaged store, or (to see start-up fail) is a file, and walks it."""
     home = tempfile.mkdtemp(prefix="huelark-a11y-")
     data = os.path.join(home, "data")
-    if usable_data_folder:
+    if data_folder == "file":
+        open(data, "w").close()
+    else:
         os.makedirs(os.path.join(data, "Huelark"))
         with open(os.path.join(data, "Huelark", "preferences.json"), "w") as prefs:
             json.dump({"huelark.themeMode": 1, "huelark.languageCode": language}, prefs)
-    else:
-        open(data, "w").close()
+        if data_folder == "damaged store":
+            damage_store(os.path.join(data, "Huelark"), args.cli)
     runtime = os.path.join(home, "runtime")
     os.makedirs(runtime, mode=0o700)
     # Without its preferences the program speaks the system's language.
@@ -299,7 +319,7 @@ def run_program(pyatspi, app_path, language, catalogues, walk, usable_data_folde
                QT_ACCESSIBILITY="1", LANGUAGE="", LANG=system_locale, LC_ALL=system_locale)
     log_path = os.path.join(home, "huelark.log")
     with open(log_path, "w") as log:
-        process = subprocess.Popen([app_path], env=env, stdout=log, stderr=subprocess.STDOUT)
+        process = subprocess.Popen([args.app], env=env, stdout=log, stderr=subprocess.STDOUT)
     try:
         screens = Screens(pyatspi, process, language, catalogues)
         walk(screens)
@@ -390,6 +410,14 @@ def walk_screens(s, t):
     visit((button, "Qt"), ("label", "Qt"), "a licence text")
 
 
+def walk_damaged_store(s, t):
+    # How many palettes were lost is not always known: either text will do.
+    s.find("push button", t["storeRecover"])
+    s.find("alert", re.compile("|".join(Catalogues._pattern(t[key]).pattern
+                                        for key in ("storeDamaged", "storeDamagedUncounted"))))
+    s.check("home, the damaged store's notice")
+
+
 def walk_startup_error(s, t):
     s.find("push button", t["close"])
     s.find("label", t["startupFailedTitle"])
@@ -399,6 +427,7 @@ def walk_startup_error(s, t):
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--app", required=True)
+    parser.add_argument("--cli", required=True)
     parser.add_argument("--catalogues", required=True)
     args = parser.parse_args()
     if os.environ.get(INNER) != "1":
@@ -413,8 +442,9 @@ def main():
     for language in ("en", "it"):
         print(f"{language}:", flush=True)
         t = texts[language]
-        for walk, usable in ((lambda s: walk_screens(s, t), True), (lambda s: walk_startup_error(s, t), False)):
-            screens = run_program(pyatspi, args.app, language, catalogues, walk, usable)
+        runs = ((walk_screens, "fresh"), (walk_damaged_store, "damaged store"), (walk_startup_error, "file"))
+        for walk, data_folder in runs:
+            screens = run_program(pyatspi, args, language, catalogues, lambda s: walk(s, t), data_folder)
             problems += [f"[{language}] {problem}" for problem in screens.problems]
             checked += screens.checked
     for problem in problems:
