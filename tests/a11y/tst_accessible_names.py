@@ -92,18 +92,18 @@ class Catalogues:
     matches anything), to tell which language a name is in."""
 
     def __init__(self, folder):
-        english = self._read(os.path.join(folder, "huelark_en.ts"))
-        italian = self._read(os.path.join(folder, "huelark_it.ts"))
+        english = self.read(os.path.join(folder, "huelark_en.ts"))
+        italian = self.read(os.path.join(folder, "huelark_it.ts"))
         self.only = {"en": [], "it": []}
         for key, text in english.items():
             other = italian.get(key)
             if other is None or other == text:
                 continue
-            self.only["en"].append((key, self._pattern(text), self._pattern(other)))
-            self.only["it"].append((key, self._pattern(other), self._pattern(text)))
+            self.only["en"].append((key, self.pattern(text), self.pattern(other)))
+            self.only["it"].append((key, self.pattern(other), self.pattern(text)))
 
     @staticmethod
-    def _read(path):
+    def read(path):
         texts = {}
         for message in ElementTree.parse(path).getroot().iter("message"):
             forms = [form.text for form in message.iter("numerusform")]
@@ -112,7 +112,7 @@ class Catalogues:
         return texts
 
     @staticmethod
-    def _pattern(text):
+    def pattern(text):
         parts = re.split(r"%(?:\d|n)", text)
         return re.compile("^" + ".+".join(re.escape(part) for part in parts) + "$")
 
@@ -413,7 +413,7 @@ def walk_screens(s, t):
 def walk_damaged_store(s, t):
     # How many palettes were lost is not always known: either text will do.
     s.find("push button", t["storeRecover"])
-    s.find("alert", re.compile("|".join(Catalogues._pattern(t[key]).pattern
+    s.find("alert", re.compile("|".join(Catalogues.pattern(t[key]).pattern
                                         for key in ("storeDamaged", "storeDamagedUncounted"))))
     s.check("home, the damaged store's notice")
 
@@ -435,7 +435,7 @@ def main():
     start_accessibility_bus()
     import pyatspi
     catalogues = Catalogues(args.catalogues)
-    texts = {language: Catalogues._read(os.path.join(args.catalogues, f"huelark_{language}.ts"))
+    texts = {language: Catalogues.read(os.path.join(args.catalogues, f"huelark_{language}.ts"))
              for language in ("en", "it")}
     problems = []
     checked = 0
