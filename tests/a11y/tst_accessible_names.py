@@ -260,6 +260,8 @@ class Screens:
             if name and GLYPHS.fullmatch(name):
                 self.problems.append(f"{screen}: a {role} named only by icon glyphs {name!r}")
                 continue
+            if role == "alert" and not name.strip():
+                self.problems.append(f"{screen}: a notice that says nothing")
             if not interactive:
                 continue
             count += 1
@@ -273,7 +275,11 @@ class Screens:
                 self.problems.append(f"{screen}: a {role} named {name!r}, text {foreign} of the other language")
             if role == "slider":
                 try:
-                    node.queryValue().currentValue
+                    value = node.queryValue()
+                    if not value.minimumValue <= value.currentValue <= value.maximumValue \
+                            or value.minimumValue == value.maximumValue:
+                        self.problems.append(f"{screen}: the slider {name!r} tells {value.currentValue} in a range "
+                                             f"of {value.minimumValue} to {value.maximumValue}")
                 except NotImplementedError:
                     self.problems.append(f"{screen}: the slider {name!r} tells no value")
         self.checked += count
