@@ -54,6 +54,7 @@ int main(int argc, char **argv)
     addPaletteCommands(app, exitStatus);
     addExportCommand(app, exitStatus);
     addStoreExchangeCommands(addStoreCommands(app, exitStatus), exitStatus);
+    addAccessibilityCommands(app, exitStatus);
     try {
         app.parse(argc, argv);
         flushOut();

@@ -45,6 +45,9 @@ AppWindow {
         function onHistoryRequested() {
             stack.push(historyPage);
         }
+        function onContrastRequested() {
+            stack.push(contrastPage);
+        }
         function onSettingsRequested() {
             stack.push(settingsPage);
         }
@@ -60,6 +63,10 @@ AppWindow {
     Component {
         id: historyPage
         PaletteHistoryPage {}
+    }
+    Component {
+        id: contrastPage
+        ContrastPage {}
     }
     Component {
         id: settingsPage

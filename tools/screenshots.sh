@@ -8,8 +8,11 @@
 #     read-out, light and dark, English and Italian;
 #   - the drawer, settings, about, the about box and the licences, light and
 #     dark, English and Italian;
-#   - importing a palette file, exporting it and sharing it, light and dark,
-#     English and Italian.
+#   - importing a palette file, exporting it, sharing it and its
+#     accessibility view, light and dark, English and Italian;
+#   - the contrast page, light and dark, English and Italian;
+#   - every screen at the smallest, the first and a large window size
+#     (360 x 560, 440 x 860, 1600 x 1000), light and dark, English and Italian.
 #   tools/screenshots.sh [OUT_DIR] [BINARY]
 # Set QT_QUICK_BACKEND=software to check the software renderer.
 set -euo pipefail
@@ -20,14 +23,16 @@ run() { # theme language driver name
   home=$(mktemp -d)
   mkdir -p "$home/.local/share/Huelark"
   printf '{"huelark.themeMode":%s,"huelark.languageCode":"%s"}' "$1" "$2" >"$home/.local/share/Huelark/preferences.json"
-  HOME=$home XDG_DATA_HOME=$home/.local/share xvfb-run -a -s "-screen 0 1280x900x24" \
+  HOME=$home XDG_DATA_HOME=$home/.local/share xvfb-run -a -s "-screen 0 1600x1000x24" \
     "${BASH_SOURCE[0]}" --drive "$3" "$binary" "$out/$4"
   rm -rf "$home"
 }
 
-# Clicks the tab at the given index, the strip being the window's width.
+# Clicks the tab at the given index. The strip is the window's width, at
+# most 632 (the pages' column and its margins), centred.
 select_tab() { # window width index
-  xdotool mousemove --window "$1" $(($2 * (2 * $3 + 1) / 6)) 100 click 1
+  local strip=$(($2 < 632 ? $2 : 632))
+  xdotool mousemove --window "$1" $((($2 - strip) / 2 + strip * (2 * $3 + 1) / 6)) 100 click 1
   xdotool mousemove 1270 890 # no hover highlight in the shot
   sleep 1
 }
@@ -113,7 +118,7 @@ shell() { # window prefix
   xdotool windowfocus --sync "$1"
   xdotool mousemove --window "$1" 24 32 click 1 # the menu button
   shot "$1" "$2-drawer.png"
-  xdotool mousemove --window "$1" 120 325 click 1 # Settings
+  xdotool mousemove --window "$1" 120 382 click 1 # Settings
   shot "$1" "$2-settings.png"
   xdotool key space # the theme drop-down has the focus
   shot "$1" "$2-settings-theme.png"
@@ -121,7 +126,7 @@ shell() { # window prefix
   xdotool mousemove --window "$1" 24 32 click 1 # back
   sleep 0.5
   xdotool mousemove --window "$1" 24 32 click 1
-  xdotool mousemove --window "$1" 120 381 click 1 # About
+  xdotool mousemove --window "$1" 120 438 click 1 # About
   shot "$1" "$2-about.png"
   xdotool key Return # the licences row has the focus
   shot "$1" "$2-about-box.png"
@@ -129,6 +134,26 @@ shell() { # window prefix
   shot "$1" "$2-licenses.png"
   xdotool key Return # the first component
   shot "$1" "$2-license-text.png"
+}
+
+# The contrast page from the drawer: its top, the picker on the text, the
+# fix applied, then scrolled to the APCA uses and to the color-vision
+# samples. At the first size (440 x 860).
+contrast() { # window prefix
+  xdotool windowfocus --sync "$1"
+  xdotool mousemove --window "$1" 24 32 click 1 # the menu button
+  sleep 0.5
+  xdotool mousemove --window "$1" 120 325 click 1 # Contrast
+  shot "$1" "$2-contrast.png"
+  xdotool mousemove --window "$1" 180 100 click 1 # the text color: the picker opens
+  shot "$1" "$2-contrast-picker.png"
+  xdotool key Escape
+  # Wheel steps in the margin: over the target drop-down they would stop.
+  xdotool mousemove --window "$1" 8 450
+  for _ in $(seq 6); do xdotool click 5; sleep 0.1; done
+  shot "$1" "$2-contrast-apca.png"
+  for _ in $(seq 12); do xdotool click 5; sleep 0.1; done
+  shot "$1" "$2-contrast-vision.png"
 }
 
 # The saved palettes: importing a GIMP palette from Documents (the file
@@ -162,6 +187,79 @@ palettes() { # window prefix
   sleep 1.5 # the PDF is written
   shot "$1" "$2-share-sheet.png"
   xdotool key Escape
+  sleep 0.5
+  xdotool mousemove --window "$1" 296 32 click 1 # Accessibility
+  shot "$1" "$2-audit.png"
+  xdotool mousemove --window "$1" 220 500
+  for _ in $(seq 10); do xdotool click 5; sleep 0.05; done
+  shot "$1" "$2-audit-collisions.png"
+}
+
+# Every screen at each size: the tabs, the drawer, the generator and its
+# picker (saving its palette), the saved palettes and the detail of the
+# first, settings, about, the about box and the licences. Each screen is left
+# by its back button.
+sizes() { # window prefix
+  xdotool windowfocus --sync "$1"
+  local size width height
+  for size in 360x560 440x860 1600x1000; do
+    width=${size%x*} height=${size#*x}
+    xdotool windowsize --sync "$1" "$width" "$height"
+    sleep 1
+    for tab in 0 1 2; do
+      select_tab "$1" "$width" "$tab"
+      shot "$1" "$2-$size-tab$tab.png"
+    done
+    select_tab "$1" "$width" 0
+    open_entry "$1" 0 # the drawer only
+    shot "$1" "$2-$size-drawer.png"
+    xdotool key Escape
+    sleep 1
+    open_entry "$1" 213 # Generate Palette
+    shot "$1" "$2-$size-generator.png"
+    xdotool mousemove --window "$1" $((width / 2)) 117 click 1 # the seed: the picker opens
+    shot "$1" "$2-$size-picker.png"
+    xdotool key Escape
+    sleep 0.5
+    xdotool mousemove --window "$1" $((width / 2)) $((height - 41)) click 1 # Save Palette
+    sleep 4 # the notice leaves
+    back "$1"
+    open_entry "$1" 269 # My Palettes
+    shot "$1" "$2-$size-history.png"
+    xdotool mousemove --window "$1" $((width / 2)) 108 click 1 # the first palette
+    shot "$1" "$2-$size-detail.png"
+    back "$1"
+    back "$1"
+    open_entry "$1" 325 # Settings
+    shot "$1" "$2-$size-settings.png"
+    back "$1"
+    open_entry "$1" 381 # About
+    shot "$1" "$2-$size-about.png"
+    xdotool key Return # the licences row has the focus
+    shot "$1" "$2-$size-about-box.png"
+    xdotool key Return # View licenses
+    shot "$1" "$2-$size-licenses.png"
+    xdotool key Return # the first component
+    shot "$1" "$2-$size-license-text.png"
+    back "$1"
+    back "$1"
+    back "$1"
+  done
+}
+
+# Opens the drawer and, unless y is 0, the entry at that height.
+open_entry() { # window y
+  xdotool mousemove --window "$1" 24 32 click 1
+  sleep 0.7
+  if (($2 > 0)); then
+    xdotool mousemove --window "$1" 120 "$2" click 1
+    sleep 1
+  fi
+}
+
+back() { # window
+  xdotool mousemove --window "$1" 24 32 click 1
+  sleep 1
 }
 
 if [[ ${1:-} == --drive ]]; then
@@ -197,8 +295,16 @@ run 1 en shell shell-light-en
 run 2 en shell shell-dark-en
 run 1 it shell shell-light-it
 run 2 it shell shell-dark-it
+run 1 en contrast contrast-light-en
+run 2 en contrast contrast-dark-en
+run 1 it contrast contrast-light-it
+run 2 it contrast contrast-dark-it
 run 1 en palettes palettes-light-en
 run 2 en palettes palettes-dark-en
 run 1 it palettes palettes-light-it
 run 2 it palettes palettes-dark-it
+run 1 en sizes sizes-light-en
+run 2 en sizes sizes-dark-en
+run 1 it sizes sizes-light-it
+run 2 it sizes sizes-dark-it
 echo "screenshots in $out"

@@ -1,5 +1,7 @@
 #include "app/color/color_tools.h"
 
+#include "app/accessibility/contrast_checker.h"
+
 #include "core/color/contrast.h"
 #include "core/color/hex.h"
 #include "core/color/luminance.h"
@@ -52,6 +54,15 @@ QString ColorTools::ratioText(double ratio)
     return QString::number(ratio, 'f', 2);
 }
 
+double ColorTools::contrastOver(const QColor &color, const QColor &background)
+{
+    const double alpha = color.alphaF();
+    const auto blend = [alpha](int over, int under) { return qRound(over * alpha + under * (1.0 - alpha)); };
+    const QColor shown(blend(color.red(), background.red()), blend(color.green(), background.green()),
+        blend(color.blue(), background.blue()));
+    return contrastRatio(argbOf(shown), argbOf(background) | 0xFF000000u);
+}
+
 QString ColorTools::pickerHexFilter(const QString &text)
 {
     const std::u16string kept = huelark::pickerHexFilter(utf16(text));
@@ -67,6 +78,20 @@ QColor ColorTools::pickerHexColor(const QString &text)
 QString ColorTools::pickerHexText(const QColor &color)
 {
     return QString::fromStdString(huelark::pickerHexText(argbOf(color)));
+}
+
+bool ColorTools::reaches(int target, double wcagRatio, double apcaLc)
+{
+    if (target < ContrastChecker::Aa || target > ContrastChecker::Lc90)
+        return false;
+    return ContrastChecker::reaches(ContrastChecker::Target(target), wcagRatio, apcaLc);
+}
+
+QColor ColorTools::simulated(const QColor &color, int deficiency, double severity)
+{
+    if (deficiency < ContrastChecker::Protan || deficiency > ContrastChecker::Achroma)
+        return color;
+    return ContrastChecker::simulated(color, ContrastChecker::Deficiency(deficiency), severity);
 }
 
 } // namespace huelark

@@ -29,6 +29,16 @@ public:
     Q_INVOKABLE static QColor contrastLevelColor(double ratio);
     // Exactly two decimals: "7.25", "4.50" for 4.499, "21.00".
     Q_INVOKABLE static QString ratioText(double ratio);
+    // The WCAG 2.0 contrast ratio between a color as it shows over an opaque
+    // background (blended by its alpha, to 8 bits) and that background; the
+    // background's own alpha is not used.
+    Q_INVOKABLE static double contrastOver(const QColor &color, const QColor &background);
+
+    // Whether a pair with these measures reaches a ContrastChecker.Target, and
+    // a color as a ContrastChecker.Deficiency sees it at severity 0..1
+    // (clamped): for bindings, which follow the arguments.
+    Q_INVOKABLE static bool reaches(int target, double wcagRatio, double apcaLc);
+    Q_INVOKABLE static QColor simulated(const QColor &color, int deficiency, double severity);
 
     // For ColorPickerModel: the "Hex" field: the text it keeps of what was typed, the
     // color that text names (invalid when none), and its text of a color,

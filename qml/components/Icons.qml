@@ -30,4 +30,7 @@ QtObject {
     readonly property string pictureAsPdf: "\ue415"
     readonly property string fileDownload: "\ue2c4"
     readonly property string fileUpload: "\ue2c6"
+    readonly property string contrast: "\ueb37"
+    readonly property string accessibility: "\ue84e"
+    readonly property string check: "\ue5ca"
 }

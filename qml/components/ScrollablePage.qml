@@ -7,16 +7,19 @@ import Huelark.Services
 // is tall enough it fills the height (so a spacer with Layout.fillHeight can
 // push the last items down); when it is too short it scrolls by wheel, drag
 // or touch, and a control that gets keyboard focus is scrolled into view.
+// In a wide window the content is a column of the readable width, centred.
 Flickable {
     id: root
     default property alias content: column.data
+    // The room around the content: the page margin, unless the page has its own.
+    property real inset: Metrics.pageMargin
 
     readonly property Item focusedItem: root.Window.activeFocusItem
 
     // What it takes to show everything without scrolling, for a popup that sizes to it.
-    implicitHeight: column.implicitHeight + 2 * Metrics.pageMargin
+    implicitHeight: column.implicitHeight + 2 * root.inset
     contentWidth: root.width
-    contentHeight: Math.max(root.height, column.implicitHeight + 2 * Metrics.pageMargin)
+    contentHeight: Math.max(root.height, column.implicitHeight + 2 * root.inset)
     clip: true
     flickableDirection: Flickable.VerticalFlick
     boundsBehavior: Flickable.StopAtBounds
@@ -46,10 +49,10 @@ Flickable {
 
     ColumnLayout {
         id: column
-        x: Metrics.pageMargin
-        y: Metrics.pageMargin
-        width: root.width - 2 * Metrics.pageMargin
-        height: root.contentHeight - 2 * Metrics.pageMargin
+        x: Math.round((root.width - column.width) / 2)
+        y: root.inset
+        width: Math.min(root.width - 2 * root.inset, Metrics.contentMaxWidth)
+        height: root.contentHeight - 2 * root.inset
         spacing: 0
     }
 }

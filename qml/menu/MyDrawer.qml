@@ -5,7 +5,8 @@ import Huelark
 import Huelark.Services
 
 // The home page's side panel: a header with the logo and the name, then the
-// ways to the generator, the saved palettes, settings and about. Choosing an
+// ways to the generator, the saved palettes, the contrast check, settings and
+// about. Choosing an
 // entry closes the panel; once it is closed, `chosen` asks for the screen,
 // which the window's screen stack opens. Up and Down move between entries.
 Drawer {
@@ -14,6 +15,7 @@ Drawer {
     enum Entry {
         Generator,
         History,
+        Contrast,
         Settings,
         About
     }
@@ -43,18 +45,24 @@ Drawer {
     // Keyboard focus goes to the entries while open.
     focus: true
     padding: 0
-    background: Rectangle {
+    // Rounded on the side that faces the page, which it dims as a dialog does
+    // (the style's own dimming is a light grey in the dark theme).
+    background: TrailingRoundedRectangle {
+        radius: Metrics.drawerRadius
         color: Theme.surfaceContainerLow
     }
+    Overlay.modal: Scrim {}
 
     Column {
         anchors.left: parent.left
         anchors.right: parent.right
 
-        Rectangle {
+        TrailingRoundedRectangle {
             objectName: "drawerHeader"
             width: parent.width
             height: 176
+            radius: Metrics.drawerRadius
+            roundBottom: false
             color: Theme.primary
             Column {
                 anchors.centerIn: parent
@@ -98,6 +106,14 @@ Drawer {
             iconText: Icons.history
             title: qsTrId("myPalettes")
             onClicked: root.choose(MyDrawer.Entry.History)
+            KeyNavigation.down: contrastEntry
+        }
+        EntryRow {
+            id: contrastEntry
+            objectName: "contrastEntry"
+            iconText: Icons.contrast
+            title: qsTrId("contrastTitle")
+            onClicked: root.choose(MyDrawer.Entry.Contrast)
             KeyNavigation.down: settingsEntry
         }
         Rectangle {

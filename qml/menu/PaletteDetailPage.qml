@@ -6,8 +6,9 @@ import QtQuick.Dialogs
 import Huelark
 import Huelark.Services
 
-// One saved palette: its name in the title bar, its entries as rows, and
-// from the title bar renaming it, exporting it to a file and sharing it. The
+// One saved palette: its name in the title bar, its entries as rows (or its
+// accessibility audit), and from the title bar renaming it, exporting it to
+// a file and sharing it. The
 // list builds only the rows in view; the sheet that a share captures exists
 // only while sharing.
 Page {
@@ -29,6 +30,16 @@ Page {
         objectName: "record"
         library: PaletteLibrary
         paletteKey: root.paletteKey
+    }
+
+    // The accessibility view instead of the rows.
+    property bool showAudit: false
+
+    PaletteAuditModel {
+        id: paletteAudit
+        objectName: "audit"
+        entries: record.entries
+        active: root.showAudit
     }
 
     function share() {
@@ -68,6 +79,13 @@ Page {
         leadingIcon: Icons.arrowBack
         onLeadingClicked: root.StackView.view.pop()
         trailingContent: [
+            IconButton {
+                objectName: "accessibilityButton"
+                iconText: root.showAudit ? Icons.palette : Icons.accessibility
+                iconColor: Theme.titleBarForeground
+                tip: root.showAudit ? qsTrId("showColors") : qsTrId("accessibilityView")
+                onClicked: root.showAudit = !root.showAudit
+            },
             IconButton {
                 objectName: "renameButton"
                 iconText: Icons.edit
@@ -132,14 +150,34 @@ Page {
         ListView {
             id: entryList
             objectName: "entryList"
-            anchors.fill: parent
+            visible: !root.showAudit
+            // A column of the readable width, centred in a wide window.
+            anchors.top: parent.top
+            anchors.bottom: parent.bottom
             anchors.margins: Metrics.pageMargin
+            x: Math.round((parent.width - width) / 2)
+            width: Math.min(parent.width - 2 * Metrics.pageMargin, Metrics.contentMaxWidth)
             clip: true
             boundsBehavior: Flickable.StopAtBounds
             reuseItems: true
             model: record.entries
-            delegate: PaletteEntryDelegates {}
-            ScrollBar.vertical: ScrollBar {}
+            // The scroll bar beside the cards, not over them; hidden while
+            // every row fits.
+            delegate: PaletteEntryDelegates {
+                endSpace: entryBar.visible ? entryBar.width : 0
+            }
+            ScrollBar.vertical: ScrollBar {
+                id: entryBar
+                objectName: "entryBar"
+                visible: entryBar.size < 1
+            }
+        }
+
+        PaletteAuditView {
+            objectName: "auditView"
+            visible: root.showAudit
+            anchors.fill: parent
+            audit: paletteAudit
         }
     }
 

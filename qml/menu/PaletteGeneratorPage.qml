@@ -7,8 +7,9 @@ import Huelark.Services
 
 // Derives a palette from a starting color: the seed, a second color for
 // contrast pairs, the kind of palette, the entries as they follow every
-// change, and saving them. Opened from a tab with its working color, or from
-// the drawer without one; the working color itself is never changed here.
+// change (or their accessibility audit), and saving them. Opened from a tab
+// with its working color, or from the drawer without one; the working color
+// itself is never changed here.
 Page {
     id: root
     objectName: "paletteGeneratorPage"
@@ -25,6 +26,16 @@ Page {
         objectName: "generator"
         library: PaletteLibrary
         chooseSecondColorMessage: qsTrId("chooseSecondColorMessage")
+    }
+
+    // The accessibility view instead of the entries; it follows the picker too.
+    property bool showAudit: false
+
+    PaletteAuditModel {
+        id: paletteAudit
+        objectName: "audit"
+        entries: generator.entries
+        active: root.showAudit
     }
 
     Component.onCompleted: {
@@ -63,11 +74,22 @@ Page {
         title: root.title
         leadingIcon: Icons.arrowBack
         onLeadingClicked: root.StackView.view.pop()
+        trailingContent: IconButton {
+            objectName: "accessibilityButton"
+            iconText: root.showAudit ? Icons.palette : Icons.accessibility
+            iconColor: Theme.titleBarForeground
+            tip: root.showAudit ? qsTrId("showColors") : qsTrId("accessibilityView")
+            onClicked: root.showAudit = !root.showAudit
+        }
     }
 
+    // A column of the readable width, centred in a wide window.
     ColumnLayout {
-        anchors.fill: parent
+        anchors.top: parent.top
+        anchors.bottom: parent.bottom
         anchors.margins: Metrics.pageMargin
+        x: Math.round((parent.width - width) / 2)
+        width: Math.min(parent.width - 2 * Metrics.pageMargin, Metrics.contentMaxWidth)
         spacing: 0
 
         ColorChoiceRow {
@@ -122,13 +144,32 @@ Page {
         ListView {
             id: entryList
             objectName: "entryList"
+            visible: !root.showAudit
             Layout.fillWidth: true
             Layout.fillHeight: true
             clip: true
             boundsBehavior: Flickable.StopAtBounds
             model: generator.entries
-            delegate: PaletteEntryDelegates {}
-            ScrollBar.vertical: ScrollBar {}
+            // The scroll bar beside the cards, not over them; hidden while
+            // every row fits.
+            delegate: PaletteEntryDelegates {
+                endSpace: entryBar.visible ? entryBar.width : 0
+            }
+            ScrollBar.vertical: ScrollBar {
+                id: entryBar
+                objectName: "entryBar"
+                visible: entryBar.size < 1
+            }
+        }
+
+        PaletteAuditView {
+            objectName: "auditView"
+            visible: root.showAudit
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            // The page's margin is around the whole column already.
+            inset: 0
+            audit: paletteAudit
         }
 
         Item { Layout.preferredHeight: Metrics.itemGap }
@@ -139,44 +180,6 @@ Page {
             iconText: Icons.save
             text: qsTrId("savePalette")
             onClicked: generator.save(qsTrId("newPaletteName"))
-        }
-    }
-
-    // A list row led by a round swatch, with a title and a hint; the whole
-    // row is the button.
-    component ColorChoiceRow: AbstractButton {
-        id: row
-        property color swatch
-        property string title
-        property string subtitle
-        // The swatch's code as screen readers hear it; empty while it shows no color.
-        property string code: ColorTools.upperHex(row.swatch)
-
-        Layout.fillWidth: true
-        implicitHeight: 72
-        padding: 0
-        Accessible.name: row.code !== "" ? row.title + ", " + row.code : row.title
-        Accessible.description: row.subtitle
-        Accessible.onPressAction: row.clicked()
-        Keys.onReturnPressed: row.clicked()
-        Keys.onEnterPressed: row.clicked()
-
-        contentItem: SwatchRowContent {
-            swatch: row.swatch
-            title: row.title
-            subtitle: row.subtitle
-        }
-        // Our own state layer: the style's ripple needs layer effects.
-        background: Item {
-            StateLayer {
-                control: row
-                radius: 4
-                color: Theme.onSurface
-            }
-            FocusRing {
-                control: row
-                controlRadius: 4
-            }
         }
     }
 }

@@ -75,7 +75,7 @@ Page {
         objectName: "emptyText"
         visible: history.count === 0
         anchors.centerIn: parent
-        width: parent.width - 2 * Metrics.pageMargin
+        width: Math.min(parent.width - 2 * Metrics.pageMargin, Metrics.contentMaxWidth)
         horizontalAlignment: Text.AlignHCenter
         wrapMode: Text.Wrap
         textFormat: Text.PlainText
@@ -88,8 +88,13 @@ Page {
         id: list
         objectName: "paletteList"
         visible: history.count > 0
-        anchors.fill: parent
+        // A column of the readable width (the rows keep the margin inside),
+        // centred in a wide window.
+        anchors.top: parent.top
+        anchors.bottom: parent.bottom
         anchors.topMargin: 8
+        x: Math.round((parent.width - width) / 2)
+        width: Math.min(parent.width, Metrics.contentMaxWidth + 2 * Metrics.pageMargin)
         clip: true
         boundsBehavior: Flickable.StopAtBounds
         keyNavigationEnabled: true

@@ -14,6 +14,8 @@ AbstractButton {
     required property color bgColor
     required property color fgColor
     required property real ratio
+    // The colors of the chip: the theme's, or the light theme's on a white sheet.
+    property ThemeColors theme: Theme
 
     readonly property color levelColor: ColorTools.contrastLevelColor(root.ratio)
     readonly property string bgCode: ColorTools.upperHex(root.bgColor)
@@ -153,7 +155,7 @@ AbstractButton {
                 radius: Metrics.chipRadius
                 // Filled, so the level reads on any card: a red chip on a red
                 // card would vanish.
-                color: Theme.surfaceContainerLow
+                color: root.theme.surfaceContainerLow
                 border.width: 1
                 border.color: root.levelColor
                 Label {

@@ -97,7 +97,9 @@ class Catalogues:
         self.only = {"en": [], "it": []}
         for key, text in english.items():
             other = italian.get(key)
-            if other is None or other == text:
+            # A text that is mostly placeholders ("%1 in %2") would match
+            # anything: only texts with a word of their own tell a language.
+            if other is None or other == text or not (self.worded(text) and self.worded(other)):
                 continue
             self.only["en"].append((key, self.pattern(text), self.pattern(other)))
             self.only["it"].append((key, self.pattern(other), self.pattern(text)))
@@ -110,6 +112,10 @@ class Catalogues:
             translation = message.find("translation")
             texts[message.get("id")] = forms[0] if forms else (translation.text or "")
         return texts
+
+    @staticmethod
+    def worded(text):
+        return re.search(r"[^\W\d_]{4,}", re.sub(r"%(?:\d|n)", " ", text)) is not None
 
     @staticmethod
     def pattern(text):

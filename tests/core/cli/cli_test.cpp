@@ -199,7 +199,7 @@ TEST(Cli, MessagesShowInputSafely)
         { "palette " + std::string(5000, 'A'), "(5000 bytes in all)" },
         { "hct \"$(printf '12\\n34')\"", R"("12\n34")" },
         { "paint",
-            "unknown command \"paint\" for huelark-cli; commands: hct tone scheme palette export store" },
+            "unknown command \"paint\" for huelark-cli; commands: hct tone scheme palette export store contrast simulate audit" },
         { "store frobnicate",
             "unknown command \"frobnicate\" for huelark-cli store; commands: list check add compact salvage "
             "export import" },
