@@ -45,12 +45,7 @@ ScrollablePage {
                 font.weight: Font.Bold
                 color: sliderRow.modelData.hue
             }
-            Slider {
-                id: slider
-                // Qt 6.4's accessibility bridge reads the range under these
-                // names; without them a screen reader hears 0 to 0.
-                readonly property real minimumValue: slider.from
-                readonly property real maximumValue: slider.to
+            RangedSlider {
                 objectName: "slider" + sliderRow.modelData.label
                 Layout.fillWidth: true
                 from: 0

@@ -386,6 +386,8 @@ def walk_screens(s, t):
     s.click(None, t["saturationBrightness"])
     visit((button, t["done"]), (button, starting(t["pairAccessibleName"].replace("%1", "Primary", 1))),
           "generator, contrast pairs")
+    visit((button, t["accessibilityView"]), (button, t["showColors"]), "generator, the audit")
+    close((button, t["showColors"]), (button, t["showColors"]))
     s.press(button, t["savePalette"])
     s.find("alert", t["paletteSaved"])
     s.press(button, t["navigateBack"])
@@ -407,6 +409,10 @@ def walk_screens(s, t):
     s.check("my palettes, a notice with an action")
     s.press(button, t["cancel"])
     s.find(item, starting(t["newPaletteName"]))
+    s.press(button, t["navigateBack"])
+
+    s.press(button, t["openMenu"])
+    visit((button, t["contrastTitle"]), (button, t["contrastSwap"]), "contrast")
     s.press(button, t["navigateBack"])
 
     s.press(button, t["openMenu"])
