@@ -122,12 +122,15 @@ class Catalogues:
         parts = re.split(r"%(?:\d|n)", text)
         return re.compile("^" + ".+".join(re.escape(part) for part in parts) + "$")
 
-    def foreign_text(self, name, language):
+    def foreign_text(self, name, language, data_names):
         """The id of a text of the other language that `name`, or a part of
         it between commas and colons (a name put together from texts), is;
-        None when there is none."""
+        None when there is none. A palette entry's own name ("Background") is
+        data, the same in every language, not a text."""
         other = "it" if language == "en" else "en"
         for part in [name, *re.split(r"[,:] ", name)]:
+            if part in data_names:
+                continue
             for key, pattern, own in self.only[other]:
                 if pattern.match(part) and not own.match(part):
                     return key
@@ -137,8 +140,9 @@ class Catalogues:
 class Screens:
     """The running program seen through AT-SPI."""
 
-    def __init__(self, pyatspi, process, language, catalogues):
+    def __init__(self, pyatspi, process, language, catalogues, data_names):
         self.pyatspi = pyatspi
+        self.data_names = data_names
         self.process = process
         self.language = language
         self.catalogues = catalogues
@@ -174,6 +178,15 @@ class Screens:
         except Exception:
             shown = "  (the tree could not be read)"
         raise RuntimeError(f"timed out waiting for {what}; showing:\n{shown}")
+
+    @staticmethod
+    def _poll(probe, seconds):
+        deadline = time.monotonic() + seconds
+        while time.monotonic() < deadline:
+            if probe():
+                return True
+            time.sleep(0.05)
+        return False
 
     def nodes(self):
         """Every showing node: (accessible, role, name)."""
@@ -232,12 +245,7 @@ class Screens:
         self._wait(probe, "the screen to settle")
 
     def press(self, role, name):
-        node = self.find(role, name)
-        action = node.queryAction()
-        names = [action.getName(index) for index in range(action.nActions)]
-        if "Press" not in names:
-            raise RuntimeError(f"{role} {name!r} has no Press action: {names}")
-        action.doAction(names.index("Press"))
+        self.do(self.find(role, name), "Press")
 
     def focus(self, role, name):
         node = self.find(role, name)
@@ -257,39 +265,93 @@ class Screens:
 
     def check(self, screen):
         """Every showing control has a role and a name, in this language; no
-        name is made of icon glyphs alone."""
+        name is made of icon glyphs alone. A control scrolled out of the
+        window is brought into view by focusing it, as Tab would, and read too."""
         self.settle()
         count = 0
         for node, role, name in self.nodes():
-            actions = self.actions(node)
-            interactive = role in INTERACTIVE_ROLES or "Press" in actions
-            if name and GLYPHS.fullmatch(name):
-                self.problems.append(f"{screen}: a {role} named only by icon glyphs {name!r}")
-                continue
-            if role == "alert" and not name.strip():
-                self.problems.append(f"{screen}: a notice that says nothing")
-            if not interactive:
-                continue
-            count += 1
-            if role in ROLELESS:
-                self.problems.append(f"{screen}: a control without a role ({role}) named {name!r}")
-            if not name.strip() or GLYPHS.fullmatch(name):
-                self.problems.append(f"{screen}: a {role} without a name")
-                continue
-            foreign = self.catalogues.foreign_text(name, self.language)
-            if foreign:
-                self.problems.append(f"{screen}: a {role} named {name!r}, text {foreign} of the other language")
-            if role == "slider":
-                try:
-                    value = node.queryValue()
-                    if not value.minimumValue <= value.currentValue <= value.maximumValue \
-                            or value.minimumValue == value.maximumValue:
-                        self.problems.append(f"{screen}: the slider {name!r} tells {value.currentValue} in a range "
-                                             f"of {value.minimumValue} to {value.maximumValue}")
-                except NotImplementedError:
-                    self.problems.append(f"{screen}: the slider {name!r} tells no value")
+            count += self.check_node(screen, node, role, name)
+        for node in self.out_of_view():
+            role = node.getRoleName()
+            self.do(node, "SetFocus")
+            # One in a hidden part of the screen (the generator's list behind
+            # its audit) never comes into view.
+            if self._poll(lambda: node.getState().contains(self.pyatspi.STATE_SHOWING), 1.0):
+                count += self.check_node(screen, node, role, node.name or "")
         self.checked += count
         print(f"  {screen}: {count} controls", flush=True)
+
+    def out_of_view(self):
+        """The controls that lie below or above the window: the children of
+        showing nodes that are not showing themselves and whose place is
+        outside the window (a hidden control keeps its place inside)."""
+        frame = self.app.getChildAtIndex(0).queryComponent().getExtents(self.pyatspi.DESKTOP_COORDS)
+        found = []
+        for parent, _, _ in self.nodes():
+            for index in range(parent.childCount):
+                node = parent.getChildAtIndex(index)
+                if node is None or node.getState().contains(self.pyatspi.STATE_SHOWING):
+                    continue
+                actions = self.actions(node)
+                role = node.getRoleName()
+                if "SetFocus" not in actions or role == "page tab" \
+                        or not (role in INTERACTIVE_ROLES or "Press" in actions):
+                    continue
+                try:
+                    box = node.queryComponent().getExtents(self.pyatspi.DESKTOP_COORDS)
+                except NotImplementedError:  # nothing on screen at all
+                    continue
+                if box.y >= frame.y + frame.height or box.y + box.height <= frame.y:
+                    found.append(node)
+        return found
+
+    def do(self, node, action_name):
+        action = node.queryAction()
+        names = [action.getName(index) for index in range(action.nActions)]
+        if action_name not in names:
+            raise RuntimeError(f"{node.getRoleName()} {node.name!r} has no {action_name} action: {names}")
+        action.doAction(names.index(action_name))
+
+    def check_node(self, screen, node, role, name):
+        """Reports what a control lacks; 1 when it is one to count, else 0."""
+        actions = self.actions(node)
+        interactive = role in INTERACTIVE_ROLES or "Press" in actions
+        if name and GLYPHS.fullmatch(name):
+            self.problems.append(f"{screen}: a {role} named only by icon glyphs {name!r}")
+            return 0
+        if role == "alert" and not name.strip():
+            self.problems.append(f"{screen}: a notice that says nothing")
+        if not interactive:
+            return 0
+        if role in ROLELESS:
+            self.problems.append(f"{screen}: a control without a role ({role}) named {name!r}")
+        if not name.strip() or GLYPHS.fullmatch(name):
+            self.problems.append(f"{screen}: a {role} without a name")
+            return 1
+        foreign = self.catalogues.foreign_text(name, self.language, self.data_names)
+        if foreign:
+            self.problems.append(f"{screen}: a {role} named {name!r}, text {foreign} of the other language")
+        if role == "slider":
+            try:
+                value = node.queryValue()
+                if not value.minimumValue <= value.currentValue <= value.maximumValue \
+                        or value.minimumValue == value.maximumValue:
+                    self.problems.append(f"{screen}: the slider {name!r} tells {value.currentValue} in a range "
+                                         f"of {value.minimumValue} to {value.maximumValue}")
+            except NotImplementedError:
+                self.problems.append(f"{screen}: the slider {name!r} tells no value")
+        return 1
+
+
+def palette_entry_names(cli_path, language):
+    """The names the generators give a palette's entries, as the command
+    line prints them."""
+    names = set()
+    for kind in ("high-fidelity", "standard", "contrast-pairs"):
+        printed = subprocess.run([cli_path, "palette", "--kind", kind, "--second", "F44336", "--lang", language,
+                                  "2196F3"], check=True, capture_output=True, text=True).stdout
+        names.update(entry["name"] for entry in json.loads(printed) if "name" in entry)
+    return names
 
 
 def damage_store(folder, cli_path):
@@ -333,7 +395,7 @@ def run_program(pyatspi, args, language, catalogues, walk, data_folder):
     with open(log_path, "w") as log:
         process = subprocess.Popen([args.app], env=env, stdout=log, stderr=subprocess.STDOUT)
     try:
-        screens = Screens(pyatspi, process, language, catalogues)
+        screens = Screens(pyatspi, process, language, catalogues, palette_entry_names(args.cli, language))
         walk(screens)
         return screens
     except Exception:
