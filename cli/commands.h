@@ -9,6 +9,10 @@ namespace huelark::cli {
 
 // hct, tone, scheme
 void addColorCommands(CLI::App &app, int &exitStatus);
+// convert
+void addConvertCommand(CLI::App &app, int &exitStatus);
+// theme, seeds
+void addThemeCommands(CLI::App &app, int &exitStatus);
 // palette
 void addPaletteCommands(CLI::App &app, int &exitStatus);
 // export

@@ -1,6 +1,7 @@
 #include "app/color/color_tools.h"
 
 #include "app/accessibility/contrast_checker.h"
+#include "core/colorspace/conversion.h"
 
 #include "core/color/contrast.h"
 #include "core/color/hex.h"
@@ -78,6 +79,13 @@ QColor ColorTools::pickerHexColor(const QString &text)
 QString ColorTools::pickerHexText(const QColor &color)
 {
     return QString::fromStdString(huelark::pickerHexText(argbOf(color)));
+}
+
+QList<double> ColorTools::oklchOf(const QColor &color)
+{
+    using namespace colorspace;
+    const SpaceColor oklch = convertForDisplay(colorFromArgb(color.rgba()), Space::oklch);
+    return { oklch.coords[0], oklch.coords[1], isMissing(oklch.coords[2]) ? 0 : oklch.coords[2] };
 }
 
 bool ColorTools::reaches(int target, double wcagRatio, double apcaLc)

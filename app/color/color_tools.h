@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QList>
 #include <QObject>
 #include <QString>
 
@@ -27,6 +28,9 @@ public:
     Q_INVOKABLE static QString upperHex(const QColor &color);
     // Green from 7.0, amber from 4.5, else red, by the unrounded ratio.
     Q_INVOKABLE static QColor contrastLevelColor(double ratio);
+    // OKLCH lightness (0..1), chroma and hue (degrees; 0 for a grey) of the
+    // color's red, green and blue.
+    Q_INVOKABLE static QList<double> oklchOf(const QColor &color);
     // Exactly two decimals: "7.25", "4.50" for 4.499, "21.00".
     Q_INVOKABLE static QString ratioText(double ratio);
     // The WCAG 2.0 contrast ratio between a color as it shows over an opaque

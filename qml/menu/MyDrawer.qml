@@ -5,10 +5,13 @@ import Huelark
 import Huelark.Services
 
 // The home page's side panel: a header with the logo and the name, then the
-// ways to the generator, the saved palettes, the contrast check, settings and
-// about. Choosing an
-// entry closes the panel; once it is closed, `chosen` asks for the screen,
-// which the window's screen stack opens. Up and Down move between entries.
+// ways to the generator, the color formats, the saved palettes, the contrast
+// check, settings and about. Choosing an entry closes the panel; once it is
+// closed, `chosen` asks for the screen, which the window's screen stack opens.
+// Up and Down move between entries. Opened from the keyboard it shows the
+// focus ring on its first entry; once closed, the focus goes back to
+// `returnFocusTo`, with its ring if it closed from the keyboard (Escape, or an
+// entry chosen with Return or Space).
 Drawer {
     id: root
 
@@ -17,10 +20,14 @@ Drawer {
         History,
         Contrast,
         Settings,
-        About
+        About,
+        Formats
     }
 
     signal chosen(int entry)
+
+    // The control that opened the panel.
+    property Item returnFocusTo: null
 
     // The entry chosen while the panel closes; -1 when it closed for another reason.
     property int pending: -1
@@ -35,7 +42,10 @@ Drawer {
         root.pending = -1;
         generatorEntry.focus = true;
     }
+    onOpened: KeyboardFocus.give(generatorEntry)
     onClosed: {
+        if (root.returnFocusTo)
+            KeyboardFocus.give(root.returnFocusTo);
         const entry = root.pending;
         root.pending = -1;
         if (entry >= 0)
@@ -98,6 +108,14 @@ Drawer {
             iconText: Icons.palette
             title: qsTrId("generatePalette")
             onClicked: root.choose(MyDrawer.Entry.Generator)
+            KeyNavigation.down: formatsEntry
+        }
+        EntryRow {
+            id: formatsEntry
+            objectName: "formatsEntry"
+            iconText: Icons.formatList
+            title: qsTrId("colorFormats")
+            onClicked: root.choose(MyDrawer.Entry.Formats)
             KeyNavigation.down: historyEntry
         }
         EntryRow {

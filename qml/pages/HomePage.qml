@@ -13,10 +13,18 @@ Page {
     // Ask for the screens that go over this one; the window's screen stack
     // opens them. The generator's seed is undefined for none.
     signal generatorRequested(var seed)
+    signal formatsRequested()
     signal historyRequested()
     signal contrastRequested()
     signal settingsRequested()
     signal aboutRequested()
+
+    // The tab in view's bottom row of controls, which notices keep clear of.
+    readonly property Item bottomControls: {
+        const loader = body.currentItem as Loader;
+        const page = loader ? loader.item as ScrollablePage : null;
+        return page ? page.bottomControls : null;
+    }
 
     // One controller drives the strip, the swipeable body and the title.
     property alias currentIndex: tabBar.currentIndex
@@ -35,6 +43,7 @@ Page {
     }
 
     header: TitleBar {
+        id: titleBar
         title: root.title
         leadingIcon: Icons.menu
         onLeadingClicked: drawer.open()
@@ -152,10 +161,14 @@ Page {
         objectName: "drawer"
         width: Math.min(root.width * 0.8, 320)
         height: root.height
+        returnFocusTo: titleBar.leadingButton
         onChosen: entry => {
             switch (entry) {
             case MyDrawer.Entry.Generator:
                 root.generatorRequested(undefined);
+                break;
+            case MyDrawer.Entry.Formats:
+                root.formatsRequested();
                 break;
             case MyDrawer.Entry.History:
                 root.historyRequested();

@@ -8,7 +8,7 @@ import HuelarkTest
 // Copying a palette's codes: a color row copies its code on a click, Return,
 // Space and Ctrl+C; a contrast pair offers both codes in a menu opened by a
 // right-click, the Menu key, a click or Return. Each copy says so in a
-// floating notice, in the language in effect.
+// notice, in the language in effect.
 TestCase {
     id: testCase
     name: "CopyActions"
@@ -98,7 +98,6 @@ TestCase {
         data.act(row);
         compare(Clipboard.text(), "#2196F3");
         compare(NoticeQueue.text, data.notice);
-        verify(NoticeQueue.floating);
     }
 
     function test_otherKeysOnAColorRowCopyNothing() {
@@ -156,7 +155,6 @@ TestCase {
         tryVerify(() => !menu.visible);
         compare(Clipboard.text(), data.code);
         compare(NoticeQueue.text, data.notice);
-        verify(NoticeQueue.floating);
     }
 
     // The arrows walk the items and Return picks one, the menu having
