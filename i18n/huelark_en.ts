@@ -323,6 +323,10 @@
         <source>Filter</source>
         <translation>Filter</translation>
     </message>
+    <message id="fileDialogFolderName">
+        <source>%1, folder</source>
+        <translation>%1, folder</translation>
+    </message>
     <message id="fileDialogHome">
         <source>Home folder</source>
         <translation>Home folder</translation>

@@ -323,6 +323,10 @@
         <source>Filter</source>
         <translation>Filtro</translation>
     </message>
+    <message id="fileDialogFolderName">
+        <source>%1, folder</source>
+        <translation>%1, cartella</translation>
+    </message>
     <message id="fileDialogHome">
         <source>Home folder</source>
         <translation>Cartella Home</translation>

@@ -385,6 +385,10 @@ def run_program(pyatspi, args, language, catalogues, walk, data_folder):
             damage_store(os.path.join(data, "Huelark"), args.cli)
     runtime = os.path.join(home, "runtime")
     os.makedirs(runtime, mode=0o700)
+    # Something for the file dialogs to list: a folder and a palette file.
+    os.makedirs(os.path.join(home, "Documents", "Palettes"))
+    with open(os.path.join(home, "Documents", "blues.gpl"), "w") as palette:
+        palette.write("GIMP Palette\nName: Blues\n33 150 243 Blue\n")
     # Without its preferences the program speaks the system's language.
     system_locale = "it_IT.UTF-8" if language == "it" else "C.UTF-8"
     env = dict(os.environ, HOME=home, XDG_DATA_HOME=data, XDG_RUNTIME_DIR=runtime,
@@ -464,6 +468,8 @@ def walk_screens(s, t):
     visit((button, t["exportPalette"]), (button, starting(t["exportFormatCss"])), "export formats")
     close((button, t["cancel"]), (button, t["cancel"]))
     s.press(button, t["navigateBack"])
+    visit((button, t["importPalette"]), (button, t["fileDialogUp"]), "import file dialog")
+    close((button, t["cancel"]), (button, t["fileDialogUp"]))
     # Delete on a focused row deletes it, with a notice that can bring it back.
     s.focus(item, starting(t["newPaletteName"]))
     s.key(0xFFFF)  # XK_Delete
