@@ -83,6 +83,10 @@
         <source>Background</source>
         <translation>Background</translation>
     </message>
+    <message id="backgroundCssName">
+        <source>Background as CSS color text</source>
+        <translation>Background as CSS color text</translation>
+    </message>
     <message id="cancel">
         <source>Cancel</source>
         <translation>Cancel</translation>
@@ -835,6 +839,10 @@
     <message id="textContrastColor">
         <source>Color for Text/Contrast</source>
         <translation>Color for Text/Contrast</translation>
+    </message>
+    <message id="textCssName">
+        <source>Text color as CSS color text</source>
+        <translation>Text color as CSS color text</translation>
     </message>
     <message id="textLabel">
         <source>Text</source>

@@ -83,6 +83,10 @@
         <source>Background</source>
         <translation>Sfondo</translation>
     </message>
+    <message id="backgroundCssName">
+        <source>Background as CSS color text</source>
+        <translation>Sfondo come testo di colore CSS</translation>
+    </message>
     <message id="cancel">
         <source>Cancel</source>
         <translation>Annulla</translation>
@@ -835,6 +839,10 @@
     <message id="textContrastColor">
         <source>Color for Text/Contrast</source>
         <translation>Colore per Testo/Contrasto</translation>
+    </message>
+    <message id="textCssName">
+        <source>Text color as CSS color text</source>
+        <translation>Colore del testo come testo di colore CSS</translation>
     </message>
     <message id="textLabel">
         <source>Text</source>
