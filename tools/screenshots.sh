@@ -180,9 +180,10 @@ shell() { # window prefix
   shot "$1" "$2-license-text.png"
 }
 
-# The contrast page from the drawer: its top, the picker on the text, the
-# fix applied, then scrolled to the APCA uses and to the color-vision
-# samples. At the first size (440 x 860).
+# The contrast page from the drawer: its top, the picker on the text, CSS
+# color texts typed (a good one for the text, a bad one for the background),
+# then scrolled to the APCA uses and to the color-vision samples. At the
+# first size (440 x 860).
 contrast() { # window prefix
   xdotool windowfocus --sync "$1"
   xdotool mousemove --window "$1" 24 32 click 1 # the menu button
@@ -192,6 +193,14 @@ contrast() { # window prefix
   xdotool mousemove --window "$1" 180 100 click 1 # the text color: the picker opens
   shot "$1" "$2-contrast-picker.png"
   xdotool key Escape
+  sleep 0.5
+  xdotool mousemove --window "$1" 220 180 click 1 # the text's CSS field
+  xdotool key ctrl+a
+  xdotool type --delay 50 "oklch(0.45 0.12 250)"
+  xdotool mousemove --window "$1" 220 316 click 1 # the background's
+  xdotool key ctrl+a
+  xdotool type --delay 50 "rgb(250, 250 240)"
+  shot "$1" "$2-contrast-css.png"
   # Wheel steps in the margin: over the target drop-down they would stop.
   xdotool mousemove --window "$1" 8 450
   for _ in $(seq 6); do xdotool click 5; sleep 0.1; done

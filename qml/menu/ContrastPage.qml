@@ -366,6 +366,7 @@ Page {
         CssColorField {
             id: cssField
             Layout.fillWidth: true
+            Layout.bottomMargin: Metrics.itemGap
             label: qsTrId("cssColorLabel")
             errorPosition: ColorTools.cssErrorPosition(cssField.text)
             onTextEdited: {
