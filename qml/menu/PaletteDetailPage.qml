@@ -13,6 +13,8 @@ import Huelark.Services
 Page {
     id: root
     objectName: "paletteDetailPage"
+    // Also the page's accessible name.
+    title: record.hasName ? record.name : qsTrId("paletteDetail")
 
     required property int paletteKey
     // True while a share is under way: the progress dialog shows meanwhile.
@@ -76,7 +78,7 @@ Page {
     }
 
     header: TitleBar {
-        title: record.hasName ? record.name : qsTrId("paletteDetail")
+        title: root.title
         leadingIcon: Icons.arrowBack
         onLeadingClicked: root.StackView.view.pop()
         trailingContent: [
@@ -85,13 +87,13 @@ Page {
                 iconText: root.showAudit ? Icons.palette : Icons.accessibility
                 iconColor: Theme.titleBarForeground
                 tip: root.showAudit ? qsTrId("showColors") : qsTrId("accessibilityView")
-                Accessible.name: tip
                 onClicked: root.showAudit = !root.showAudit
             },
             IconButton {
                 objectName: "renameButton"
                 iconText: Icons.edit
                 iconColor: Theme.titleBarForeground
+                tip: qsTrId("renamePalette")
                 onClicked: renameDialog.open()
             },
             IconButton {
@@ -105,6 +107,7 @@ Page {
                 objectName: "shareButton"
                 iconText: Icons.share
                 iconColor: Theme.titleBarForeground
+                tip: qsTrId("shareSheetTitle")
                 onClicked: root.share()
             }
         ]
@@ -213,6 +216,7 @@ Page {
             anchors.left: parent.left
             anchors.right: parent.right
             placeholderText: qsTrId("enterName")
+            Accessible.name: nameField.placeholderText
             color: Theme.onSurface
             placeholderTextColor: Theme.onSurfaceVariant
             selectByMouse: true

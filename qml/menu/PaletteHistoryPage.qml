@@ -12,6 +12,8 @@ import Huelark.Services
 Page {
     id: root
     objectName: "paletteHistoryPage"
+    // Also the page's accessible name.
+    title: qsTrId("myPalettes")
 
     // A row was chosen; openDetail() also pushes the detail screen.
     signal detailRequested(int key)
@@ -44,7 +46,7 @@ Page {
     }
 
     header: TitleBar {
-        title: qsTrId("myPalettes")
+        title: root.title
         leadingIcon: Icons.arrowBack
         onLeadingClicked: root.StackView.view.pop()
         trailingContent: IconButton {
@@ -114,12 +116,15 @@ Page {
         required property bool hasName
         required property color previewColor
         required property string createdOn
+        readonly property string shownName: row.hasName ? row.name : qsTrId("unnamedPalette")
+        readonly property string dateLine: qsTrId("createdOnDate").arg(row.createdOn)
 
         width: list.rowWidth
         implicitHeight: 72
         leftPadding: Metrics.pageMargin
         rightPadding: Metrics.pageMargin
         focusPolicy: Qt.StrongFocus
+        Accessible.name: row.shownName + ", " + row.dateLine
 
         // Only from the end edge towards the start: the bin is on the end side.
         swipe.right: row.mirrored ? null : binArea
@@ -127,6 +132,7 @@ Page {
         swipe.onCompleted: history.deleteAt(row.index)
 
         onClicked: root.openDetail(row.key)
+        Accessible.onPressAction: row.clicked()
         Keys.onReturnPressed: row.clicked()
         Keys.onEnterPressed: row.clicked()
         Keys.onDeletePressed: history.deleteAt(row.index)
@@ -156,8 +162,8 @@ Page {
 
         contentItem: SwatchRowContent {
             swatch: row.previewColor
-            title: row.hasName ? row.name : qsTrId("unnamedPalette")
-            subtitle: qsTrId("createdOnDate").arg(row.createdOn)
+            title: row.shownName
+            subtitle: row.dateLine
         }
 
         // Opaque, so the red shows only where the row has moved away; our own
