@@ -218,6 +218,20 @@ std::vector<std::shared_ptr<StoredRecord>> Store::recordValues()
     return values;
 }
 
+void Store::forEachRecord(const std::function<void(const StoreKey &, const StoredRecord &)> &visit)
+{
+    for (std::size_t i = 0; i < m_index.size(); ++i) {
+        const auto &entry = m_index.entryAt(i);
+        if (entry.value.record) {
+            visit(entry.key, *entry.value.record);
+            continue;
+        }
+        ByteReader bytes(entry.value.stored);
+        const StoreValue value = ValueReader(bytes, *m_codecs).readValue();
+        visit(entry.key, *std::get<std::shared_ptr<StoredRecord>>(value));
+    }
+}
+
 void Store::requirePosition(std::size_t position) const
 {
     if (position >= m_index.size())

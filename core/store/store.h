@@ -99,6 +99,11 @@ public:
     template<class T> std::shared_ptr<T> recordAt(std::size_t position);
     // Null when no record is under the key.
     std::shared_ptr<StoredRecord> recordFor(const StoreKey &key);
+    // Calls visit(key, record) for every record in key order. A record still
+    // kept encoded is decoded for the call alone and stays encoded (the
+    // object passed is then not bound to the store), so a pass over every
+    // record, as an index makes, adds no lasting memory.
+    void forEachRecord(const std::function<void(const StoreKey &, const StoredRecord &)> &visit);
     // Whether a record is under the key; decodes nothing.
     bool contains(const StoreKey &key) const { return m_index.find(key) != nullptr; }
 
