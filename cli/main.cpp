@@ -53,7 +53,9 @@ int main(int argc, char **argv)
     addColorCommands(app, exitStatus);
     addPaletteCommands(app, exitStatus);
     addExportCommand(app, exitStatus);
-    addStoreExchangeCommands(addStoreCommands(app, exitStatus), exitStatus);
+    CLI::App &store = addStoreCommands(app, exitStatus);
+    addStoreExchangeCommands(store, exitStatus);
+    addPaletteEditCommands(store, exitStatus);
     try {
         app.parse(argc, argv);
         flushOut();

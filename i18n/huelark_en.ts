@@ -7,6 +7,10 @@
         <source>About</source>
         <translation>About</translation>
     </message>
+    <message id="addToFavourites">
+        <source>Add to favourites</source>
+        <translation>Add to favourites</translation>
+    </message>
     <message id="appVersion">
         <source>App Version</source>
         <translation>App Version</translation>
@@ -31,6 +35,10 @@
         <source>Choose a second color to generate the contrast pairs.</source>
         <translation>Choose a second color to generate the contrast pairs.</translation>
     </message>
+    <message id="clearSearch">
+        <source>Clear search</source>
+        <translation>Clear search</translation>
+    </message>
     <message id="close">
         <source>Close</source>
         <translation>Close</translation>
@@ -51,6 +59,10 @@
         <source>Copy %1</source>
         <translation>Copy %1</translation>
     </message>
+    <message id="copyOfName">
+        <source>Copy of %1</source>
+        <translation>Copy of %1</translation>
+    </message>
     <message id="createPaletteFromColor">
         <source>Create a Palette from this Color</source>
         <translation>Create a Palette from this Color</translation>
@@ -66,6 +78,10 @@
     <message id="done">
         <source>Done</source>
         <translation>Done</translation>
+    </message>
+    <message id="duplicatePalette">
+        <source>Duplicate</source>
+        <translation>Duplicate</translation>
     </message>
     <message id="enterHexValue">
         <source>Enter the HEX value</source>
@@ -106,6 +122,10 @@
     <message id="exportPalette">
         <source>Export…</source>
         <translation>Export…</translation>
+    </message>
+    <message id="favouritesOnly">
+        <source>Favourites only</source>
+        <translation>Favourites only</translation>
     </message>
     <message id="generateNewColor">
         <source>Generate New Color</source>
@@ -179,6 +199,10 @@
         <source>New Palette</source>
         <translation>New Palette</translation>
     </message>
+    <message id="noPalettesMatch">
+        <source>No palettes match</source>
+        <translation>No palettes match</translation>
+    </message>
     <message id="noPalettesYet">
         <source>You haven't saved any palettes yet.</source>
         <translation>You haven't saved any palettes yet.</translation>
@@ -195,6 +219,10 @@
         <source>Palette Detail</source>
         <translation>Palette Detail</translation>
     </message>
+    <message id="paletteDuplicateFailed">
+        <source>The palette could not be duplicated: %1</source>
+        <translation>The palette could not be duplicated: %1</translation>
+    </message>
     <message id="paletteExported">
         <source>Palette exported to %1</source>
         <translation>Palette exported to %1</translation>
@@ -209,6 +237,10 @@
             <numerusform>Imported %1: %n color</numerusform>
             <numerusform>Imported %1: %n colors</numerusform>
         </translation>
+    </message>
+    <message id="paletteFlagFailed">
+        <source>The favourite could not be saved: %1</source>
+        <translation>The favourite could not be saved: %1</translation>
     </message>
     <message id="paletteImportFailed">
         <source>%1 could not be imported: %2</source>
@@ -241,6 +273,34 @@
     <message id="preferencesResetNotKept">
         <source>The preferences could not be read and were reset.</source>
         <translation>The preferences could not be read and were reset.</translation>
+    </message>
+    <message id="removeFromFavourites">
+        <source>Remove from favourites</source>
+        <translation>Remove from favourites</translation>
+    </message>
+    <message id="searchByColor">
+        <source>Search by a color</source>
+        <translation>Search by a color</translation>
+    </message>
+    <message id="searchPalettes">
+        <source>Search by name or #color</source>
+        <translation>Search by name or #color</translation>
+    </message>
+    <message id="sortName">
+        <source>By name</source>
+        <translation>By name</translation>
+    </message>
+    <message id="sortNewest">
+        <source>Newest first</source>
+        <translation>Newest first</translation>
+    </message>
+    <message id="sortOldest">
+        <source>Oldest first</source>
+        <translation>Oldest first</translation>
+    </message>
+    <message id="sortPalettes">
+        <source>Sort</source>
+        <translation>Sort</translation>
     </message>
     <message id="storeCompactionFailed">
         <source>The palette store could not be compacted (%1). Your palettes are saved.</source>

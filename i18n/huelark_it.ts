@@ -7,6 +7,10 @@
         <source>About</source>
         <translation>Informazioni</translation>
     </message>
+    <message id="addToFavourites">
+        <source>Add to favourites</source>
+        <translation>Aggiungi alle preferite</translation>
+    </message>
     <message id="appVersion">
         <source>App Version</source>
         <translation>Versione dell'app</translation>
@@ -31,6 +35,10 @@
         <source>Choose a second color to generate the contrast pairs.</source>
         <translation>Scegli un secondo colore per generare le coppie a contrasto.</translation>
     </message>
+    <message id="clearSearch">
+        <source>Clear search</source>
+        <translation>Cancella la ricerca</translation>
+    </message>
     <message id="close">
         <source>Close</source>
         <translation>Chiudi</translation>
@@ -51,6 +59,10 @@
         <source>Copy %1</source>
         <translation>Copia %1</translation>
     </message>
+    <message id="copyOfName">
+        <source>Copy of %1</source>
+        <translation>Copia di %1</translation>
+    </message>
     <message id="createPaletteFromColor">
         <source>Create a Palette from this Color</source>
         <translation>Crea una Palette da questo Colore</translation>
@@ -66,6 +78,10 @@
     <message id="done">
         <source>Done</source>
         <translation>Fatto</translation>
+    </message>
+    <message id="duplicatePalette">
+        <source>Duplicate</source>
+        <translation>Duplica</translation>
     </message>
     <message id="enterHexValue">
         <source>Enter the HEX value</source>
@@ -106,6 +122,10 @@
     <message id="exportPalette">
         <source>Export…</source>
         <translation>Esporta…</translation>
+    </message>
+    <message id="favouritesOnly">
+        <source>Favourites only</source>
+        <translation>Solo preferite</translation>
     </message>
     <message id="generateNewColor">
         <source>Generate New Color</source>
@@ -179,6 +199,10 @@
         <source>New Palette</source>
         <translation>Nuova Palette</translation>
     </message>
+    <message id="noPalettesMatch">
+        <source>No palettes match</source>
+        <translation>Nessuna palette corrisponde</translation>
+    </message>
     <message id="noPalettesYet">
         <source>You haven't saved any palettes yet.</source>
         <translation>Non hai ancora salvato nessuna palette.</translation>
@@ -195,6 +219,10 @@
         <source>Palette Detail</source>
         <translation>Dettaglio Palette</translation>
     </message>
+    <message id="paletteDuplicateFailed">
+        <source>The palette could not be duplicated: %1</source>
+        <translation>Impossibile duplicare la palette: %1</translation>
+    </message>
     <message id="paletteExported">
         <source>Palette exported to %1</source>
         <translation>Palette esportata in %1</translation>
@@ -209,6 +237,10 @@
             <numerusform>%1 importata: %n colore</numerusform>
             <numerusform>%1 importata: %n colori</numerusform>
         </translation>
+    </message>
+    <message id="paletteFlagFailed">
+        <source>The favourite could not be saved: %1</source>
+        <translation>Impossibile salvare la preferita: %1</translation>
     </message>
     <message id="paletteImportFailed">
         <source>%1 could not be imported: %2</source>
@@ -241,6 +273,34 @@
     <message id="preferencesResetNotKept">
         <source>The preferences could not be read and were reset.</source>
         <translation>Non è stato possibile leggere le preferenze, che sono state reimpostate.</translation>
+    </message>
+    <message id="removeFromFavourites">
+        <source>Remove from favourites</source>
+        <translation>Togli dalle preferite</translation>
+    </message>
+    <message id="searchByColor">
+        <source>Search by a color</source>
+        <translation>Cerca per colore</translation>
+    </message>
+    <message id="searchPalettes">
+        <source>Search by name or #color</source>
+        <translation>Cerca per nome o #colore</translation>
+    </message>
+    <message id="sortName">
+        <source>By name</source>
+        <translation>Per nome</translation>
+    </message>
+    <message id="sortNewest">
+        <source>Newest first</source>
+        <translation>Prima le più recenti</translation>
+    </message>
+    <message id="sortOldest">
+        <source>Oldest first</source>
+        <translation>Prima le meno recenti</translation>
+    </message>
+    <message id="sortPalettes">
+        <source>Sort</source>
+        <translation>Ordina</translation>
     </message>
     <message id="storeCompactionFailed">
         <source>The palette store could not be compacted (%1). Your palettes are saved.</source>
