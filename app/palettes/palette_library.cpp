@@ -17,8 +17,10 @@ PaletteLibrary::PaletteLibrary(std::shared_ptr<Store> store, NoticeQueue &notice
     , m_notices(notices)
 {
     if (m_store)
-        m_subscription
-            = m_store->subscribe([this](const StoreChange &change) { emit paletteChanged(change.key); });
+        m_subscription = m_store->subscribe([this](const StoreChange &change) {
+            reindex(change.key);
+            emit paletteChanged(change.key);
+        });
 }
 
 PaletteLibrary::~PaletteLibrary()
@@ -82,15 +84,89 @@ bool PaletteLibrary::write(
     return true;
 }
 
+const PaletteIndex &PaletteLibrary::searchIndex()
+{
+    if (!m_index) {
+        m_index.emplace();
+        if (m_store)
+            indexPalettes(*m_store, *m_index);
+    }
+    return *m_index;
+}
+
+void PaletteLibrary::reindex(const StoreKey &key)
+{
+    const auto *integer = std::get_if<std::uint32_t>(&key);
+    if (!m_index || !integer)
+        return;
+    if (const auto item = itemAt(key))
+        m_index->put(*integer, *item);
+    else
+        m_index->erase(*integer);
+}
+
+int PaletteLibrary::append(
+    const char *failureTextId, const std::shared_ptr<PaletteItem> &item, Saved saved, const Failed &failed)
+{
+    // The key is kept apart: the palette may be deleted before its write ends.
+    const auto key = std::make_shared<std::int64_t>(-1);
+    write(
+        failureTextId,
+        [&item, &key](Store &store, WriteCallback done) { *key = store.appendRecord(item, std::move(done)); },
+        [key, saved = std::move(saved)] {
+            if (saved)
+                saved(int(*key));
+        },
+        failed);
+    if (*key >= 0)
+        reindex(std::uint32_t(*key));
+    return int(*key);
+}
+
 void PaletteLibrary::save(const QString &name, const EntryList &entries, Saved saved, const Failed &failed)
 {
-    const auto item = PaletteItem::createNew(name.toStdString(), storedTextFromEntries(entries));
-    // The key is kept apart: the palette may be deleted before its write ends.
-    const auto key = std::make_shared<std::uint32_t>();
-    write(
-        QT_TRID_NOOP("paletteSaveFailed"),
-        [&item, &key](Store &store, WriteCallback done) { *key = store.appendRecord(item, std::move(done)); },
-        [key, saved = std::move(saved)] { saved(int(*key)); }, failed);
+    append(QT_TRID_NOOP("paletteSaveFailed"),
+        PaletteItem::createNew(name.toStdString(), storedTextFromEntries(entries)), std::move(saved), failed);
+}
+
+int PaletteLibrary::duplicate(int key, Saved saved, const Failed &failed)
+{
+    const auto item = key >= 0 ? itemAt(std::uint32_t(key)) : nullptr;
+    if (!item) {
+        refuse(QT_TRID_NOOP("paletteDuplicateFailed"), QStringLiteral("no palette under key %1").arg(key),
+            failed);
+        return -1;
+    }
+    // As the deletion notice names it: an empty name is no name.
+    const bool named = item->name() && !item->name()->empty();
+    const QString name
+        = qtTrId("copyOfName").arg(named ? QString::fromStdString(*item->name()) : QStringLiteral("Palette"));
+    return append(QT_TRID_NOOP("paletteDuplicateFailed"),
+        PaletteItem::createNew(name.toStdString(), item->jsonData()), std::move(saved), failed);
+}
+
+bool PaletteLibrary::setFlagged(int key, bool flagged, Written flaggedDone, const Failed &failed)
+{
+    const auto item = key >= 0 ? itemAt(std::uint32_t(key)) : nullptr;
+    if (!item) {
+        refuse(QT_TRID_NOOP("paletteFlagFailed"), QStringLiteral("no palette under key %1").arg(key), failed);
+        return false;
+    }
+    const bool previous = item->flagged();
+    item->setFlagged(flagged);
+    const bool issued = write(
+        QT_TRID_NOOP("paletteFlagFailed"),
+        [&item, previous](Store &store, WriteCallback done) {
+            try {
+                store.saveRecord(item, std::move(done));
+            } catch (...) {
+                item->setFlagged(previous);
+                throw;
+            }
+        },
+        std::move(flaggedDone), failed);
+    reindex(std::uint32_t(key));
+    return issued;
 }
 
 bool PaletteLibrary::rename(int key, const QString &name, Written renamed, const Failed &failed)
@@ -103,7 +179,7 @@ bool PaletteLibrary::rename(int key, const QString &name, Written renamed, const
     }
     const std::optional<std::string> previous = item->name();
     item->setName(name.toStdString());
-    return write(
+    const bool issued = write(
         QT_TRID_NOOP("paletteRenameFailed"),
         [&item, &previous](Store &store, WriteCallback done) {
             try {
@@ -115,6 +191,8 @@ bool PaletteLibrary::rename(int key, const QString &name, Written renamed, const
             }
         },
         std::move(renamed), failed);
+    reindex(std::uint32_t(key));
+    return issued;
 }
 
 std::shared_ptr<PaletteItem> PaletteLibrary::remove(const StoreKey &key)
@@ -127,6 +205,7 @@ std::shared_ptr<PaletteItem> PaletteLibrary::remove(const StoreKey &key)
     }
     const bool issued = write(QT_TRID_NOOP("paletteDeleteFailed"),
         [&item](Store &store, WriteCallback done) { store.deleteRecord(item, std::move(done)); }, {}, {});
+    reindex(key);
     return issued ? item : nullptr;
 }
 
@@ -138,6 +217,7 @@ void PaletteLibrary::restore(const StoreKey &key, const std::shared_ptr<PaletteI
     write(QT_TRID_NOOP("paletteRestoreFailed"),
         [&key, &item](Store &store, WriteCallback done) { store.putRecord(key, item, std::move(done)); }, {},
         {});
+    reindex(key);
 }
 
 } // namespace huelark
