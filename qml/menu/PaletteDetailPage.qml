@@ -15,6 +15,8 @@ Page {
     objectName: "paletteDetailPage"
 
     required property int paletteKey
+    // A copy of the palette was saved under `key`: the history opens it.
+    signal duplicated(int key)
     // True while a share is under way: the progress dialog shows meanwhile.
     readonly property bool busy: sharer.busy
 
@@ -27,6 +29,7 @@ Page {
         objectName: "record"
         library: PaletteLibrary
         paletteKey: root.paletteKey
+        onDuplicated: key => root.duplicated(key)
     }
 
     function share() {
@@ -78,6 +81,13 @@ Page {
                 iconColor: Theme.titleBarForeground
                 tip: qsTrId("exportPalette")
                 onClicked: root.exportPalette()
+            },
+            IconButton {
+                objectName: "duplicateButton"
+                iconText: Icons.contentCopy
+                iconColor: Theme.titleBarForeground
+                tip: qsTrId("duplicatePalette")
+                onClicked: record.duplicate()
             },
             IconButton {
                 objectName: "shareButton"

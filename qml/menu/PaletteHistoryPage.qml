@@ -6,10 +6,14 @@ import QtQuick.Dialogs
 import Huelark
 import Huelark.Services
 
-// The saved palettes, oldest first, kept current while the store changes.
-// A row opens its palette; swiped away from the end edge (or Delete on the
-// keyboard) it deletes it, with a notice that can bring it back. Import…
-// in the title bar adds a palette read from a file.
+// The saved palettes, kept current while the store changes: oldest first by
+// default, or newest first or by name (the choice is remembered), narrowed
+// by the search under the title (a name, or a color: nearest first) and to
+// favourites. A row opens its palette, its star makes it a favourite; swiped
+// away from the end edge (or Delete on the keyboard) it deletes it, with a
+// notice that can bring it back. Import… in the title bar adds a palette
+// read from a file; it is scrolled into view and highlighted, as a copy made
+// on the detail page is.
 Page {
     id: root
     objectName: "paletteHistoryPage"
@@ -17,10 +21,15 @@ Page {
     // A row was chosen; openDetail() also pushes the detail screen.
     signal detailRequested(int key)
 
+    // The palette just imported or copied, highlighted until the next one.
+    property int highlightedKey: -1
+
     PaletteHistoryModel {
         id: history
         objectName: "history"
         library: PaletteLibrary
+        searchText: searchBar.text
+        sortOrder: PaletteListSettings.sortOrder
     }
 
     function openDetail(key: int) {
@@ -28,17 +37,59 @@ Page {
         root.StackView.view.push(detailPage, { paletteKey: key });
     }
 
+    // Shows the palette under `key`, new in the list: the search and the
+    // favourites filter make way for it if they hide it.
+    function showNew(key: int) {
+        if (history.rowOfKey(key) < 0) {
+            searchBar.text = "";
+            history.favouritesOnly = false;
+        }
+        const row = history.rowOfKey(key);
+        if (row < 0)
+            return;
+        root.highlightedKey = key;
+        list.currentIndex = row;
+        list.positionViewAtIndex(row, ListView.Contain);
+    }
+
+    // Moves the keyboard focus to a row, kept in view.
+    function focusRow(row: int) {
+        if (list.count === 0)
+            return;
+        const target = Math.max(0, Math.min(list.count - 1, row));
+        list.currentIndex = target;
+        list.positionViewAtIndex(target, ListView.Contain);
+        list.forceLayout();
+        const item = list.itemAtIndex(target);
+        if (item)
+            item.forceActiveFocus(Qt.TabFocusReason);
+    }
+
+    // Whole rows in view, what PageUp and PageDown move by.
+    readonly property int rowsPerPage: Math.max(1, Math.floor(list.height / root.rowHeight))
+    readonly property int rowHeight: 72
+
     PaletteImporter {
         id: importer
         objectName: "importer"
         library: PaletteLibrary
         worker: WorkerExecutor
+        onImported: key => root.showNew(key)
     }
 
     Component {
         id: detailPage
-        PaletteDetailPage {}
+        PaletteDetailPage {
+            id: detail
+            // The copy takes the original's place on the stack.
+            onDuplicated: key => {
+                root.showNew(key);
+                detail.StackView.view.replace(detail, detailPage, { paletteKey: key }, StackView.Immediate);
+            }
+        }
     }
+
+    readonly property var sortTexts: [qsTrId("sortOldest"), qsTrId("sortNewest"), qsTrId("sortName")]
 
     background: Rectangle {
         color: Theme.surface
@@ -55,6 +106,68 @@ Page {
             tip: qsTrId("importPalette")
             onClicked: importFileDialog.open()
         }
+        bottomContent: Column {
+            width: parent ? parent.width : 0
+            topPadding: 4
+            bottomPadding: 4
+            spacing: 4
+
+            SearchBar {
+                id: searchBar
+                objectName: "searchBar"
+                x: (parent.width - width) / 2
+                width: Math.min(parent.width - 2 * Metrics.pageMargin, root.columnWidth - 2 * Metrics.pageMargin)
+                placeholderText: qsTrId("searchPalettes")
+                field.Keys.onDownPressed: root.focusRow(0)
+                trailingContent: IconButton {
+                    objectName: "searchColorButton"
+                    iconText: Icons.palette
+                    iconColor: Theme.onSurfaceVariant
+                    tip: qsTrId("searchByColor")
+                    onClicked: {
+                        searchPicker.color = history.searchesColor ? searchBar.text : Theme.primary;
+                        searchPicker.open();
+                    }
+                }
+            }
+
+            Item {
+                x: (parent.width - width) / 2
+                width: searchBar.width
+                height: Math.max(favouritesFilter.implicitHeight, sortChoice.implicitHeight)
+
+                FilterChip {
+                    id: favouritesFilter
+                    objectName: "favouritesFilter"
+                    anchors.left: parent.left
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: qsTrId("favouritesOnly")
+                    checked: history.favouritesOnly
+                    onToggled: history.favouritesOnly = favouritesFilter.checked
+                }
+
+                DropDown {
+                    id: sortChoice
+                    objectName: "sortChoice"
+                    anchors.right: parent.right
+                    anchors.verticalCenter: parent.verticalCenter
+                    model: root.sortTexts
+                    shownIndex: PaletteListSettings.sortOrder
+                    Accessible.name: qsTrId("sortPalettes")
+                    onActivated: index => PaletteListSettings.sortOrder = index
+                }
+            }
+        }
+    }
+
+    // Lists beside a wide window keep a readable width, centred.
+    readonly property real columnWidth: Math.min(root.width, 840)
+
+    ColorPickerDialog {
+        id: searchPicker
+        objectName: "searchPicker"
+        parent: Overlay.overlay
+        onColorPicked: picked => searchBar.text = ColorTools.upperHex(picked)
     }
 
     FileDialog {
@@ -77,7 +190,7 @@ Page {
         horizontalAlignment: Text.AlignHCenter
         wrapMode: Text.Wrap
         textFormat: Text.PlainText
-        text: qsTrId("noPalettesYet")
+        text: history.unfiltered ? qsTrId("noPalettesYet") : qsTrId("noPalettesMatch")
         color: Theme.onSurfaceVariant
         font.pixelSize: Metrics.bodyLargeSize
     }
@@ -86,7 +199,10 @@ Page {
         id: list
         objectName: "paletteList"
         visible: history.count > 0
-        anchors.fill: parent
+        anchors.top: parent.top
+        anchors.bottom: parent.bottom
+        anchors.horizontalCenter: parent.horizontalCenter
+        width: root.columnWidth
         anchors.topMargin: 8
         clip: true
         boundsBehavior: Flickable.StopAtBounds
@@ -111,9 +227,11 @@ Page {
         required property bool hasName
         required property color previewColor
         required property string createdOn
+        required property bool flagged
+        required property var colors
 
         width: list.rowWidth
-        implicitHeight: 72
+        implicitHeight: root.rowHeight
         leftPadding: Metrics.pageMargin
         rightPadding: Metrics.pageMargin
         focusPolicy: Qt.StrongFocus
@@ -127,6 +245,27 @@ Page {
         Keys.onReturnPressed: row.clicked()
         Keys.onEnterPressed: row.clicked()
         Keys.onDeletePressed: history.deleteAt(row.index)
+        Keys.onUpPressed: root.focusRow(row.index - 1)
+        Keys.onDownPressed: root.focusRow(row.index + 1)
+        Keys.onPressed: event => {
+            if (event.key === Qt.Key_Home)
+                root.focusRow(0);
+            else if (event.key === Qt.Key_End)
+                root.focusRow(list.count - 1);
+            else if (event.key === Qt.Key_PageUp)
+                root.focusRow(row.index - root.rowsPerPage);
+            else if (event.key === Qt.Key_PageDown)
+                root.focusRow(row.index + root.rowsPerPage);
+            else if (event.text.length > 0 && event.text.trim().length > 0
+                     && !(event.modifiers & (Qt.ControlModifier | Qt.AltModifier | Qt.MetaModifier))) {
+                // Typing on the list types into the search.
+                searchBar.text += event.text;
+                searchBar.focusAtEnd();
+            } else {
+                return;
+            }
+            event.accepted = true;
+        }
         onActiveFocusChanged: {
             if (row.activeFocus)
                 row.ListView.view.positionViewAtIndex(row.index, ListView.Contain);
@@ -155,12 +294,26 @@ Page {
             swatch: row.previewColor
             title: row.hasName ? row.name : qsTrId("unnamedPalette")
             subtitle: qsTrId("createdOnDate").arg(row.createdOn)
+
+            PaletteStrip {
+                objectName: "strip"
+                colors: row.colors
+            }
+            IconButton {
+                objectName: "star"
+                iconText: row.flagged ? Icons.star : Icons.starBorder
+                iconColor: row.flagged ? Theme.primary : Theme.onSurfaceVariant
+                tip: row.flagged ? qsTrId("removeFromFavourites") : qsTrId("addToFavourites")
+                focusPolicy: Qt.NoFocus
+                onClicked: history.toggleFlaggedAt(row.index)
+            }
         }
 
         // Opaque, so the red shows only where the row has moved away; our own
         // state layer, as the style's ripple needs layer effects.
         background: Rectangle {
-            color: Theme.surface
+            objectName: "rowBackground"
+            color: row.key === root.highlightedKey ? Theme.secondaryContainer : Theme.surface
             StateLayer {
                 control: row
                 color: Theme.onSurface
@@ -170,6 +323,50 @@ Page {
             FocusRing {
                 control: row
                 inside: true
+            }
+        }
+    }
+
+    // A Material 3 filter chip: outlined, filled with a check when on.
+    component FilterChip: AbstractButton {
+        id: chip
+        checkable: true
+        focusPolicy: Qt.StrongFocus
+        implicitHeight: Metrics.chipHeight
+        implicitWidth: chip.implicitContentWidth + chip.leftPadding + chip.rightPadding
+        leftPadding: Metrics.itemGap
+        rightPadding: Metrics.itemGap
+        Keys.onReturnPressed: chip.toggle()
+        Keys.onEnterPressed: chip.toggle()
+        contentItem: Row {
+            spacing: 4
+            MaterialIcon {
+                anchors.verticalCenter: parent.verticalCenter
+                text: chip.checked ? Icons.star : Icons.starBorder
+                color: chip.checked ? Theme.onSecondaryContainer : Theme.onSurfaceVariant
+                size: 18
+            }
+            Label {
+                anchors.verticalCenter: parent.verticalCenter
+                textFormat: Text.PlainText
+                text: chip.text
+                color: chip.checked ? Theme.onSecondaryContainer : Theme.onSurfaceVariant
+                font.pixelSize: Metrics.labelLargeSize
+            }
+        }
+        background: Rectangle {
+            radius: Metrics.chipRadius
+            color: chip.checked ? Theme.secondaryContainer : "transparent"
+            border.width: chip.checked ? 0 : 1
+            border.color: Theme.outline
+            StateLayer {
+                control: chip
+                radius: Metrics.chipRadius
+                color: Theme.onSurfaceVariant
+            }
+            FocusRing {
+                control: chip
+                controlRadius: Metrics.chipRadius
             }
         }
     }
