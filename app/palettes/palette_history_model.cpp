@@ -89,7 +89,6 @@ bool PaletteHistoryModel::unfiltered() const
 
 void PaletteHistoryModel::requery()
 {
-    const bool wasUnfiltered = unfiltered();
     beginResetModel();
     forgetShown();
     m_keys.clear();
@@ -100,8 +99,7 @@ void PaletteHistoryModel::requery()
     m_keys.shrink_to_fit();
     endResetModel();
     emit countChanged();
-    if (wasUnfiltered != unfiltered())
-        emit unfilteredChanged();
+    emit unfilteredChanged();
 }
 
 int PaletteHistoryModel::rowCount(const QModelIndex &parent) const

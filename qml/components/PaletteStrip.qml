@@ -7,7 +7,7 @@ import Huelark.Services
 Row {
     id: root
     property var colors: []
-    property real cellSize: 14
+    property real cellSize: 10
 
     spacing: 2
 
@@ -16,7 +16,7 @@ Row {
         delegate: Rectangle {
             required property color modelData
             width: root.cellSize
-            height: root.cellSize * 2
+            height: 24
             radius: 3
             color: modelData
             border.width: 1

@@ -357,8 +357,8 @@ Page {
         background: Rectangle {
             radius: Metrics.chipRadius
             color: chip.checked ? Theme.secondaryContainer : "transparent"
-            border.width: chip.checked ? 0 : 1
-            border.color: Theme.outline
+            border.width: 1
+            border.color: chip.checked ? Theme.secondary : Theme.outline
             StateLayer {
                 control: chip
                 radius: Metrics.chipRadius
