@@ -154,6 +154,14 @@ bool PaletteLibrary::setFlagged(int key, bool flagged, Written flaggedDone, cons
     }
     const bool previous = item->flagged();
     item->setFlagged(flagged);
+    // The store rolls a failed save back to the same object, so the mark is
+    // put back here, unless a later toggle has set it since.
+    const Failed putBack = [item, previous, flagged, failed](const QString &reason) {
+        if (item->flagged() == flagged)
+            item->setFlagged(previous);
+        if (failed)
+            failed(reason);
+    };
     const bool issued = write(
         QT_TRID_NOOP("paletteFlagFailed"),
         [&item, previous](Store &store, WriteCallback done) {
@@ -164,7 +172,7 @@ bool PaletteLibrary::setFlagged(int key, bool flagged, Written flaggedDone, cons
                 throw;
             }
         },
-        std::move(flaggedDone), failed);
+        std::move(flaggedDone), putBack);
     reindex(std::uint32_t(key));
     return issued;
 }

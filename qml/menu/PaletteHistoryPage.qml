@@ -23,6 +23,8 @@ Page {
 
     // The palette just imported or copied, highlighted until the next one.
     property int highlightedKey: -1
+    // Popups are not the page's children: tests reach the picker here.
+    readonly property alias searchPicker: searchPicker
 
     PaletteHistoryModel {
         id: history
