@@ -1,6 +1,7 @@
 #include "app/language/translation_switcher.h"
 #include "app/log/log_categories.h"
 #include "app/notices/store_notices.h"
+#include "app/platform/opengl_facts.h"
 #include "app/platform/platform_services.h"
 #include "app/startup/app_services.h"
 #include "app/startup/startup.h"
@@ -61,6 +62,7 @@ int main(int argc, char *argv[])
     QGuiApplication::setWindowIcon(QIcon(QStringLiteral(":/assets/logo.png")));
     QQuickStyle::setStyle(QStringLiteral("Material"));
     huelark::connectCoreLogToQt();
+    huelark::preferSoftwareSceneGraphOnEmulatedGpu();
     huelark::loadBundledFonts();
 
     // The system's languages until the stored choice is read: start-up

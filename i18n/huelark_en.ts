@@ -207,6 +207,10 @@
         <source>You haven't saved any palettes yet.</source>
         <translation>You haven't saved any palettes yet.</translation>
     </message>
+    <message id="noticeDismiss">
+        <source>Dismiss</source>
+        <translation>Dismiss</translation>
+    </message>
     <message id="paletteDeleteFailed">
         <source>The palette could not be deleted: %1</source>
         <translation>The palette could not be deleted: %1</translation>

@@ -207,6 +207,10 @@
         <source>You haven't saved any palettes yet.</source>
         <translation>Non hai ancora salvato nessuna palette.</translation>
     </message>
+    <message id="noticeDismiss">
+        <source>Dismiss</source>
+        <translation>Chiudi</translation>
+    </message>
     <message id="paletteDeleteFailed">
         <source>The palette could not be deleted: %1</source>
         <translation>Impossibile eliminare la palette: %1</translation>

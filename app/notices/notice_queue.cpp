@@ -19,6 +19,11 @@ NoticeQueue::NoticeQueue(const Clock &clock, QObject *parent)
 void NoticeQueue::show(Notice notice)
 {
     m_pending.push_back(std::move(notice));
+    if (m_current && m_current->persistent) {
+        // Makes way, and waits behind the newcomer.
+        m_pending.push_back(std::move(*m_current));
+        m_current.reset();
+    }
     if (!m_current)
         showNext();
     if (!m_pending.empty())
@@ -100,14 +105,16 @@ void NoticeQueue::showNext()
     m_current = std::move(m_pending.front());
     m_pending.pop_front();
     emit pendingCountChanged();
-    m_deadline = m_clock.now() + m_current->durationMs;
-    m_wakeUp.start(m_current->durationMs);
+    if (!m_current->persistent) {
+        m_deadline = m_clock.now() + m_current->durationMs;
+        m_wakeUp.start(m_current->durationMs);
+    }
     emit currentChanged();
 }
 
 void NoticeQueue::expireIfDue()
 {
-    if (!m_current)
+    if (!m_current || m_current->persistent)
         return;
     const double left = m_deadline - m_clock.now();
     if (left > 0) {

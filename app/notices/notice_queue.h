@@ -17,7 +17,8 @@ namespace huelark {
 // their turn, and a notice outlives the screen that raised it. C++ raises
 // notices with show(Notice); screens with show(text, options). The screen that
 // renders the area only reads the properties and calls pressAction().
-// A notice ends when the given clock reaches its deadline.
+// A notice ends when the given clock reaches its deadline, or, if it is
+// persistent, when it is dismissed or its action pressed.
 class NoticeQueue : public QObject {
     Q_OBJECT
     // False while nothing shows; the other properties then read empty.
@@ -26,6 +27,8 @@ class NoticeQueue : public QObject {
     Q_PROPERTY(bool floating READ floating NOTIFY currentChanged)
     // Empty when the notice has no action.
     Q_PROPERTY(QString actionLabel READ actionLabel NOTIFY currentChanged)
+    // True for a persistent notice: the area then offers to dismiss it.
+    Q_PROPERTY(bool persistent READ persistent NOTIFY currentChanged)
     // How many notices wait behind the shown one.
     Q_PROPERTY(int pendingCount READ pendingCount NOTIFY pendingCountChanged)
     // While held (the splash screen is up) notices queue but none shows; one
@@ -44,6 +47,10 @@ public:
         QString actionLabel;
         // Runs only if the action is pressed while this notice shows.
         std::function<void()> action;
+        // Stays, ignoring durationMs, until dismissed or acted on: an offer
+        // the user must not miss. A later notice shows over it, and it comes
+        // back when those are over.
+        bool persistent = false;
     };
 
     // The clock must outlive the queue.
@@ -65,6 +72,7 @@ public:
     QString text() const { return m_current ? m_current->text : QString(); }
     bool floating() const { return m_current && m_current->floating; }
     QString actionLabel() const { return m_current ? m_current->actionLabel : QString(); }
+    bool persistent() const { return m_current && m_current->persistent; }
     int pendingCount() const { return int(m_pending.size()); }
 
     bool held() const { return m_held; }

@@ -114,7 +114,8 @@ void noticeStoreDamage(const std::shared_ptr<Store> &store, NoticeQueue &notices
     const int count = numerusCount(damage->recordsCut);
     notice.text
         = count > 0 ? qtTrId("storeDamaged", count).arg(copy) : qtTrId("storeDamagedUncounted").arg(copy);
-    notice.durationMs = NoticeQueue::pathDuration;
+    // Recover is the one way back to what was cut: it must not time out.
+    notice.persistent = true;
     notice.actionLabel = qtTrId("storeRecover");
     notice.action = [weakStore = std::weak_ptr<Store>(store), notices = QPointer<NoticeQueue>(&notices),
                         worker = QPointer<WorkerExecutor>(&worker),

@@ -1,11 +1,9 @@
 #include "app/platform/quick_sheet_capture.h"
 
 #include "app/log/log_categories.h"
+#include "app/platform/opengl_facts.h"
 
 #include <QImage>
-#include <QOffscreenSurface>
-#include <QOpenGLContext>
-#include <QOpenGLFunctions>
 #include <QPointer>
 #include <QQuickItem>
 #include <QQuickItemGrabResult>
@@ -23,24 +21,6 @@ namespace {
 
 // Beyond this a strip costs memory without saving time.
 constexpr int largestUsefulStrip = 8192;
-
-// The largest texture of the OpenGL the window renders with; 0 when it
-// cannot be asked.
-int openGlTextureLimit()
-{
-    QOpenGLContext context;
-    if (!context.create())
-        return 0;
-    QOffscreenSurface surface;
-    surface.setFormat(context.format());
-    surface.create();
-    if (!context.makeCurrent(&surface))
-        return 0;
-    GLint size = 0;
-    context.functions()->glGetIntegerv(GL_MAX_TEXTURE_SIZE, &size);
-    context.doneCurrent();
-    return int(size);
-}
 
 } // namespace
 
@@ -80,7 +60,8 @@ int QuickSheetCapture::stripPixels(QQuickWindow *window)
         return m_softwareStripPixels;
     if (api == QSGRendererInterface::OpenGL) {
         if (!m_gpuStripPixels) {
-            m_gpuStripPixels = openGlTextureLimit();
+            const std::optional<OpenGlFacts> facts = askOpenGl();
+            m_gpuStripPixels = facts ? facts->maxTextureSize : 0;
             qCInfo(lcPalette) << "Largest texture:" << *m_gpuStripPixels << "pixels";
         }
         if (*m_gpuStripPixels > 0)

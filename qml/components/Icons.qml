@@ -6,6 +6,7 @@ QtObject {
     readonly property string fontFamily: "Material Icons"
     readonly property string menu: "\ue5d2"
     readonly property string arrowBack: "\ue5c4"
+    readonly property string close: "\ue5cd"
     readonly property string swapHoriz: "\ue8d4"
     readonly property string casino: "\ueb40"
     readonly property string palette: "\ue40a"

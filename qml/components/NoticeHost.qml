@@ -67,6 +67,15 @@ Item {
                 }
                 onClicked: NoticeQueue.pressAction()
             }
+            IconButton {
+                objectName: "noticeDismiss"
+                visible: NoticeQueue.persistent
+                iconText: Icons.close
+                iconColor: Theme.inverseOnSurface
+                tip: qsTrId("noticeDismiss")
+                Accessible.name: tip
+                onClicked: NoticeQueue.dismiss()
+            }
         }
     }
 }

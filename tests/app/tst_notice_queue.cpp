@@ -220,6 +220,35 @@ private slots:
         clock.advanceBy(1);
         QCOMPARE(queue.text(), "raised during the hold");
     }
+
+    void aPersistentNoticeOutlastsTimeAndMakesWayForLaterOnes()
+    {
+        ManualClock clock;
+        NoticeQueue queue(clock);
+        auto offer = notice("offer", 1000);
+        offer.persistent = true;
+        offer.actionLabel = "Recover";
+        int pressed = 0;
+        offer.action = [&pressed] { ++pressed; };
+        queue.show(offer);
+        clock.advanceBy(3'600'000);
+        QCOMPARE(queue.text(), "offer");
+        QVERIFY(queue.persistent());
+
+        queue.show(notice("later", 500));
+        QCOMPARE(queue.text(), "later");
+        QVERIFY(!queue.persistent());
+        clock.advanceBy(500);
+        QCOMPARE(queue.text(), "offer"); // back, with its action intact
+        queue.pressAction();
+        QCOMPARE(pressed, 1);
+        QVERIFY(!queue.showing());
+
+        queue.show(offer);
+        queue.dismiss();
+        QVERIFY(!queue.showing());
+        QCOMPARE(pressed, 1);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestNoticeQueue)

@@ -179,6 +179,7 @@ private slots:
         QVERIFY2(notices.text().endsWith(context.appSupportDirectory + "/" + copies.front()),
             qPrintable(notices.text()));
         QCOMPARE(notices.actionLabel(), QStringLiteral("Recover"));
+        QVERIFY(notices.persistent()); // the offer does not time out
     }
 
     void recoverPutsBackTheCopysPalettes_data()

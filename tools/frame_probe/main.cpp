@@ -13,6 +13,7 @@
 
 #include "app/language/translation_switcher.h"
 #include "app/log/log_categories.h"
+#include "app/platform/opengl_facts.h"
 #include "app/platform/platform_services.h"
 #include "app/startup/app_services.h"
 #include "app/theme/bundled_fonts.h"
@@ -119,6 +120,8 @@ void probe(double seconds, bool seedOnly)
 {
     QQuickStyle::setStyle(QStringLiteral("Material"));
     huelark::connectCoreLogToQt();
+    // Draws as the program does.
+    huelark::preferSoftwareSceneGraphOnEmulatedGpu();
     huelark::loadBundledFonts();
     QTemporaryDir folder;
     huelark::PreferenceStore preferences

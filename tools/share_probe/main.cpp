@@ -13,6 +13,7 @@
 #include "app/language/translation_switcher.h"
 #include "app/log/log_categories.h"
 #include "app/palettes/sharing/palette_sharer.h"
+#include "app/platform/opengl_facts.h"
 #include "app/platform/pdf_writer.h"
 #include "app/platform/platform_services.h"
 #include "app/platform/share_service.h"
@@ -194,6 +195,8 @@ void probe(int rounds, int colors)
 {
     QQuickStyle::setStyle(QStringLiteral("Material"));
     huelark::connectCoreLogToQt();
+    // Draws as the program does.
+    huelark::preferSoftwareSceneGraphOnEmulatedGpu();
     huelark::loadBundledFonts();
     QTemporaryDir folder;
     qputenv("XDG_DATA_HOME", folder.path().toLocal8Bit());
