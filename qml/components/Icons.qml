@@ -31,7 +31,6 @@ QtObject {
     readonly property string fileDownload: "\ue2c4"
     readonly property string fileUpload: "\ue2c6"
     readonly property string search: "\ue8b6"
-    readonly property string close: "\ue5cd"
     readonly property string star: "\ue838"
     readonly property string starBorder: "\ue83a"
 }
