@@ -5,10 +5,6 @@
 #include "store_fixture.h"
 
 #include "core/library/palette_index.h"
-#include "core/store/file_system.h"
-#include "core/store/queue_executor.h"
-#include "core/store/store.h"
-#include "core/store/store_manager.h"
 
 #include <benchmark/benchmark.h>
 
@@ -80,18 +76,15 @@ void BM_IndexOpenedStore(benchmark::State &state)
         std::abort();
     const std::filesystem::path folder = pattern;
     bench::writeStoreFile(folder, palettes, 0);
-    QueueExecutor owner;
-    QueueExecutor writer;
-    StoreManager manager(owner, writer, posixFileSystem());
-    manager.initStore(folder);
-    manager.registerRecordCodec(PaletteItemAdapter::typeId, std::make_shared<PaletteItemAdapter>());
-    const auto store = manager.openStore(paletteStoreName);
-    for (auto _ : state) {
-        PaletteIndex index;
-        indexPalettes(*store, index);
-        benchmark::DoNotOptimize(index.size());
+    {
+        bench::PaletteStoreSession session(folder);
+        const auto store = session.open();
+        for (auto _ : state) {
+            PaletteIndex index;
+            indexPalettes(*store, index);
+            benchmark::DoNotOptimize(index.size());
+        }
     }
-    manager.closeStore(paletteStoreName);
     std::filesystem::remove_all(folder);
 }
 BENCHMARK(BM_IndexOpenedStore)->Unit(benchmark::kMillisecond);

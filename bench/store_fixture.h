@@ -3,8 +3,12 @@
 #include "core/models/palette_item.h"
 #include "core/models/palette_item_adapter.h"
 #include "core/store/byte_writer.h"
+#include "core/store/file_system.h"
 #include "core/store/frame_codec.h"
+#include "core/store/queue_executor.h"
 #include "core/store/record_codec_registry.h"
+#include "core/store/store.h"
+#include "core/store/store_manager.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -49,5 +53,36 @@ inline void writeStoreFile(const std::filesystem::path &folder, std::uint32_t pr
     std::ofstream(folder / "palette_items.hls", std::ios::binary)
         .write(reinterpret_cast<const char *>(out.bytes().data()), std::streamsize(out.size()));
 }
+
+// The palette store of a folder as start-up opens it, on executors that
+// nothing runs (only reads are timed); closed again when this goes.
+class PaletteStoreSession {
+public:
+    explicit PaletteStoreSession(const std::filesystem::path &folder)
+        : m_manager(m_owner, m_writer, posixFileSystem())
+    {
+        m_manager.initStore(folder);
+        m_manager.registerRecordCodec(PaletteItemAdapter::typeId, std::make_shared<PaletteItemAdapter>());
+    }
+    ~PaletteStoreSession()
+    {
+        if (m_store)
+            m_manager.closeStore(paletteStoreName);
+    }
+    PaletteStoreSession(const PaletteStoreSession &) = delete;
+    PaletteStoreSession &operator=(const PaletteStoreSession &) = delete;
+
+    const std::shared_ptr<Store> &open()
+    {
+        m_store = m_manager.openStore(paletteStoreName);
+        return m_store;
+    }
+
+private:
+    QueueExecutor m_owner;
+    QueueExecutor m_writer;
+    StoreManager m_manager;
+    std::shared_ptr<Store> m_store;
+};
 
 } // namespace huelark::bench

@@ -14,10 +14,8 @@
 #include "core/library/palette_index.h"
 #include "core/store/checksum.h"
 #include "core/store/file_system.h"
-#include "core/store/queue_executor.h"
 #include "core/store/store.h"
 #include "core/store/store_inspection.h"
-#include "core/store/store_manager.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -53,17 +51,12 @@ long peakKiB()
 
 int openStore(const std::filesystem::path &folder)
 {
-    QueueExecutor owner;
-    QueueExecutor writer;
-    StoreManager manager(owner, writer, posixFileSystem());
-    manager.initStore(folder);
-    manager.registerRecordCodec(PaletteItemAdapter::typeId, std::make_shared<PaletteItemAdapter>());
+    bench::PaletteStoreSession session(folder);
     const long before = residentKiB();
-    const auto store = manager.openStore(paletteStoreName);
+    const auto store = session.open();
     std::cout << store->recordCount() << " records\n";
     std::cerr << "added peak " << (peakKiB() - before) * 1024 << " after " << (residentKiB() - before) * 1024
               << '\n';
-    manager.closeStore(paletteStoreName);
     return 0;
 }
 
@@ -71,12 +64,8 @@ int openStore(const std::filesystem::path &folder)
 // resident memory it added, and both as a share of the store file.
 int indexStore(const std::filesystem::path &folder)
 {
-    QueueExecutor owner;
-    QueueExecutor writer;
-    StoreManager manager(owner, writer, posixFileSystem());
-    manager.initStore(folder);
-    manager.registerRecordCodec(PaletteItemAdapter::typeId, std::make_shared<PaletteItemAdapter>());
-    const auto store = manager.openStore(paletteStoreName);
+    bench::PaletteStoreSession session(folder);
+    const auto store = session.open();
     const auto fileSize = std::filesystem::file_size(store->files().storeFile);
     const long before = residentKiB();
     PaletteIndex index;
@@ -88,7 +77,6 @@ int indexStore(const std::filesystem::path &folder)
               << index.memoryBytes() << " (" << 100.0 * double(index.memoryBytes()) / double(fileSize)
               << " %), resident memory added " << added << " (" << 100.0 * double(added) / double(fileSize)
               << " %)\n";
-    manager.closeStore(paletteStoreName);
     return 0;
 }
 

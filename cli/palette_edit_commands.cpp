@@ -53,71 +53,79 @@ int editPalette(const FolderArgument &folderArgument, const EditArguments &argum
     return 0;
 }
 
-void addKeyAndWait(CLI::App &command, EditArguments &arguments)
+// An edit that changes the palette, then saves it in place.
+Edit savedAfter(std::function<void(PaletteItem &item)> change)
 {
-    command.add_option("--key", arguments.key, "The palette's key, as store list shows it")->required();
-    addWaitOption(command, arguments.wait);
+    return [change = std::move(change)](
+               Store &store, const std::shared_ptr<PaletteItem> &item, WriteCallback done) {
+        change(*item);
+        store.saveRecord(item, std::move(done));
+    };
+}
+
+struct EditCommand {
+    CLI::App *command;
+    std::shared_ptr<EditArguments> arguments;
+    std::shared_ptr<FolderArgument> folder;
+};
+
+// A command with --key, --wait and DIR; NAME comes before DIR when it
+// takes one.
+EditCommand addEditCommand(
+    CLI::App &store, const std::string &name, const std::string &description, bool takesName)
+{
+    EditCommand edit { store.add_subcommand(name, description), std::make_shared<EditArguments>(), nullptr };
+    if (takesName)
+        edit.command->add_option("NAME", edit.arguments->name, "Required: the new name (UTF-8, not empty)")
+            ->required();
+    edit.folder = addFolderArgument(*edit.command);
+    edit.command->add_option("--key", edit.arguments->key, "The palette's key, as store list shows it")
+        ->required();
+    addWaitOption(*edit.command, edit.arguments->wait);
+    return edit;
 }
 
 } // namespace
 
 void addPaletteEditCommands(CLI::App &store, int &exitStatus)
 {
-    auto *flag = store.add_subcommand("flag", "Mark a palette as a favourite (--off: no longer)");
-    auto flagArguments = std::make_shared<EditArguments>();
-    auto flagFolder = addFolderArgument(*flag);
-    addKeyAndWait(*flag, *flagArguments);
-    flag->add_flag("--off", flagArguments->off, "Take the mark off");
-    flag->callback([flagArguments, flagFolder, &exitStatus] {
-        const bool flagged = !flagArguments->off;
-        exitStatus
-            = editPalette(*flagFolder, *flagArguments, [flagged](Store &s, const auto &item, auto done) {
-                  item->setFlagged(flagged);
-                  s.saveRecord(item, std::move(done));
-              });
+    const auto flag
+        = addEditCommand(store, "flag", "Mark a palette as a favourite (--off: no longer)", false);
+    flag.command->add_flag("--off", flag.arguments->off, "Take the mark off");
+    flag.command->callback([flag, &exitStatus] {
+        const bool flagged = !flag.arguments->off;
+        exitStatus = editPalette(*flag.folder, *flag.arguments,
+            savedAfter([flagged](PaletteItem &item) { item.setFlagged(flagged); }));
     });
 
-    auto *rename = store.add_subcommand("rename", "Give a palette a new name");
-    auto renameArguments = std::make_shared<EditArguments>();
-    rename->add_option("NAME", renameArguments->name, "Required: the new name (UTF-8, not empty)")
-        ->required();
-    auto renameFolder = addFolderArgument(*rename);
-    addKeyAndWait(*rename, *renameArguments);
-    rename->callback([renameArguments, renameFolder, &exitStatus] {
-        const std::string &name = renameArguments->name;
+    const auto rename = addEditCommand(store, "rename", "Give a palette a new name", true);
+    rename.command->callback([rename, &exitStatus] {
+        const std::string name = rename.arguments->name;
         // As on screen: the name exactly as given, but never empty.
         if (name.empty() || !isValidUtf8(name))
             throw BadInput("NAME", name, "a name of UTF-8 text, not empty");
-        exitStatus
-            = editPalette(*renameFolder, *renameArguments, [name](Store &s, const auto &item, auto done) {
-                  item->setName(name);
-                  s.saveRecord(item, std::move(done));
-              });
+        exitStatus = editPalette(
+            *rename.folder, *rename.arguments, savedAfter([name](PaletteItem &item) { item.setName(name); }));
     });
 
-    auto *remove = store.add_subcommand("delete", "Delete a palette");
-    auto removeArguments = std::make_shared<EditArguments>();
-    auto removeFolder = addFolderArgument(*remove);
-    addKeyAndWait(*remove, *removeArguments);
-    remove->callback([removeArguments, removeFolder, &exitStatus] {
-        exitStatus = editPalette(*removeFolder, *removeArguments,
+    const auto remove = addEditCommand(store, "delete", "Delete a palette", false);
+    remove.command->callback([remove, &exitStatus] {
+        exitStatus = editPalette(*remove.folder, *remove.arguments,
             [](Store &s, const auto &item, auto done) { s.deleteRecord(item, std::move(done)); });
     });
 
-    auto *duplicate = store.add_subcommand("duplicate",
+    const auto duplicate = addEditCommand(store, "duplicate",
         "Add a copy of a palette named \"Copy of NAME\" (a new id, the local date, not a favourite) and "
         "print "
-        "its key");
-    auto duplicateArguments = std::make_shared<EditArguments>();
-    auto duplicateFolder = addFolderArgument(*duplicate);
-    addKeyAndWait(*duplicate, *duplicateArguments);
-    duplicate->add_option("--lang", duplicateArguments->language, "Language of the copy's name")
+        "its key",
+        false);
+    duplicate.command->add_option("--lang", duplicate.arguments->language, "Language of the copy's name")
         ->check(CLI::IsMember({ "en", "it" }))
         ->capture_default_str();
-    duplicate->callback([duplicateArguments, duplicateFolder, &exitStatus] {
+    duplicate.command->callback([duplicate, &exitStatus] {
         std::uint32_t copyKey = 0;
-        const std::string language = duplicateArguments->language;
-        exitStatus = editPalette(*duplicateFolder, *duplicateArguments,
+        const std::string language = duplicate.arguments->language;
+        exitStatus = editPalette(*duplicate.folder, *duplicate.arguments,
             [&copyKey, language](Store &s, const auto &item, auto done) {
                 const bool named = item->name() && !item->name()->empty();
                 const auto copy = PaletteItem::createNew(

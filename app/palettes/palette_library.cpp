@@ -145,62 +145,55 @@ int PaletteLibrary::duplicate(int key, Saved saved, const Failed &failed)
         PaletteItem::createNew(name.toStdString(), item->jsonData()), std::move(saved), failed);
 }
 
-bool PaletteLibrary::setFlagged(int key, bool flagged, Written flaggedDone, const Failed &failed)
+bool PaletteLibrary::saveInPlace(int key, const char *failureTextId, const Change &change, const Change &undo,
+    Written written, const Failed &failed)
 {
     const auto item = key >= 0 ? itemAt(std::uint32_t(key)) : nullptr;
     if (!item) {
-        refuse(QT_TRID_NOOP("paletteFlagFailed"), QStringLiteral("no palette under key %1").arg(key), failed);
+        refuse(failureTextId, QStringLiteral("no palette under key %1").arg(key), failed);
         return false;
     }
-    const bool previous = item->flagged();
-    item->setFlagged(flagged);
+    change(*item);
+    const bool issued = write(
+        failureTextId,
+        [&item, &undo](Store &store, WriteCallback done) {
+            try {
+                store.saveRecord(item, std::move(done));
+            } catch (...) {
+                // Nothing was written: the palette is as it was before.
+                undo(*item);
+                throw;
+            }
+        },
+        std::move(written), failed);
+    reindex(std::uint32_t(key));
+    return issued;
+}
+
+bool PaletteLibrary::setFlagged(int key, bool flagged, Written flaggedDone, const Failed &failed)
+{
+    const auto item = key >= 0 ? itemAt(std::uint32_t(key)) : nullptr;
+    const bool previous = item && item->flagged();
     // The store rolls a failed save back to the same object, so the mark is
     // put back here, unless a later toggle has set it since.
     const Failed putBack = [item, previous, flagged, failed](const QString &reason) {
-        if (item->flagged() == flagged)
+        if (item && item->flagged() == flagged)
             item->setFlagged(previous);
         if (failed)
             failed(reason);
     };
-    const bool issued = write(
-        QT_TRID_NOOP("paletteFlagFailed"),
-        [&item, previous](Store &store, WriteCallback done) {
-            try {
-                store.saveRecord(item, std::move(done));
-            } catch (...) {
-                item->setFlagged(previous);
-                throw;
-            }
-        },
-        std::move(flaggedDone), putBack);
-    reindex(std::uint32_t(key));
-    return issued;
+    return saveInPlace(
+        key, QT_TRID_NOOP("paletteFlagFailed"), [flagged](PaletteItem &p) { p.setFlagged(flagged); },
+        [previous](PaletteItem &p) { p.setFlagged(previous); }, std::move(flaggedDone), putBack);
 }
 
 bool PaletteLibrary::rename(int key, const QString &name, Written renamed, const Failed &failed)
 {
     const auto item = key >= 0 ? itemAt(std::uint32_t(key)) : nullptr;
-    if (!item) {
-        refuse(
-            QT_TRID_NOOP("paletteRenameFailed"), QStringLiteral("no palette under key %1").arg(key), failed);
-        return false;
-    }
-    const std::optional<std::string> previous = item->name();
-    item->setName(name.toStdString());
-    const bool issued = write(
-        QT_TRID_NOOP("paletteRenameFailed"),
-        [&item, &previous](Store &store, WriteCallback done) {
-            try {
-                store.saveRecord(item, std::move(done));
-            } catch (...) {
-                // Nothing was written: the palette is as it was before.
-                item->setName(previous);
-                throw;
-            }
-        },
-        std::move(renamed), failed);
-    reindex(std::uint32_t(key));
-    return issued;
+    const std::optional<std::string> previous = item ? item->name() : std::nullopt;
+    return saveInPlace(
+        key, QT_TRID_NOOP("paletteRenameFailed"), [&name](PaletteItem &p) { p.setName(name.toStdString()); },
+        [&previous](PaletteItem &p) { p.setName(previous); }, std::move(renamed), failed);
 }
 
 std::shared_ptr<PaletteItem> PaletteLibrary::remove(const StoreKey &key)
