@@ -123,7 +123,7 @@ TEST(ExchangeCli, PaletteTextsAreTheProgramsOwn)
         const test::TempDir store;
         const std::string folder = "'" + store.path().string() + "'";
         runCli("store add --name Sea --palette-json '[]' " + folder);
-        runCli("store duplicate --key 0 --lang " + language + " " + folder);
+        runCli(std::string("store duplicate --key 0 ").append(folder).append(" --lang ").append(language));
         std::string copyOf = programText(language, "copyOfName");
         copyOf.replace(copyOf.find("%1"), 2, "Sea");
         EXPECT_THAT(runCli("store list " + folder).out, HasSubstr("\"name\":\"" + copyOf + "\"")) << language;

@@ -491,7 +491,7 @@ TEST_F(StoreCli, FlagRenameDeleteAndDuplicateChangeOnePalette)
     const auto bytes = test::readBytes(file);
     for (const std::string command :
         { "flag --key 1", "rename --key 1 x", "delete --key 1", "duplicate --key 7" }) {
-        const auto missing = cli("store " + command + " " + folder);
+        const auto missing = cli("store " + command + " " + quoted(dir.path()));
         EXPECT_EQ(missing.status, 2) << command;
         EXPECT_EQ(missing.out, "") << command;
         EXPECT_THAT(missing.err, HasSubstr("no palette under key")) << command;
