@@ -19,7 +19,7 @@ class Store;
 // apart from the records so that a query never decodes one: the key, the
 // flag, the folded name and the palette's colors (paletteColors()), packed
 // into two shared pools. A hundred thousand palettes of eight colors take
-// about 6 MB (`huelark_store_probe index`), an eighth of their store file.
+// about 5.9 MB (`huelark_store_probe index`), 14 % of their store file.
 //
 // Palettes are known by their integer store key; the program saves under
 // no other kind. A folded name is kept to its first 65,535 bytes and a
