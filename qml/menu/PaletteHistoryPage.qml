@@ -67,6 +67,13 @@ Page {
             item.forceActiveFocus(Qt.TabFocusReason);
     }
 
+    // A key that writes a character, not one that acts (Delete, Escape and
+    // Tab write control characters) or a shortcut.
+    function isTyping(text: string, modifiers: int): bool {
+        return text.trim().length > 0 && !/[\u0000-\u001f\u007f]/.test(text)
+            && !(modifiers & (Qt.ControlModifier | Qt.AltModifier | Qt.MetaModifier));
+    }
+
     // Whole rows in view, what PageUp and PageDown move by.
     readonly property int rowsPerPage: Math.max(1, Math.floor(list.height / root.rowHeight))
     readonly property int rowHeight: 72
@@ -258,8 +265,7 @@ Page {
                 root.focusRow(row.index - root.rowsPerPage);
             else if (event.key === Qt.Key_PageDown)
                 root.focusRow(row.index + root.rowsPerPage);
-            else if (event.text.length > 0 && event.text.trim().length > 0
-                     && !(event.modifiers & (Qt.ControlModifier | Qt.AltModifier | Qt.MetaModifier))) {
+            else if (root.isTyping(event.text, event.modifiers)) {
                 // Typing on the list types into the search.
                 searchBar.text += event.text;
                 searchBar.focusAtEnd();

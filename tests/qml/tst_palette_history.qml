@@ -778,6 +778,14 @@ TestCase {
         keyClick("k");
         compare(field.text, "sk");
         compare(titles(page), ["Sky"]);
+        // Keys that act write nothing, even where they come with a character.
+        rowAt(page, 0).forceActiveFocus(Qt.TabFocusReason);
+        keyClick(Qt.Key_Escape);
+        keyClick(Qt.Key_A, Qt.ControlModifier);
+        keyClick(Qt.Key_Delete);
+        compare(field.text, "sk");
+        tryVerify(() => NoticeQueue.showing);
+        NoticeQueue.pressAction(); // the Delete's
         // Down goes back to the rows.
         keyClick(Qt.Key_Down);
         verify(rowAt(page, 0).activeFocus);
