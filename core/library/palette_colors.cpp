@@ -1,6 +1,7 @@
 #include "core/library/palette_colors.h"
 
 #include "core/palette/palette_entry.h"
+#include "core/palette/palette_error.h"
 #include "core/palette/stored_entries.h"
 
 #include <nlohmann/json.hpp>
@@ -13,6 +14,12 @@ namespace huelark {
 namespace {
 
 using Json = nlohmann::json;
+
+void addOnce(std::vector<Argb> &colors, Argb color)
+{
+    if (std::find(colors.begin(), colors.end(), color) == colors.end())
+        colors.push_back(color);
+}
 
 // Walks the text's events; only the members of the top array's objects
 // count. "type" may come after the colors, so an object's colors are taken
@@ -120,9 +127,7 @@ private:
     {
         if (!color)
             return;
-        const Argb argb = Argb(*color & 0xFFFFFFFFu);
-        if (std::find(colors.begin(), colors.end(), argb) == colors.end())
-            colors.push_back(argb);
+        addOnce(colors, Argb(*color & 0xFFFFFFFFu));
     }
     void takeEntry()
     {
@@ -149,6 +154,34 @@ std::vector<Argb> paletteColors(std::string_view jsonData)
     if (!Json::sax_parse(jsonData, &collector))
         return {};
     return std::move(collector.colors);
+}
+
+std::vector<Argb> paletteColorsByDecoding(std::string_view jsonData)
+{
+    std::vector<DecodedEntry> entries;
+    try {
+        entries = decodeStoredEntries(jsonData);
+    } catch (const PaletteFormatError &) {
+        return {};
+    }
+    std::vector<Argb> colors;
+    for (const auto &entry : entries) {
+        if (!entry.is_object())
+            continue;
+        const EntryKind kind = decodedEntryKind(entry);
+        const std::vector<std::string_view> keys = kind == EntryKind::Color
+            ? std::vector<std::string_view> { "color" }
+            : kind == EntryKind::Pair ? std::vector<std::string_view> { "bg", "fg" }
+                                      : std::vector<std::string_view> {};
+        for (const auto key : keys) {
+            try {
+                addOnce(colors, decodedColor(entry, key));
+            } catch (const PaletteEntryError &) {
+                // No integer color under the key: nothing to add.
+            }
+        }
+    }
+    return colors;
 }
 
 } // namespace huelark

@@ -15,4 +15,9 @@ namespace huelark {
 // indexing a hundred thousand palettes needs.
 std::vector<Argb> paletteColors(std::string_view jsonData);
 
+// The same by the palette's own reading (decodeStoredEntries, then each
+// entry's kind and colors): slower, kept as the oracle that the fast pass is
+// checked against.
+std::vector<Argb> paletteColorsByDecoding(std::string_view jsonData);
+
 } // namespace huelark

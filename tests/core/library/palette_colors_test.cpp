@@ -19,6 +19,7 @@ TEST(PaletteColors, ColorsAndPairsInEntryOrderEachOnce)
                              R"({"color":4294967295,"name":"On Primary"},{"type":"message","text":"x"},)"
                              R"({"color":4280391411,"name":"again"},{"color":-16777216}])";
     EXPECT_THAT(paletteColors(json), ElementsAre(0xFF2196F3, 0xFF000000, 0xFFFFFFFF));
+    EXPECT_EQ(paletteColorsByDecoding(json), paletteColors(json));
 }
 
 TEST(PaletteColors, OnlyIntegerColorsOfTopLevelEntriesCount)
@@ -33,8 +34,10 @@ TEST(PaletteColors, OnlyIntegerColorsOfTopLevelEntriesCount)
 TEST(PaletteColors, TextThatIsNotAnEntryListHoldsNone)
 {
     for (const std::string json : { "", "{\"color\":1}", "7", "[{\"color\":1}", "[{\"color\":1}] x",
-             "[[[[[[[[[{\"color\":1}]]]]]]]]]", "[1,2]" })
+             "[[[[[[[[[{\"color\":1}]]]]]]]]]", "[1,2]" }) {
         EXPECT_THAT(paletteColors(json), IsEmpty()) << json;
+        EXPECT_THAT(paletteColorsByDecoding(json), IsEmpty()) << json;
+    }
     EXPECT_THAT(paletteColors("[[[[[[[{\"color\":1}]]]]]]]"), IsEmpty()) << "nested, yet no entry";
     EXPECT_THAT(paletteColors("[{\"color\":1,\"deep\":[[[[[[1]]]]]]}]"), ElementsAre(1u)) << "eight levels";
 }
