@@ -157,18 +157,19 @@ PaletteHistoryModel::Shown PaletteHistoryModel::build(int row) const
         = key <= std::uint32_t(std::numeric_limits<int>::max()) ? QVariant(int(key)) : QVariant(qint64(key));
     shown.previewColor = QColor::fromRgba(PaletteItem::fallbackPreviewColor);
 
-    const auto item = m_library ? m_library->itemAt(key) : nullptr;
-    if (!item) {
+    const bool found = m_library && m_library->readPalette(key, [&](const PaletteItem &item) {
+        qCDebug(lcPalette).noquote() << "palette" << key << QString::fromStdString(item.jsonData());
+        if (item.name())
+            shown.name = QString::fromStdString(*item.name());
+        shown.previewColor = QColor::fromRgba(item.previewColor());
+        shown.createdOn = localDate(item.creationDate());
+        shown.flagged = item.flagged();
+    });
+    if (!found) {
         qCWarning(lcPalette) << "No palette under key" << key;
         return shown;
     }
     ++m_rowsBuilt;
-    qCDebug(lcPalette).noquote() << "palette" << key << QString::fromStdString(item->jsonData());
-    if (item->name())
-        shown.name = QString::fromStdString(*item->name());
-    shown.previewColor = QColor::fromRgba(item->previewColor());
-    shown.createdOn = localDate(item->creationDate());
-    shown.flagged = item->flagged();
     const auto colors = m_library->searchIndex().colors(key);
     for (std::size_t i = 0; i < colors.size() && i < std::size_t(maxStripColors); ++i)
         shown.colors.append(QColor::fromRgba(colors[i]));

@@ -45,6 +45,21 @@ std::shared_ptr<PaletteItem> PaletteLibrary::itemAt(const StoreKey &key) const
     return m_store ? std::dynamic_pointer_cast<PaletteItem>(m_store->recordFor(key)) : nullptr;
 }
 
+bool PaletteLibrary::readPalette(
+    const StoreKey &key, const std::function<void(const PaletteItem &item)> &read) const
+{
+    bool found = false;
+    if (m_store) {
+        m_store->visitRecord(key, [&](const StoredRecord &record) {
+            if (const auto *item = dynamic_cast<const PaletteItem *>(&record)) {
+                found = true;
+                read(*item);
+            }
+        });
+    }
+    return found;
+}
+
 void PaletteLibrary::refuse(const char *failureTextId, const QString &reason, const Failed &failed)
 {
     noticeWriteFailed(m_notices, failureTextId, reason);

@@ -43,6 +43,11 @@ public:
     std::vector<StoreKey> keys() const;
     // The palette under `key`, or null.
     std::shared_ptr<PaletteItem> itemAt(const StoreKey &key) const;
+    // Calls read with the palette under `key` and returns true, or returns
+    // false when there is none. A palette the store still keeps encoded is
+    // decoded for the call alone: what a list shows of each row costs no
+    // lasting memory.
+    bool readPalette(const StoreKey &key, const std::function<void(const PaletteItem &item)> &read) const;
 
     // Adds `entries` as a new palette (PaletteItem::createNew) under the next
     // automatic key. saved(key) follows the completed write; a failure shows

@@ -727,6 +727,15 @@ TEST_F(StoreTest, ForEachRecordVisitsInKeyOrderWithoutKeepingDecodedCopies)
     });
     EXPECT_THAT(visited, ElementsAre("0=p0", "1=p1", "2=p2"));
     EXPECT_THAT(bound, ElementsAre(false, true, false)) << "only the kept record is the store's";
+
+    // One record the same way.
+    std::string name;
+    EXPECT_TRUE(h.store->visitRecord(std::uint32_t(2), [&](const StoredRecord &record) {
+        name = *static_cast<const PaletteItem &>(record).name();
+        EXPECT_FALSE(record.isInStore());
+    }));
+    EXPECT_EQ(name, "p2");
+    EXPECT_FALSE(h.store->visitRecord(std::uint32_t(9), [](const StoredRecord &) { ADD_FAILURE(); }));
 }
 
 // ---- Locking --------------------------------------------------------------
