@@ -55,8 +55,9 @@ if ! "$root/tools/lint_text_format.sh" "${files[@]}"; then
   status=1
 fi
 
-# The names the Theme singleton has: the properties of its C++ type.
-known=$(awk '/name: "huelark::AppTheme"/ { inside = 1; next }
+# The names the Theme and LightTheme singletons have: the properties of their
+# C++ types and of the colors' base type.
+known=$(awk '/name: "huelark::(AppTheme|ThemeColors)"/ { inside = 1; next }
              inside && /^    Component/ { inside = 0 }
              inside && /^        Property/ { property = 1; next }
              property && /name: / { gsub(/[" ]|name:/, ""); print; property = 0 }' "$types")
@@ -66,8 +67,8 @@ if [ -z "$known" ]; then
 fi
 while IFS=: read -r file line name; do
   if ! grep -qx "$name" <<<"$known"; then
-    echo "$file:$line: Theme.$name does not exist" >&2
+    echo "$file:$line: Theme.$name or LightTheme.$name does not exist" >&2
     status=1
   fi
-done < <(grep -noE '(^|[^A-Za-z0-9_.])Theme\.[A-Za-z_]+' "${files[@]}" | sed -E 's/:[^:]*Theme\./:/')
+done < <(grep -noE '(^|[^A-Za-z0-9_.])(Light)?Theme\.[A-Za-z_]+' "${files[@]}" | sed -E 's/:[^:]*Theme\./:/')
 exit $status

@@ -10,6 +10,8 @@
 #     dark, English and Italian;
 #   - importing a palette file, exporting it and sharing it, light and dark,
 #     English and Italian;
+#   - every screen at the smallest, the first and a large window size
+#     (360 x 560, 440 x 860, 1600 x 1000), light and dark, English and Italian;
 #   - My Palettes with twenty palettes: searching by name and by color, no
 #     match, favourites only, at 440 x 860 and 1600 x 1000, light and dark,
 #     English and Italian.
@@ -28,9 +30,11 @@ run() { # theme language driver name
   rm -rf "$home"
 }
 
-# Clicks the tab at the given index, the strip being the window's width.
+# Clicks the tab at the given index. The strip is the window's width, at
+# most 632 (the pages' column and its margins), centred.
 select_tab() { # window width index
-  xdotool mousemove --window "$1" $(($2 * (2 * $3 + 1) / 6)) 100 click 1
+  local strip=$(($2 < 632 ? $2 : 632))
+  xdotool mousemove --window "$1" $((($2 - strip) / 2 + strip * (2 * $3 + 1) / 6)) 100 click 1
   xdotool mousemove 1270 890 # no hover highlight in the shot
   sleep 1
 }
@@ -208,13 +212,80 @@ library() { # window prefix width height
   xdotool type --delay 50 zzz
   shot "$1" "$2-search-none.png"
   xdotool key ctrl+a BackSpace
-  xdotool mousemove --window "$1" $((($3 - ($3 < 840 ? $3 : 840)) / 2 + 80)) 150 click 1 # Favourites only
+  xdotool mousemove --window "$1" $((($3 - ($3 < 632 ? $3 : 632)) / 2 + 80)) 150 click 1 # Favourites only
   shot "$1" "$2-favourites.png"
 }
 library_small() { library "$1" "$2" 440 860; }
 library_large() { library "$1" "$2" 1600 1000; }
 library_small_before() { fill_library; }
 library_large_before() { fill_library; }
+
+# Every screen at each size: the tabs, the drawer, the generator and its
+# picker (saving its palette), the saved palettes and the detail of the
+# first, settings, about, the about box and the licences. Each screen is left
+# by its back button.
+sizes() { # window prefix
+  xdotool windowfocus --sync "$1"
+  local size width height
+  for size in 360x560 440x860 1600x1000; do
+    width=${size%x*} height=${size#*x}
+    xdotool windowsize --sync "$1" "$width" "$height"
+    sleep 1
+    for tab in 0 1 2; do
+      select_tab "$1" "$width" "$tab"
+      shot "$1" "$2-$size-tab$tab.png"
+    done
+    select_tab "$1" "$width" 0
+    open_entry "$1" 0 # the drawer only
+    shot "$1" "$2-$size-drawer.png"
+    xdotool key Escape
+    sleep 1
+    open_entry "$1" 213 # Generate Palette
+    shot "$1" "$2-$size-generator.png"
+    xdotool mousemove --window "$1" $((width / 2)) 117 click 1 # the seed: the picker opens
+    shot "$1" "$2-$size-picker.png"
+    xdotool key Escape
+    sleep 0.5
+    xdotool mousemove --window "$1" $((width / 2)) $((height - 41)) click 1 # Save Palette
+    sleep 4 # the notice leaves
+    back "$1"
+    open_entry "$1" 269 # My Palettes
+    shot "$1" "$2-$size-history.png"
+    xdotool mousemove --window "$1" $((width / 2)) 230 click 1 # the first palette, under the search
+    shot "$1" "$2-$size-detail.png"
+    back "$1"
+    back "$1"
+    open_entry "$1" 325 # Settings
+    shot "$1" "$2-$size-settings.png"
+    back "$1"
+    open_entry "$1" 381 # About
+    shot "$1" "$2-$size-about.png"
+    xdotool key Return # the licences row has the focus
+    shot "$1" "$2-$size-about-box.png"
+    xdotool key Return # View licenses
+    shot "$1" "$2-$size-licenses.png"
+    xdotool key Return # the first component
+    shot "$1" "$2-$size-license-text.png"
+    back "$1"
+    back "$1"
+    back "$1"
+  done
+}
+
+# Opens the drawer and, unless y is 0, the entry at that height.
+open_entry() { # window y
+  xdotool mousemove --window "$1" 24 32 click 1
+  sleep 0.7
+  if (($2 > 0)); then
+    xdotool mousemove --window "$1" 120 "$2" click 1
+    sleep 1
+  fi
+}
+
+back() { # window
+  xdotool mousemove --window "$1" 24 32 click 1
+  sleep 1
+}
 
 if [[ ${1:-} == --drive ]]; then
   driver=$2 binary=$3 prefix=$4
@@ -259,4 +330,8 @@ run 1 en library_small library-light-en
 run 2 it library_small library-dark-it
 run 2 en library_large library-large-dark-en
 run 1 it library_large library-large-light-it
+run 1 en sizes sizes-light-en
+run 2 en sizes sizes-dark-en
+run 1 it sizes sizes-light-it
+run 2 it sizes sizes-dark-it
 echo "screenshots in $out"

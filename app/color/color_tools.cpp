@@ -52,6 +52,15 @@ QString ColorTools::ratioText(double ratio)
     return QString::number(ratio, 'f', 2);
 }
 
+double ColorTools::contrastOver(const QColor &color, const QColor &background)
+{
+    const double alpha = color.alphaF();
+    const auto blend = [alpha](int over, int under) { return qRound(over * alpha + under * (1.0 - alpha)); };
+    const QColor shown(blend(color.red(), background.red()), blend(color.green(), background.green()),
+        blend(color.blue(), background.blue()));
+    return contrastRatio(argbOf(shown), argbOf(background) | 0xFF000000u);
+}
+
 QString ColorTools::pickerHexFilter(const QString &text)
 {
     const std::u16string kept = huelark::pickerHexFilter(utf16(text));

@@ -29,6 +29,10 @@ public:
     Q_INVOKABLE static QColor contrastLevelColor(double ratio);
     // Exactly two decimals: "7.25", "4.50" for 4.499, "21.00".
     Q_INVOKABLE static QString ratioText(double ratio);
+    // The WCAG 2.0 contrast ratio between a color as it shows over an opaque
+    // background (blended by its alpha, to 8 bits) and that background; the
+    // background's own alpha is not used.
+    Q_INVOKABLE static double contrastOver(const QColor &color, const QColor &background);
 
     // For ColorPickerModel: the "Hex" field: the text it keeps of what was typed, the
     // color that text names (invalid when none), and its text of a color,

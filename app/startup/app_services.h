@@ -54,6 +54,7 @@ public:
     LocaleProvider &localeProvider() { return m_localeProvider; }
     ColorService &colorService() { return m_colorService; }
     AppTheme &theme() { return m_theme; }
+    LightThemeColors &lightTheme() { return m_lightTheme; }
     AppMetrics &metrics() { return m_metrics; }
     NoticeQueue &notices() { return m_notices; }
     ColorTools &colorTools() { return m_colorTools; }
@@ -69,6 +70,7 @@ private:
     LocaleProvider m_localeProvider;
     ColorService m_colorService;
     AppTheme m_theme;
+    LightThemeColors m_lightTheme;
     AppMetrics m_metrics;
     NoticeQueue m_notices;
     ColorTools m_colorTools;

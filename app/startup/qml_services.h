@@ -30,6 +30,15 @@ HUELARK_QML_SERVICE(ThemeProvider, huelark::ThemeProvider, themeProvider)
 HUELARK_QML_SERVICE(LocaleProvider, huelark::LocaleProvider, localeProvider)
 HUELARK_QML_SERVICE(ColorService, huelark::ColorService, colorService)
 HUELARK_QML_SERVICE(Theme, huelark::AppTheme, theme)
+HUELARK_QML_SERVICE(LightTheme, huelark::LightThemeColors, lightTheme)
+
+// The type of both, for a view that is told which colors to take.
+struct ThemeColorsType {
+    Q_GADGET
+    QML_FOREIGN(huelark::ThemeColors)
+    QML_NAMED_ELEMENT(ThemeColors)
+    QML_UNCREATABLE("Theme and LightTheme are the themes' colors")
+};
 HUELARK_QML_SERVICE(Metrics, huelark::AppMetrics, metrics)
 HUELARK_QML_SERVICE(NoticeQueue, huelark::NoticeQueue, notices)
 HUELARK_QML_SERVICE(Clock, huelark::Clock, clock)

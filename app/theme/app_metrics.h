@@ -18,6 +18,10 @@ class AppMetrics : public QObject {
     Q_PROPERTY(int itemGap MEMBER m_itemGap CONSTANT)
     // Between the swatch and its copy chip.
     Q_PROPERTY(int chipGap MEMBER m_chipGap CONSTANT)
+    // The widest a page's content grows, inside its margin: beyond a compact
+    // window (Material's medium and expanded classes, 600 and up) it stays a
+    // readable column in the middle.
+    Q_PROPERTY(int contentMaxWidth MEMBER m_contentMaxWidth CONSTANT)
 
     Q_PROPERTY(int buttonMinimumHeight MEMBER m_buttonMinimumHeight CONSTANT)
     Q_PROPERTY(int buttonPadding MEMBER m_buttonPadding CONSTANT)
@@ -30,7 +34,10 @@ class AppMetrics : public QObject {
     Q_PROPERTY(int iconButtonSize MEMBER m_iconButtonSize CONSTANT)
     Q_PROPERTY(int titleBarHeight MEMBER m_titleBarHeight CONSTANT)
     Q_PROPERTY(int tabHeight MEMBER m_tabHeight CONSTANT)
+    Q_PROPERTY(int tabIndicatorHeight MEMBER m_tabIndicatorHeight CONSTANT)
     Q_PROPERTY(int cardRadius MEMBER m_cardRadius CONSTANT)
+    // The drawer's corners on the side facing the page.
+    Q_PROPERTY(int drawerRadius MEMBER m_drawerRadius CONSTANT)
 
     // Font pixel sizes. The Material 3 type scale's roles the screens use:
     Q_PROPERTY(int headlineSmallSize MEMBER m_headlineSmallSize CONSTANT)
@@ -74,6 +81,7 @@ private:
     const int m_rowGap = 16;
     const int m_itemGap = 8;
     const int m_chipGap = 12;
+    const int m_contentMaxWidth = 600;
 
     const int m_buttonMinimumHeight = 50;
     const int m_buttonPadding = 16;
@@ -86,7 +94,9 @@ private:
     const int m_iconButtonSize = 40;
     const int m_titleBarHeight = 64;
     const int m_tabHeight = 72;
+    const int m_tabIndicatorHeight = 3;
     const int m_cardRadius = 12;
+    const int m_drawerRadius = 16;
 
     const int m_headlineSmallSize = 24;
     const int m_titleLargeSize = 22;

@@ -65,19 +65,17 @@ QHash<QString, QColor> AppTheme::colorsOf(bool dark)
     colors.insert("sheetBackground", qColor(0xFFFFFFFF));
     colors.insert("sheetHeading", qColor(0xFF000000));
     colors.insert("sheetCredit", qColor(0xFF9E9E9E));
-    // Its rows' own text keeps the light theme's colors, which read on white.
-    colors.insert("sheetHeaderText", qColor(lightTheme().primary));
-    colors.insert("sheetMessageText", qColor(lightTheme().onSurface));
     return colors;
 }
 
 AppTheme::AppTheme(const ThemeProvider &provider, const SystemColorScheme &system, QObject *parent)
-    : QObject(parent)
+    : ThemeColors(colorsOf(false), parent)
     , m_provider(provider)
     , m_system(system)
     , m_dark(wantsDark())
 {
-    m_shown = colorsOf(m_dark);
+    if (m_dark)
+        setColors(colorsOf(true));
     m_switch.setDuration(switchMilliseconds);
     m_switch.setStartValue(0.0);
     m_switch.setEndValue(1.0);
@@ -98,7 +96,7 @@ void AppTheme::follow()
     if (dark == m_dark)
         return;
     m_dark = dark;
-    const QHash<QString, QColor> from = m_shown;
+    const QHash<QString, QColor> from = colors();
     const QHash<QString, QColor> to = colorsOf(dark);
     m_switch.stop();
     disconnect(&m_switch, nullptr, this, nullptr);
@@ -110,10 +108,11 @@ void AppTheme::follow()
 
 void AppTheme::show(const QHash<QString, QColor> &from, const QHash<QString, QColor> &to, qreal progress)
 {
+    QHash<QString, QColor> shown;
     for (auto it = to.cbegin(); it != to.cend(); ++it)
-        m_shown.insert(
+        shown.insert(
             it.key(), progress >= 1.0 ? it.value() : mix(from.value(it.key()), it.value(), progress));
-    emit colorsChanged();
+    setColors(std::move(shown));
 }
 
 } // namespace huelark

@@ -24,9 +24,7 @@ Dialog {
     y: parent ? Math.round((parent.height - height) / 2) : 0
     modal: true
 
-    Overlay.modal: Rectangle {
-        color: Qt.rgba(Theme.scrim.r, Theme.scrim.g, Theme.scrim.b, 0.32)
-    }
+    Overlay.modal: Scrim {}
 
     background: Item {
         ElevationShadow {

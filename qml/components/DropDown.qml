@@ -19,7 +19,8 @@ ComboBox {
 
     leftPadding: 0
     font.pixelSize: Metrics.bodyLargeSize
-    implicitWidth: root.widestChoice + 2 * Metrics.pageMargin + root.leftPadding + root.rightPadding
+    // The label's inset before the text; the right padding holds the arrow.
+    implicitWidth: root.widestChoice + Metrics.pageMargin + root.leftPadding + root.rightPadding
 
     // The width of the longest choice, so none is cut short.
     readonly property real widestChoice: {
@@ -87,9 +88,27 @@ ComboBox {
             height: 1
             color: Theme.onSurfaceVariant
         }
+        // Inside, so a neighbour or a clipping parent never cuts it.
         FocusRing {
             control: root
             controlRadius: 4
+            inside: true
+        }
+    }
+    // The choices on a raised menu surface: its shadow drawn without layer
+    // effects (the style's is one), its container a tone above the page, so
+    // it stands out in the dark theme too.
+    popup.background: Item {
+        ElevationShadow {
+            objectName: "popupShadow"
+            elevation: 3
+            radius: 4
+        }
+        Rectangle {
+            objectName: "popupSurface"
+            anchors.fill: parent
+            radius: 4
+            color: Theme.surfaceContainer
         }
     }
 }

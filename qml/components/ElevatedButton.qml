@@ -14,6 +14,11 @@ Button {
     bottomPadding: Metrics.buttonPadding
     leftPadding: 0
     rightPadding: 0
+    // The style keeps 6 above and below outside the shape; ours is the whole button.
+    topInset: 0
+    bottomInset: 0
+    leftInset: 0
+    rightInset: 0
     implicitWidth: Math.max(64, implicitContentWidth + leftPadding + rightPadding)
     implicitHeight: Math.max(Metrics.buttonMinimumHeight, implicitContentHeight + topPadding + bottomPadding)
     font.capitalization: Font.MixedCase

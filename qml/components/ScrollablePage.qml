@@ -7,6 +7,7 @@ import Huelark.Services
 // is tall enough it fills the height (so a spacer with Layout.fillHeight can
 // push the last items down); when it is too short it scrolls by wheel, drag
 // or touch, and a control that gets keyboard focus is scrolled into view.
+// In a wide window the content is a column of the readable width, centred.
 Flickable {
     id: root
     default property alias content: column.data
@@ -46,9 +47,9 @@ Flickable {
 
     ColumnLayout {
         id: column
-        x: Metrics.pageMargin
+        x: Math.round((root.width - column.width) / 2)
         y: Metrics.pageMargin
-        width: root.width - 2 * Metrics.pageMargin
+        width: Math.min(root.width - 2 * Metrics.pageMargin, Metrics.contentMaxWidth)
         height: root.contentHeight - 2 * Metrics.pageMargin
         spacing: 0
     }

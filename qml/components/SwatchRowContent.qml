@@ -21,6 +21,17 @@ RowLayout {
         color: root.swatch
         border.width: 1
         border.color: Theme.divider
+        // Squares show through a translucent color, as they do in the picker.
+        Loader {
+            objectName: "checkerboard"
+            anchors.fill: parent
+            z: -1
+            active: root.swatch.a < 1
+            sourceComponent: ColorStrip {
+                radius: 20
+                checkered: true
+            }
+        }
     }
     Column {
         Layout.fillWidth: true

@@ -30,8 +30,13 @@ Page {
         onLeadingClicked: root.StackView.view.pop()
     }
 
+    // A column of the readable width (the rows keep the margin inside),
+    // centred in a wide window.
     ColumnLayout {
-        anchors.fill: parent
+        anchors.top: parent.top
+        anchors.bottom: parent.bottom
+        x: Math.round((parent.width - width) / 2)
+        width: Math.min(parent.width, Metrics.contentMaxWidth + 2 * Metrics.pageMargin)
         spacing: 0
 
         Column {

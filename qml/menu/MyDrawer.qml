@@ -43,18 +43,24 @@ Drawer {
     // Keyboard focus goes to the entries while open.
     focus: true
     padding: 0
-    background: Rectangle {
+    // Rounded on the side that faces the page, which it dims as a dialog does
+    // (the style's own dimming is a light grey in the dark theme).
+    background: TrailingRoundedRectangle {
+        radius: Metrics.drawerRadius
         color: Theme.surfaceContainerLow
     }
+    Overlay.modal: Scrim {}
 
     Column {
         anchors.left: parent.left
         anchors.right: parent.right
 
-        Rectangle {
+        TrailingRoundedRectangle {
             objectName: "drawerHeader"
             width: parent.width
             height: 176
+            radius: Metrics.drawerRadius
+            roundBottom: false
             color: Theme.primary
             Column {
                 anchors.centerIn: parent

@@ -138,14 +138,26 @@ Page {
         ListView {
             id: entryList
             objectName: "entryList"
-            anchors.fill: parent
+            // A column of the readable width, centred in a wide window.
+            anchors.top: parent.top
+            anchors.bottom: parent.bottom
             anchors.margins: Metrics.pageMargin
+            x: Math.round((parent.width - width) / 2)
+            width: Math.min(parent.width - 2 * Metrics.pageMargin, Metrics.contentMaxWidth)
             clip: true
             boundsBehavior: Flickable.StopAtBounds
             reuseItems: true
             model: record.entries
-            delegate: PaletteEntryDelegates {}
-            ScrollBar.vertical: ScrollBar {}
+            // The scroll bar beside the cards, not over them; hidden while
+            // every row fits.
+            delegate: PaletteEntryDelegates {
+                endSpace: entryBar.visible ? entryBar.width : 0
+            }
+            ScrollBar.vertical: ScrollBar {
+                id: entryBar
+                objectName: "entryBar"
+                visible: entryBar.size < 1
+            }
         }
     }
 

@@ -63,9 +63,13 @@ Page {
         onLeadingClicked: root.StackView.view.pop()
     }
 
+    // A column of the readable width, centred in a wide window.
     ColumnLayout {
-        anchors.fill: parent
+        anchors.top: parent.top
+        anchors.bottom: parent.bottom
         anchors.margins: Metrics.pageMargin
+        x: Math.round((parent.width - width) / 2)
+        width: Math.min(parent.width - 2 * Metrics.pageMargin, Metrics.contentMaxWidth)
         spacing: 0
 
         ColorChoiceRow {
@@ -124,8 +128,16 @@ Page {
             clip: true
             boundsBehavior: Flickable.StopAtBounds
             model: generator.entries
-            delegate: PaletteEntryDelegates {}
-            ScrollBar.vertical: ScrollBar {}
+            // The scroll bar beside the cards, not over them; hidden while
+            // every row fits.
+            delegate: PaletteEntryDelegates {
+                endSpace: entryBar.visible ? entryBar.width : 0
+            }
+            ScrollBar.vertical: ScrollBar {
+                id: entryBar
+                objectName: "entryBar"
+                visible: entryBar.size < 1
+            }
         }
 
         Item { Layout.preferredHeight: Metrics.itemGap }

@@ -169,8 +169,8 @@ Page {
         }
     }
 
-    // Lists beside a wide window keep a readable width, centred.
-    readonly property real columnWidth: Math.min(root.width, 840)
+    // The list's column, and the search above it: a readable width, centred.
+    readonly property real columnWidth: Math.min(root.width, Metrics.contentMaxWidth + 2 * Metrics.pageMargin)
 
     ColorPickerDialog {
         id: searchPicker
@@ -195,7 +195,7 @@ Page {
         objectName: "emptyText"
         visible: history.count === 0
         anchors.centerIn: parent
-        width: parent.width - 2 * Metrics.pageMargin
+        width: Math.min(parent.width - 2 * Metrics.pageMargin, Metrics.contentMaxWidth)
         horizontalAlignment: Text.AlignHCenter
         wrapMode: Text.Wrap
         textFormat: Text.PlainText
@@ -208,11 +208,13 @@ Page {
         id: list
         objectName: "paletteList"
         visible: history.count > 0
+        // A column of the readable width (the rows keep the margin inside),
+        // centred in a wide window.
         anchors.top: parent.top
         anchors.bottom: parent.bottom
-        anchors.horizontalCenter: parent.horizontalCenter
-        width: root.columnWidth
         anchors.topMargin: 8
+        x: Math.round((parent.width - width) / 2)
+        width: root.columnWidth
         clip: true
         boundsBehavior: Flickable.StopAtBounds
         keyNavigationEnabled: true

@@ -35,16 +35,69 @@ Page {
         title: root.pageDefinitions[tabBar.currentIndex].title
         leadingIcon: Icons.menu
         onLeadingClicked: drawer.open()
-        bottomContent: TabBar {
-            id: tabBar
+        // The strip, as wide as the pages' content in a wide window, over a
+        // divider across the whole bar.
+        bottomContent: Item {
             width: parent.width
-            background: null
-            // Declared rather than repeated: a Repeater's tabs, built in the
-            // background behind the splash, arrive one by one and each took
-            // the selection.
-            PageTab { index: 0; definition: root.pageDefinitions[0] }
-            PageTab { index: 1; definition: root.pageDefinitions[1] }
-            PageTab { index: 2; definition: root.pageDefinitions[2] }
+            height: tabBar.height
+
+            Rectangle {
+                objectName: "tabDivider"
+                anchors.bottom: parent.bottom
+                width: parent.width
+                height: 1
+                color: Theme.outlineVariant
+            }
+
+            TabBar {
+                id: tabBar
+                objectName: "tabBar"
+                x: Math.round((parent.width - width) / 2)
+                width: Math.min(parent.width, Metrics.contentMaxWidth + 2 * Metrics.pageMargin)
+                background: null
+                spacing: 0
+                // The Material style's list without its full-width line.
+                contentItem: ListView {
+                    model: tabBar.contentModel
+                    currentIndex: tabBar.currentIndex
+                    orientation: ListView.Horizontal
+                    boundsBehavior: Flickable.StopAtBounds
+                    interactive: false
+                }
+                // Declared rather than repeated: a Repeater's tabs, built in the
+                // background behind the splash, arrive one by one and each took
+                // the selection.
+                PageTab { index: 0; definition: root.pageDefinitions[0] }
+                PageTab { index: 1; definition: root.pageDefinitions[1] }
+                PageTab { index: 2; definition: root.pageDefinitions[2] }
+            }
+
+            // Under the selected tab, sliding to the next one: as wide as the
+            // tab's content (its label, wider than the icon), rounded on top.
+            Item {
+                id: indicator
+                objectName: "tabIndicator"
+                readonly property T.TabButton tab: tabBar.currentItem as T.TabButton
+                anchors.bottom: parent.bottom
+                // The strip shares its width equally among its tabs.
+                x: tabBar.x + (tabBar.currentIndex + 0.5) * tabBar.width / Math.max(1, tabBar.count) - indicator.width / 2
+                width: indicator.tab ? Math.round(indicator.tab.implicitContentWidth) : 0
+                height: Metrics.tabIndicatorHeight
+                clip: true
+                Behavior on x {
+                    NumberAnimation { duration: 250; easing.type: Easing.OutCubic }
+                }
+                Behavior on width {
+                    NumberAnimation { duration: 250; easing.type: Easing.OutCubic }
+                }
+                // Only its top corners show.
+                Rectangle {
+                    width: parent.width
+                    height: 2 * parent.height
+                    radius: parent.height
+                    color: Theme.primary
+                }
+            }
         }
     }
 
@@ -63,6 +116,7 @@ Page {
                 color: tab.checked ? Theme.primary : Theme.onSurfaceVariant
             }
             Label {
+                objectName: "tabLabel"
                 Layout.alignment: Qt.AlignHCenter
                 textFormat: Text.PlainText
                 text: tab.definition.tabLabel

@@ -10,6 +10,8 @@ Control {
     id: root
     required property string name
     required property color color
+    // The colors around the card: the theme's, or the light theme's on a white sheet.
+    property ThemeColors theme: Theme
 
     readonly property color textColor: ColorTools.cardTextColor(root.color)
 
@@ -29,9 +31,20 @@ Control {
         ElevationShadow {
             elevation: 5
             radius: Metrics.cardRadius
+            shadowColor: root.theme.shadow
             // A translucent card casts a fainter shadow, and shows the page
             // rather than the shadow through it.
             opacity: root.color.a
+        }
+        // Squares show through a translucent color, as they do in the picker.
+        ColorStrip {
+            objectName: "checkerboard"
+            anchors.fill: parent
+            visible: root.color.a < 1
+            radius: Metrics.cardRadius
+            checkered: true
+            lightColor: root.theme.surfaceContainerLowest
+            darkColor: root.theme.surfaceContainerHighest
         }
         Rectangle {
             objectName: "card"

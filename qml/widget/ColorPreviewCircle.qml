@@ -14,6 +14,12 @@ Column {
     required property bool showCopy
 
     readonly property string displayCode: root.hexCode.toUpperCase()
+    // The copy chip's icon and outline take the color itself where it stands
+    // out from the page (3:1, Material's figure for graphics); black on the
+    // dark page or white on the light one would vanish, so there the theme's
+    // outline color draws them.
+    readonly property color chipAccent: ColorTools.contrastOver(root.color, Theme.surface) >= 3
+        ? root.color : Theme.outline
 
     spacing: Metrics.chipGap
 
@@ -34,13 +40,15 @@ Column {
             elevation: 4
             radius: root.radius
         }
-        // The card shows through translucent colors.
-        Rectangle {
+        // Squares show through a translucent color, as they do in the picker.
+        ColorStrip {
+            objectName: "checkerboard"
             anchors.centerIn: parent
             width: 2 * root.radius
             height: width
             radius: root.radius
-            color: Theme.cardBackground
+            checkered: true
+            visible: root.color.a < 1
         }
         Rectangle {
             objectName: "fill"
@@ -75,23 +83,25 @@ Column {
         text: qsTrId("copyCode").arg(root.displayCode)
 
         contentItem: LabelWithIcon {
+            objectName: "copyChipContent"
             iconText: Icons.contentCopy
             iconSize: 16
-            iconColor: root.color
+            iconColor: root.chipAccent
             text: copyChip.text
             font.pixelSize: Metrics.labelLargeSize
             font.weight: Font.Medium
             color: Theme.onSurfaceVariant
         }
         background: Rectangle {
+            objectName: "copyChipOutline"
             radius: Metrics.chipRadius
             color: "transparent"
             border.width: 1
-            border.color: root.color
+            border.color: root.chipAccent
             StateLayer {
                 control: copyChip
                 radius: Metrics.chipRadius
-                color: root.color
+                color: root.chipAccent
             }
             FocusRing {
                 control: copyChip

@@ -13,6 +13,8 @@ Control {
     required property color bgColor
     required property color fgColor
     required property real ratio
+    // The colors of the chip: the theme's, or the light theme's on a white sheet.
+    property ThemeColors theme: Theme
 
     readonly property color levelColor: ColorTools.contrastLevelColor(root.ratio)
 
@@ -95,7 +97,7 @@ Control {
                 radius: Metrics.chipRadius
                 // Filled, so the level reads on any card: a red chip on a red
                 // card would vanish.
-                color: Theme.surfaceContainerLow
+                color: root.theme.surfaceContainerLow
                 border.width: 1
                 border.color: root.levelColor
                 Label {

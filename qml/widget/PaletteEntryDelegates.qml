@@ -8,15 +8,18 @@ import Huelark.Services
 // The rows of a palette list, one per entry, chosen by its kind: pairs and
 // colors as cards, a header as a bold line naming the two colors of the
 // pairs below it, a spacer as a gap, a message as centred text. Each row
-// fills the width of its parent (a list's content, or a column of every row);
-// a row leaving its parent has none for a moment.
+// fills the width of its parent (a list's content), less `endSpace`; a row
+// leaving its parent has none for a moment.
 DelegateChooser {
     id: root
     role: "kind"
 
-    // The text colors that do not come from the palette.
-    property color headerColor: Theme.primary
-    property color messageColor: Theme.onSurface
+    // The colors of what does not come from the palette: the theme's, or
+    // the light theme's on a white sheet.
+    property ThemeColors theme: Theme
+    // Room left free at the end of each row: a list's scroll bar goes there
+    // rather than over the cards.
+    property real endSpace: 0
 
     DelegateChoice {
         roleValue: "pair"
@@ -25,7 +28,8 @@ DelegateChooser {
             required property int index
             required property color bg
             required property color fg
-            width: parent ? parent.width : 0
+            width: parent ? parent.width - root.endSpace : 0
+            theme: root.theme
             bgColor: pairRow.bg
             fgColor: pairRow.fg
             onActiveFocusChanged: root.revealWhenFocused(pairRow, pairRow.index)
@@ -37,7 +41,7 @@ DelegateChooser {
             id: headerRow
             required property string bgColorHex
             required property string fgColorHex
-            width: parent ? parent.width : 0
+            width: parent ? parent.width - root.endSpace : 0
             // A one-line list row.
             height: 56
             leftPadding: Metrics.pageMargin
@@ -46,7 +50,7 @@ DelegateChooser {
             elide: Text.ElideRight
             textFormat: Text.PlainText
             text: qsTrId("headerLine").arg(headerRow.bgColorHex).arg(headerRow.fgColorHex)
-            color: root.headerColor
+            color: root.theme.primary
             font.pixelSize: Metrics.bodyLargeSize
             font.bold: true
         }
@@ -54,7 +58,7 @@ DelegateChooser {
     DelegateChoice {
         roleValue: "spacer"
         Item {
-            width: parent ? parent.width : 0
+            width: parent ? parent.width - root.endSpace : 0
             height: 24
         }
     }
@@ -63,7 +67,7 @@ DelegateChooser {
         Item {
             id: messageRow
             required property string text
-            width: parent ? parent.width : 0
+            width: parent ? parent.width - root.endSpace : 0
             implicitHeight: message.implicitHeight + 2 * 32
             Label {
                 id: message
@@ -74,7 +78,7 @@ DelegateChooser {
                 wrapMode: Text.Wrap
                 textFormat: Text.PlainText
                 text: messageRow.text
-                color: root.messageColor
+                color: root.theme.onSurface
                 font.pixelSize: Metrics.bodyMediumSize
             }
         }
@@ -83,7 +87,8 @@ DelegateChooser {
         ColorDetailRow {
             id: colorRow
             required property int index
-            width: parent ? parent.width : 0
+            width: parent ? parent.width - root.endSpace : 0
+            theme: root.theme
             onActiveFocusChanged: root.revealWhenFocused(colorRow, colorRow.index)
         }
     }

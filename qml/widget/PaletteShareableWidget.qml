@@ -14,9 +14,8 @@ import Huelark.Services
 // kept for reuse, and each page shows only its part of it.
 // The root is the frame the capture sizes to a strip of `page`; left alone
 // it shows nothing. Nothing uses layer effects, since the capture goes
-// through the software scene graph. The rows take the theme's styles, as
-// they do on the screens, except that their own text keeps the light theme's
-// colors in either theme: the page is white. It is never interacted with.
+// through the software scene graph. The rows take the light theme's colors
+// in either theme, since the page is white. It is never interacted with.
 Item {
     id: root
     required property PaletteEntryModel entries
@@ -141,8 +140,7 @@ Item {
                 currentIndex: -1
                 model: root.entries
                 delegate: PaletteEntryDelegates {
-                    headerColor: Theme.sheetHeaderText
-                    messageColor: Theme.sheetMessageText
+                    theme: LightTheme
                 }
             }
         }

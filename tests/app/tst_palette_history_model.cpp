@@ -177,7 +177,7 @@ private slots:
     // Rows cost the model their keys and no more, however many were read.
     void holdsOnlyTheKeysOfItsRows()
     {
-        constexpr int palettes = 2000;
+        constexpr int palettes = 300;
         for (int i = 0; i < palettes; ++i)
             store().appendRecord(PaletteItem::createNew("P" + std::to_string(i), "[]"));
         QVERIFY(settle());

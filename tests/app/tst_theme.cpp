@@ -10,7 +10,9 @@
 
 using huelark::AppTheme;
 using huelark::FakeColorScheme;
+using huelark::LightThemeColors;
 using huelark::PreferenceStore;
+using huelark::ThemeColors;
 using huelark::ThemeProvider;
 
 class TestTheme : public QObject {
@@ -45,7 +47,8 @@ private slots:
         AppTheme theme(provider, system);
         const QHash<QString, QColor> colors = AppTheme::colorsOf(false);
         QStringList properties;
-        const QMetaObject *meta = theme.metaObject();
+        // The colors are properties of the base, which the light set shares.
+        const QMetaObject *meta = &ThemeColors::staticMetaObject;
         for (int i = meta->propertyOffset(); i < meta->propertyCount(); ++i) {
             if (meta->property(i).metaType() == QMetaType::fromType<QColor>())
                 properties << QString::fromLatin1(meta->property(i).name());
@@ -54,8 +57,11 @@ private slots:
         names.sort();
         properties.sort();
         QCOMPARE(properties, names);
-        for (const QString &name : names)
+        const LightThemeColors light;
+        for (const QString &name : names) {
             QCOMPARE(theme.property(name.toLatin1()).value<QColor>(), colors.value(name));
+            QCOMPARE(light.property(name.toLatin1()).value<QColor>(), colors.value(name));
+        }
     }
 
     void theThemeInEffectFollowsTheModeAndTheDesktop_data()

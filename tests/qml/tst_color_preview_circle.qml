@@ -91,4 +91,52 @@ TestCase {
         NoticeQueue.dismiss();
         compare(NoticeQueue.text, data.notice);
     }
+
+    // The chip's icon and outline take the color where it stands out from the
+    // page by 3:1, else the theme's outline color: black vanishes on the dark
+    // page, white on the light one, a transparent color on either.
+    function test_theCopyChipStaysVisibleOnThePage_data() {
+        return [
+            { tag: "black, light", mode: 1, color: "#000000", own: true },
+            { tag: "white, light", mode: 1, color: "#ffffff", own: false },
+            { tag: "yellow, light", mode: 1, color: "#ffeb3b", own: false },
+            { tag: "black, dark", mode: 2, color: "#000000", own: false },
+            { tag: "white, dark", mode: 2, color: "#ffffff", own: true },
+            { tag: "blue, dark", mode: 2, color: "#1e88e5", own: true },
+            { tag: "transparent, light", mode: 1, color: "#001e88e5", own: false }
+        ];
+    }
+    function test_theCopyChipStaysVisibleOnThePage(data) {
+        const mode = ThemeProvider.themeMode;
+        ThemeProvider.setThemeMode(data.mode);
+        try {
+            tryVerify(() => Theme.dark === (data.mode === 2));
+            const circle = make(data.color, "#" + data.color.slice(-6));
+            const accent = () => data.own ? Qt.color(data.color) : Theme.outline;
+            // Equal once the theme's cross-fade has ended.
+            tryVerify(() => Qt.colorEqual(findChild(circle, "copyChipContent").iconColor, accent()));
+            verify(Qt.colorEqual(findChild(circle, "copyChipOutline").border.color, accent()));
+            tryVerify(() => ColorTools.contrastOver(findChild(circle, "copyChipOutline").border.color, Theme.surface) >= 3);
+        } finally {
+            ThemeProvider.setThemeMode(mode);
+            tryVerify(() => Theme.dark === (mode === 2));
+        }
+    }
+
+    // Squares show through a translucent color, drawn without layer effects;
+    // an opaque one covers them.
+    function test_aTranslucentColorShowsACheckerboard_data() {
+        return [{ tag: "translucent", color: "#801e88e5", squares: true }, { tag: "opaque", color: "#1e88e5", squares: false }];
+    }
+    function test_aTranslucentColorShowsACheckerboard(data) {
+        const circle = make(data.color, "#1e88e5", false);
+        compare(findChild(circle, "checkerboard").visible, data.squares);
+        waitForRendering(circle);
+        const image = grabImage(circle);
+        // Two neighbouring squares, away from the code in the middle.
+        const x = Math.round(circle.width / 2 - 40);
+        const y = Math.round(circle.height / 2 + 30);
+        const differ = !Qt.colorEqual(image.pixel(x, y), image.pixel(x + 6, y));
+        compare(differ, data.squares, image.pixel(x, y) + " " + image.pixel(x + 6, y));
+    }
 }

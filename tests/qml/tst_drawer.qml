@@ -152,4 +152,45 @@ TestCase {
         useLanguage("en");
         compare(findChild(findChild(drawer.contentItem, "settingsEntry"), "title").text, "Settings");
     }
+
+    function near(pixel, color) {
+        return Math.abs(pixel.r - color.r) <= 2 / 255 && Math.abs(pixel.g - color.g) <= 2 / 255
+            && Math.abs(pixel.b - color.b) <= 2 / 255;
+    }
+    function dimmed(color) {
+        return Qt.rgba(color.r * 0.68 + Theme.scrim.r * 0.32, color.g * 0.68 + Theme.scrim.g * 0.32,
+                       color.b * 0.68 + Theme.scrim.b * 0.32, 1);
+    }
+
+    // The open drawer dims the page with the dialogs' scrim in both themes
+    // (the style's own was light grey in the dark one), and its corners that
+    // face the page are rounded: there the dimmed page shows.
+    function test_theDrawerDimsThePageAndRoundsItsTrailingCorners_data() {
+        return [{ tag: "light", mode: 1 }, { tag: "dark", mode: 2 }];
+    }
+    function test_theDrawerDimsThePageAndRoundsItsTrailingCorners(data) {
+        const mode = ThemeProvider.themeMode;
+        const wantsDark = data.mode === 2;
+        ThemeProvider.setThemeMode(data.mode);
+        try {
+            tryVerify(() => Theme.dark === wantsDark);
+            openDrawer();
+            tryCompare(drawer, "position", 1);
+            const right = Math.round(drawer.width) - 2;
+            // Checked again until the theme's cross-fade has settled.
+            tryVerify(() => {
+                const image = grabImage(window.contentItem);
+                // In the page margin, beside the drawer, darker than the page.
+                const page = image.pixel(window.width - 4, 300);
+                return page.hslLightness < Theme.surface.hslLightness && near(page, dimmed(Theme.surface))
+                    && near(image.pixel(right, drawer.height / 2), Theme.surfaceContainerLow)
+                    && near(image.pixel(drawer.width / 2, 1), Theme.primary)
+                    // The trailing corners: the title bar at the top, the page at the bottom.
+                    && near(image.pixel(right, 1), dimmed(Theme.titleBarBackground))
+                    && near(image.pixel(right, drawer.height - 2), dimmed(Theme.surface));
+            });
+        } finally {
+            ThemeProvider.setThemeMode(mode);
+        }
+    }
 }

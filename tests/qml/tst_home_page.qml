@@ -212,7 +212,31 @@ TestCase {
         verify(fullyShown(button));
     }
 
-    function test_buttonsAreAtLeast50HighWith16AboveAndBelowTheirLabel_data() {
+    // The longest run of rows of one pixel column of `image`, from `from` to
+    // `to`, that show `fill`, as [first, last]. (A shadow fading out may pass
+    // through the fill's color for a pixel.)
+    function filledRun(image, x, from, to, fill) {
+        const near = (a, b) => Math.abs(a - b) <= 2 / 255;
+        let best = [-1, -2];
+        let start = -1;
+        for (let y = from; y <= to; ++y) {
+            const pixel = y < to ? image.pixel(x, y) : null;
+            if (pixel && near(pixel.r, fill.r) && near(pixel.g, fill.g) && near(pixel.b, fill.b)) {
+                if (start < 0)
+                    start = y;
+            } else if (start >= 0) {
+                if (y - 1 - start > best[1] - best[0])
+                    best = [start, y - 1];
+                start = -1;
+            }
+        }
+        return best;
+    }
+
+    // What the eye sees of a raised button is its filled shape, measured in
+    // a grab: the whole button, at least 50 high, 16 or more above and below
+    // its label (the style's insets once left 38 of the 50 filled).
+    function test_buttonsDrawAtLeast50HighWith16AboveAndBelowTheirLabel_data() {
         return [
             { tag: "HEX -> RGB create palette", tab: 0, name: "createPaletteButton" },
             { tag: "RGB -> HEX create palette", tab: 1, name: "createPaletteButton" },
@@ -221,16 +245,58 @@ TestCase {
         ];
     }
 
-    function test_buttonsAreAtLeast50HighWith16AboveAndBelowTheirLabel(data) {
-        shrinkToTheMinimumWindow();
+    function test_buttonsDrawAtLeast50HighWith16AboveAndBelowTheirLabel(data) {
         selectTab(data.tab);
         const button = findChild(home, data.name);
-        const content = findChild(button, "buttonContent");
-        const top = content.mapToItem(button, 0, 0).y;
-        verify(button.height >= 50, "height " + button.height);
-        verify(top >= 16, "space above " + top);
-        verify(button.height - top - content.height >= 16, "space below " + (button.height - top - content.height));
         compare(button.width, findChild(home, "tabPage" + data.tab).width - 32, "full width inside the margin");
+        waitForRendering(home);
+        const image = grabImage(home);
+        const top = Math.round(button.mapToItem(home, 0, 0).y);
+        const bottom = Math.round(button.mapToItem(home, 0, button.height).y);
+        // A column between the rounded corner and the label, from well above
+        // the button to well below it.
+        const x = Math.round(button.mapToItem(home, 20, 0).x);
+        const [first, last] = filledRun(image, x, top - 12, bottom + 12, Theme.surfaceContainerLow);
+        verify(first >= 0, "no fill found");
+        compare(first, top, "the shape's top");
+        compare(last + 1, bottom, "the shape's bottom");
+        verify(last + 1 - first >= 50, "drawn " + (last + 1 - first) + " high");
+        const content = findChild(button, "buttonContent");
+        const labelTop = content.mapToItem(home, 0, 0).y;
+        verify(labelTop - first >= 16, "space above " + (labelTop - first));
+        verify(last + 1 - (labelTop + content.height) >= 16, "space below " + (last + 1 - labelTop - content.height));
+    }
+
+    // The Material primary-tab indicator: 3 high under the selected tab, as
+    // wide as its label and centred under it once it has slid there, rounded
+    // on top; a divider spans the bar under the strip.
+    function test_theSelectedTabHasALabelWideIndicatorOverADivider_data() {
+        return [{ tag: "HEX -> RGB", tab: 0 }, { tag: "Random", tab: 2 }, { tag: "RGB -> HEX", tab: 1 }];
+    }
+    function test_theSelectedTabHasALabelWideIndicatorOverADivider(data) {
+        selectTab(data.tab);
+        const tab = findChild(home.header, "tab" + data.tab);
+        const label = findChild(tab, "tabLabel");
+        const indicator = findChild(home.header, "tabIndicator");
+        const labelCentre = () => label.mapToItem(home.header, label.width / 2, 0).x;
+        const indicatorCentre = () => indicator.mapToItem(home.header, indicator.width / 2, 0).x;
+        // To the pixel: text advance and layout round apart.
+        tryVerify(() => Math.abs(indicator.width - label.implicitWidth) <= 1
+                  && Math.abs(indicatorCentre() - labelCentre()) <= 1, 2000, "under the label");
+        compare(indicator.height, 3);
+        compare(indicator.mapToItem(tab, 0, indicator.height).y, tab.height);
+        const divider = findChild(home.header, "tabDivider");
+        compare(divider.width, home.width);
+        compare(divider.height, 1);
+        compare(divider.mapToItem(home.header, 0, 1).y, home.header.height);
+        // Rounded on top: a corner pixel shows the bar, the middle the primary color.
+        waitForRendering(home);
+        const image = grabImage(home.header);
+        const origin = indicator.mapToItem(home.header, 0, 0);
+        const corner = image.pixel(Math.round(origin.x), Math.round(origin.y));
+        const middle = image.pixel(Math.round(origin.x + indicator.width / 2), Math.round(origin.y + 1));
+        verify(Qt.colorEqual(middle, Theme.primary), middle);
+        verify(!Qt.colorEqual(corner, Theme.primary), corner);
     }
 
     // Moves keyboard focus with Tab until it reaches the item.

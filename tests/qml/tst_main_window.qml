@@ -71,4 +71,47 @@ TestCase {
         NoticeQueue.dismiss();
         tryCompare(text, "visible", false);
     }
+
+    // In a large window every page keeps its content a column of the
+    // readable width in the middle: the HEX field and the R, G, B boxes do
+    // not stretch across 1,600 pixels, nor do the lists and rows.
+    function test_aLargeWindowKeepsEachPageACentredColumn_data() {
+        const column = Metrics.contentMaxWidth;
+        const list = Metrics.contentMaxWidth + 2 * Metrics.pageMargin;
+        return [
+            { tag: "HEX field", request: "", name: "hexField", width: column },
+            { tag: "channel box", request: "", name: "channelG", width: (column - 2 * Metrics.itemGap) / 3 },
+            { tag: "tab strip", request: "", name: "tabBar", width: list },
+            { tag: "generator", request: "generatorRequested", name: "kindBox", width: column },
+            { tag: "generator list", request: "generatorRequested", name: "entryList", width: column },
+            { tag: "history list", request: "historyRequested", name: "paletteList", width: list },
+            { tag: "settings", request: "settingsRequested", name: "themeRow", width: column },
+            { tag: "about", request: "aboutRequested", name: "versionRow", width: column }
+        ];
+    }
+    function test_aLargeWindowKeepsEachPageACentredColumn(data) {
+        const window = createTemporaryObject(mainComponent, testCase);
+        window.width = 1600;
+        window.height = 1000;
+        passSplash(window);
+        const stack = findChild(window, "stack");
+        tryVerify(() => {
+            const home = findChild(window, "homePage");
+            return home !== null && home.visible && !stack.busy;
+        });
+        if (data.request !== "") {
+            const home = findChild(window, "homePage");
+            if (data.request === "generatorRequested")
+                home.generatorRequested(undefined);
+            else
+                home[data.request]();
+            tryVerify(() => stack.depth === 2 && !stack.busy);
+        }
+        const item = findChild(stack.currentItem, data.name);
+        verify(item !== null, data.name);
+        // A layout rounds to whole pixels.
+        fuzzyCompare(item.width, data.width, 1);
+        const left = item.mapToItem(null, 0, 0).x;
+        verify(Math.abs(left + item.width / 2 - window.width / 2) <= 1, "starts at " + left);
+    }
 }

@@ -280,11 +280,14 @@ TestCase {
         return 1.05 / (ColorTools.relativeLuminance(color) + 0.05);
     }
 
-    // The page is white whatever the theme, so the rows' own text keeps
-    // colors that read on white, while the screen's list follows the theme.
-    function test_theSheetReadsOnWhiteInTheDarkTheme() {
-        const lightSurface = Theme.surface;
-        const lightPrimary = Theme.primary;
+    // The page is white whatever the theme, so its rows take the light
+    // theme's colors throughout (header text, chip fill, message), while the
+    // screen's list of the same rows follows the theme.
+    function test_theSheetRowsTakeTheLightThemeInTheDarkTheme() {
+        // Copies: a color read from a property follows the property.
+        const copy = color => Qt.rgba(color.r, color.g, color.b, color.a);
+        const light = { surface: copy(Theme.surface), primary: copy(Theme.primary),
+                        chip: copy(Theme.surfaceContainerLow), text: copy(Theme.onSurface) };
         const mode = ThemeProvider.themeMode;
         ThemeProvider.setThemeMode(2);
         try {
@@ -292,21 +295,27 @@ TestCase {
             tryVerify(() => contrastOnWhite(Theme.primary) < 3);
             const page = openPalette("Dark", JSON.stringify([
                 { type: "header", bgColorHex: "FF2196F3", fgColorHex: "FFF44336", text: "" },
+                { type: "pair", name: "Primary", bg: 0xFF0D47A1, fg: 0xFFFFCDD2, ratio: 7.57 },
                 { type: "message", text: "Choose a second color to generate the contrast pairs." }]));
             const sheet = openSheet(page);
             compare(sheet.page.color, Qt.color("#FFFFFF"));
             compare(findChild(sheet, "heading").color, Qt.color("#000000"));
             const rows = sheetRows(sheet);
+            compare(rows.length, 3);
+            verify(Qt.colorEqual(rows[0].color, light.primary), rows[0].color);
+            verify(Qt.colorEqual(findChild(rows[1], "chip").color, light.chip), findChild(rows[1], "chip").color);
+            verify(Qt.colorEqual(findChild(rows[2], "message").color, light.text));
             verify(contrastOnWhite(rows[0].color) >= 4.5, rows[0].color);
-            verify(contrastOnWhite(findChild(rows[1], "message").color) >= 4.5);
-            // Equal once the cross-fade has ended (text keeps 8-bit channels).
-            const listHeader = listRow(page, 0);
-            tryVerify(() => Qt.colorEqual(listHeader.color, Theme.primary));
+            // The screen's rows are dark; equal once the cross-fade has ended
+            // (text keeps 8-bit channels).
+            tryVerify(() => Qt.colorEqual(listRow(page, 0).color, Theme.primary));
+            tryVerify(() => Qt.colorEqual(findChild(listRow(page, 1), "chip").color, Theme.surfaceContainerLow));
+            verify(!Qt.colorEqual(Theme.surfaceContainerLow, light.chip));
         } finally {
             ThemeProvider.setThemeMode(mode);
             // Back to the exact light colors: the cross-fade has ended, and
             // the next test does not see it.
-            tryVerify(() => Qt.colorEqual(Theme.surface, lightSurface) && Qt.colorEqual(Theme.primary, lightPrimary));
+            tryVerify(() => Qt.colorEqual(Theme.surface, light.surface) && Qt.colorEqual(Theme.primary, light.primary));
         }
     }
 
@@ -778,5 +787,21 @@ TestCase {
         tryCompare(findChild(page, "progressDialog"), "visible", false);
         compare(TestShare.lastMessage(), "Ecco la palette che ho creato:  Palette!");
         TestShare.finishShare();
+    }
+
+    // A long palette scrolls with the bar beside the cards, not over them;
+    // a short one gives the cards the whole width.
+    function test_theScrollBarNeverCoversACard() {
+        const page = openPalette("Many", manyColors(40));
+        const list = findChild(page, "entryList");
+        const bar = findChild(page, "entryBar");
+        verify(bar.visible);
+        for (const index of [0, 20, 39]) {
+            const row = listRow(page, index);
+            verify(row.mapToItem(list, row.width, 0).x <= bar.mapToItem(list, 0, 0).x, "row " + index);
+        }
+        const few = openPalette("Few", manyColors(2));
+        verify(!findChild(few, "entryBar").visible);
+        compare(listRow(few, 0).width, findChild(few, "entryList").width);
     }
 }

@@ -141,4 +141,21 @@ TestCase {
         compare(String(header.color), String(Theme.primary));
         verify(header.font.bold);
     }
+
+    // Squares show through a translucent card, drawn without layer effects;
+    // an opaque card covers them.
+    function test_aTranslucentColorRowShowsACheckerboard_data() {
+        return [{ tag: "translucent", color: "#801e88e5", squares: true }, { tag: "opaque", color: "#1e88e5", squares: false }];
+    }
+    function test_aTranslucentColorRowShowsACheckerboard(data) {
+        const row = createTemporaryObject(colorRowComponent, testCase, { color: data.color });
+        compare(findChild(row, "checkerboard").visible, data.squares);
+        waitForRendering(row);
+        const image = grabImage(row);
+        // Two neighbouring squares at the card's end, away from its text.
+        const x = Math.round(row.width - 40);
+        const y = Math.round(row.height - 16);
+        const differ = !Qt.colorEqual(image.pixel(x, y), image.pixel(x + 6, y));
+        compare(differ, data.squares, image.pixel(x, y) + " " + image.pixel(x + 6, y));
+    }
 }

@@ -306,4 +306,18 @@ TestCase {
         keyClick(Qt.Key_Return);
         tryVerify(() => TestStore.palettes().length === before + 1);
     }
+
+    // A palette taller than the list scrolls with the bar beside the cards,
+    // not over them.
+    function test_theScrollBarNeverCoversACard() {
+        const page = openPage({ height: 560 });
+        const list = findChild(page, "entryList");
+        const bar = findChild(page, "entryBar");
+        tryVerify(() => bar.visible, 1000, "the palette does not fit");
+        for (let index = 0; index < list.count; ++index) {
+            list.positionViewAtIndex(index, ListView.Contain);
+            const row = rowAt(page, index);
+            verify(row.mapToItem(list, row.width, 0).x <= bar.mapToItem(list, 0, 0).x, "row " + index);
+        }
+    }
 }

@@ -132,4 +132,33 @@ TestCase {
         compare(LocaleProvider.currentLocaleString(), "en");
         compare(box("languageBox").displayText, "English");
     }
+
+    // The keyboard's ring stays inside the drop-down's box; its open choices
+    // lie on a raised surface a tone above the page, with a shadow drawn
+    // without layer effects, in the dark theme too.
+    function test_aDropDownsRingStaysInsideAndItsChoicesAreRaised_data() {
+        return [{ tag: "light", mode: ThemeProvider.Light }, { tag: "dark", mode: ThemeProvider.Dark }];
+    }
+    function test_aDropDownsRingStaysInsideAndItsChoicesAreRaised(data) {
+        ThemeProvider.setThemeMode(data.mode);
+        tryVerify(() => Theme.dark === (data.mode === ThemeProvider.Dark));
+        const dropDown = box("languageBox");
+        dropDown.forceActiveFocus(Qt.TabFocusReason);
+        const ring = findChild(dropDown, "focusRing");
+        verify(ring.visible);
+        const corner = ring.mapToItem(dropDown, 0, 0);
+        verify(corner.x >= 0 && corner.y >= 0, corner.x + ", " + corner.y);
+        verify(corner.x + ring.width <= dropDown.width && corner.y + ring.height <= dropDown.height);
+
+        keyClick(Qt.Key_Space);
+        tryCompare(dropDown.popup, "opened", true);
+        const surface = findChild(dropDown.popup.background, "popupSurface");
+        tryVerify(() => Qt.colorEqual(surface.color, Theme.surfaceContainer));
+        // Dark surfaces show elevation by tone: a step above the page.
+        verify(ColorTools.contrastOver(Theme.surfaceContainer, Theme.surface) >= 1.05);
+        const shadow = findChild(dropDown.popup.background, "popupShadow");
+        verify(shadow.visible && shadow.elevation > 0);
+        keyClick(Qt.Key_Escape);
+        tryCompare(dropDown.popup, "visible", false);
+    }
 }
