@@ -305,9 +305,11 @@ Page {
             title: row.hasName ? row.name : qsTrId("unnamedPalette")
             subtitle: qsTrId("createdOnDate").arg(row.createdOn)
 
+            // Half the strip where the window is at its narrowest, so the
+            // date still fits.
             PaletteStrip {
                 objectName: "strip"
-                colors: row.colors
+                colors: row.width < 400 ? row.colors.slice(0, 4) : row.colors
             }
             IconButton {
                 objectName: "star"

@@ -579,6 +579,23 @@ TestCase {
         picker.close();
     }
 
+    function test_rowsShowAStripOfUpToEightOfTheirColors() {
+        const ten = [];
+        for (let i = 0; i < 10; ++i)
+            ten.push(0xFF000000 + i * 0x111111);
+        TestStore.add("Ten", colorsJson(ten));
+        TestStore.add("Pair", '[{"type":"pair","bg":4294198070,"fg":4278190080,"ratio":7.1}]');
+        tryVerify(() => TestStore.settled());
+        const page = openPage();
+        const strip = index => findChild(rowAt(page, index), "strip").colors;
+        compare(strip(0).length, 8);
+        compare(strip(0)[7], Qt.color("#777777"));
+        compare(strip(1), [Qt.color("#F44336"), Qt.color("#000000")]);
+        // The narrowest window keeps room for the date.
+        page.StackView.view.width = 360;
+        tryCompare(strip(0), "length", 4);
+    }
+
     function starOf(row) {
         return findChild(row, "star");
     }
