@@ -1,6 +1,7 @@
 // Searching 100,000 palettes as the list and `store list` do: a keystroke
-// in the search field (a fresh name query, each order), a color search, and
-// indexing an opened store.
+// in the search field (a fresh name query, each order), a color search,
+// indexing an opened store, and what a star's click does before the next
+// frame (mark, save in memory, index, find the row's place).
 
 #include "store_fixture.h"
 
@@ -68,13 +69,18 @@ void BM_ColorSearch(benchmark::State &state)
 }
 BENCHMARK(BM_ColorSearch)->ArgName("rare")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
-// The first search after the store opened: every record is read once.
-void BM_IndexOpenedStore(benchmark::State &state)
+std::filesystem::path freshFolder()
 {
     std::string pattern = (std::filesystem::temp_directory_path() / "huelark-bench-XXXXXX").string();
     if (!::mkdtemp(pattern.data()))
         std::abort();
-    const std::filesystem::path folder = pattern;
+    return pattern;
+}
+
+// The first search after the store opened: every record is read once.
+void BM_IndexOpenedStore(benchmark::State &state)
+{
+    const auto folder = freshFolder();
     bench::writeStoreFile(folder, palettes, 0);
     {
         bench::PaletteStoreSession session(folder);
@@ -88,6 +94,36 @@ void BM_IndexOpenedStore(benchmark::State &state)
     std::filesystem::remove_all(folder);
 }
 BENCHMARK(BM_IndexOpenedStore)->Unit(benchmark::kMillisecond);
+
+// The star's click on the UI thread: the record is marked and saved (its
+// frame encoded and queued; the file work is the writer's, not timed), the
+// index takes the change and says whether the row still belongs to a
+// favourites list, and where.
+void BM_StarToggle(benchmark::State &state)
+{
+    const auto folder = freshFolder();
+    bench::writeStoreFile(folder, palettes, 0);
+    {
+        bench::PaletteStoreSession session(folder);
+        const auto store = session.open();
+        PaletteIndex index;
+        indexPalettes(*store, index);
+        PaletteQuery favourites;
+        favourites.flaggedOnly = true;
+        std::uint32_t key = 0;
+        for (auto _ : state) {
+            key = (key + 7919) % palettes;
+            const auto item = store->recordAt<PaletteItem>(key);
+            item->setFlagged(!item->flagged());
+            store->saveRecord(item);
+            index.put(key, *item);
+            benchmark::DoNotOptimize(index.matches(key, favourites));
+            benchmark::DoNotOptimize(index.before(key, (key + 1) % palettes, favourites));
+        }
+    }
+    std::filesystem::remove_all(folder);
+}
+BENCHMARK(BM_StarToggle)->Unit(benchmark::kMicrosecond)->Iterations(2000);
 
 } // namespace
 } // namespace huelark

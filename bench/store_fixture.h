@@ -55,7 +55,8 @@ inline void writeStoreFile(const std::filesystem::path &folder, std::uint32_t pr
 }
 
 // The palette store of a folder as start-up opens it, on executors that
-// nothing runs (only reads are timed); closed again when this goes.
+// run only when asked (file work is not timed); its writes are finished and
+// the store closed again when this goes.
 class PaletteStoreSession {
 public:
     explicit PaletteStoreSession(const std::filesystem::path &folder)
@@ -66,8 +67,10 @@ public:
     }
     ~PaletteStoreSession()
     {
-        if (m_store)
-            m_manager.closeStore(paletteStoreName);
+        if (!m_store)
+            return;
+        while (m_writer.runPending() + m_owner.runPending() > 0) { }
+        m_manager.closeStore(paletteStoreName);
     }
     PaletteStoreSession(const PaletteStoreSession &) = delete;
     PaletteStoreSession &operator=(const PaletteStoreSession &) = delete;
