@@ -104,19 +104,26 @@ int list(const std::filesystem::path &folder, const ListArguments &arguments)
     if (inspection.file.empty())
         return reportNoStore(folder);
     reportDamagedTail(inspection);
-    PaletteIndex index;
-    index.reserve(inspection.log.records.size());
-    inspection.log.records.forEach([&](const StoreKey &key, const std::shared_ptr<StoredRecord> &record) {
-        if (const auto *integer = std::get_if<std::uint32_t>(&key))
-            index.put(*integer, static_cast<const PaletteItem &>(*record));
-    });
     printOut("[");
     const char *separator = "";
-    for (const std::uint32_t key : index.search(query)) {
+    const auto print = [&](const StoreKey &key, const StoredRecord &record) {
         printOut(separator);
-        printOut(
-            recordJson(key, static_cast<const PaletteItem &>(**inspection.log.records.find(key))).dump());
+        printOut(recordJson(key, static_cast<const PaletteItem &>(record)).dump());
         separator = ",";
+    };
+    if (query.takesEvery() && query.order == PaletteOrder::Oldest) {
+        // Every record as stored, those under text keys too, with no index.
+        inspection.log.records.forEach(
+            [&](const StoreKey &key, const std::shared_ptr<StoredRecord> &record) { print(key, *record); });
+    } else {
+        PaletteIndex index;
+        index.reserve(inspection.log.records.size());
+        inspection.log.records.forEach([&](const StoreKey &key, const std::shared_ptr<StoredRecord> &record) {
+            if (const auto *integer = std::get_if<std::uint32_t>(&key))
+                index.put(*integer, static_cast<const PaletteItem &>(*record));
+        });
+        for (const std::uint32_t key : index.search(query))
+            print(key, **inspection.log.records.find(key));
     }
     printOut("]\n");
     return 0;

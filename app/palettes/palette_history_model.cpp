@@ -82,11 +82,6 @@ void PaletteHistoryModel::setSortOrder(SortOrder order)
     emit sortOrderChanged();
 }
 
-bool PaletteHistoryModel::unfiltered() const
-{
-    return m_query.foldedWords.empty() && !m_query.nearColor && !m_query.flaggedOnly;
-}
-
 void PaletteHistoryModel::requery()
 {
     beginResetModel();

@@ -78,7 +78,7 @@ public:
     void setFavouritesOnly(bool only);
     SortOrder sortOrder() const { return SortOrder(m_query.order); }
     void setSortOrder(SortOrder order);
-    bool unfiltered() const;
+    bool unfiltered() const { return m_query.takesEvery(); }
 
     int rowCount(const QModelIndex &parent = QModelIndex()) const override;
     QVariant data(const QModelIndex &index, int role) const override;

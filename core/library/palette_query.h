@@ -32,6 +32,9 @@ struct PaletteQuery {
     bool flaggedOnly = false;
     PaletteOrder order = PaletteOrder::Oldest;
 
+    // Whether every palette matches (the order aside).
+    bool takesEvery() const { return foldedWords.empty() && !nearColor && !flaggedOnly; }
+
     void setNameText(std::string_view utf8);
     void setUnnamedText(std::string_view utf8);
 };
