@@ -169,10 +169,13 @@ const std::vector<std::uint32_t> &PaletteIndex::byName() const
 std::vector<std::uint32_t> PaletteIndex::search(const PaletteQuery &query) const
 {
     const auto words = wordsOf(query.foldedWords);
+    // The color is weighed below, once per palette, for the order too.
+    PaletteQuery withoutColor = query;
+    withoutColor.nearColor.reset();
     // Positions in the query's order, before any color ordering.
     std::vector<std::uint32_t> positions;
     const auto consider = [&](std::uint32_t position) {
-        if (takes(m_entries[position], query, words))
+        if (takes(m_entries[position], withoutColor, words))
             positions.push_back(position);
     };
     switch (query.order) {
@@ -190,13 +193,16 @@ std::vector<std::uint32_t> PaletteIndex::search(const PaletteQuery &query) const
         break;
     }
     if (query.nearColor) {
-        // Stable: equally near palettes keep the query's order.
         std::vector<std::pair<float, std::uint32_t>> near;
-        near.reserve(positions.size());
-        for (const std::uint32_t p : positions)
-            near.emplace_back(nearest(m_entries[p], *query.nearColor), p);
+        for (const std::uint32_t p : positions) {
+            const float distance = nearest(m_entries[p], *query.nearColor);
+            if (distance < NearColor::threshold)
+                near.emplace_back(distance, p);
+        }
+        // Stable: equally near palettes keep the query's order.
         std::stable_sort(
             near.begin(), near.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
+        positions.resize(near.size());
         for (std::size_t i = 0; i < near.size(); ++i)
             positions[i] = near[i].second;
     }
