@@ -39,6 +39,8 @@ class PaletteHistoryModel : public QAbstractListModel {
     // nearest first.
     Q_PROPERTY(QString searchText READ searchText WRITE setSearchText NOTIFY searchTextChanged)
     Q_PROPERTY(bool searchesColor READ searchesColor NOTIFY searchTextChanged)
+    // The color searched for; invalid when the search is by name.
+    Q_PROPERTY(QColor searchColor READ searchColor NOTIFY searchTextChanged)
     Q_PROPERTY(bool favouritesOnly READ favouritesOnly WRITE setFavouritesOnly NOTIFY favouritesOnlyChanged)
     Q_PROPERTY(SortOrder sortOrder READ sortOrder WRITE setSortOrder NOTIFY sortOrderChanged)
     // Whether the list shows every palette: its emptiness then means none
@@ -74,6 +76,7 @@ public:
     QString searchText() const { return m_searchText; }
     void setSearchText(const QString &text);
     bool searchesColor() const { return m_query.nearColor.has_value(); }
+    QColor searchColor() const { return m_query.nearColor ? QColor::fromRgba(*m_query.nearColor) : QColor(); }
     bool favouritesOnly() const { return m_query.flaggedOnly; }
     void setFavouritesOnly(bool only);
     SortOrder sortOrder() const { return SortOrder(m_query.order); }

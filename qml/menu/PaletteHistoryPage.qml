@@ -134,7 +134,7 @@ Page {
                     iconColor: Theme.onSurfaceVariant
                     tip: qsTrId("searchByColor")
                     onClicked: {
-                        searchPicker.color = history.searchesColor ? searchBar.text : Theme.primary;
+                        searchPicker.color = history.searchesColor ? history.searchColor : Theme.primary;
                         searchPicker.open();
                     }
                 }

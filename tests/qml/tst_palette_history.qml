@@ -569,10 +569,13 @@ TestCase {
         search(page, "#000");
         compare(findChild(page, "emptyText").text, "No palettes match");
 
-        // A color picked with the picker searches for it.
+        // A color picked with the picker searches for it; the picker starts
+        // from the color searched for, read as CSS reads it (#rgba).
+        search(page, "#4caf5080");
         mouseClick(findChild(page.header, "searchColorButton"));
         const picker = page.searchPicker;
         tryCompare(picker, "opened", true);
+        compare(picker.color, Qt.rgba(0x4C / 255, 0xAF / 255, 0x50 / 255, 0x80 / 255));
         picker.colorPicked(Qt.color("#4CAF50"));
         compare(findChild(page.header, "searchField").text, "#4CAF50");
         compare(titles(page), ["Greens"]);
