@@ -97,6 +97,19 @@ void PaletteHistoryModel::requery()
     emit unfilteredChanged();
 }
 
+void PaletteHistoryModel::retranslate()
+{
+    // Queued: a language change is announced before its texts are installed.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            // Only a name search looks at the fallback name.
+            if (!m_query.foldedWords.empty())
+                requery();
+        },
+        Qt::QueuedConnection);
+}
+
 int PaletteHistoryModel::rowCount(const QModelIndex &parent) const
 {
     return parent.isValid() ? 0 : count();

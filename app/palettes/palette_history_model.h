@@ -92,6 +92,10 @@ public:
     // Bytes the model holds for its rows: what grows with the list.
     std::size_t rowBytes() const { return m_keys.capacity() * sizeof(std::uint32_t); }
 
+    // Lists again what the query takes, soon after a change of language: the
+    // name that a palette without one shows, and a search may find, is another.
+    Q_INVOKABLE void retranslate();
+
     // The row showing the palette under `key`, or -1.
     Q_INVOKABLE int rowOfKey(int key) const;
 

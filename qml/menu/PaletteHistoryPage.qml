@@ -34,6 +34,13 @@ Page {
         sortOrder: PaletteListSettings.sortOrder
     }
 
+    Connections {
+        target: LocaleProvider
+        function onLocaleChanged() {
+            history.retranslate();
+        }
+    }
+
     function openDetail(key: int) {
         root.detailRequested(key);
         root.StackView.view.push(detailPage, { paletteKey: key });

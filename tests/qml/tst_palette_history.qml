@@ -727,9 +727,18 @@ TestCase {
     }
 
     function test_italianDuplicateAndSearchTexts() {
-        useLanguage("it");
         save(["Mare"]);
-        const page = openPage();
+        TestStore.add(null, testCase.blues);
+        tryVerify(() => TestStore.settled());
+        let page = openPage();
+        // The fallback name a search finds follows the language.
+        search(page, "senza");
+        compare(findChild(page, "paletteList").count, 0);
+        useLanguage("it");
+        tryCompare(findChild(page, "paletteList"), "count", 1);
+        compare(titles(page), ["Palette senza nome"]);
+        page.StackView.view.destroy();
+        page = openPage();
         compare(findChild(page.header, "searchPlaceholder").text, "Cerca per nome o #colore");
         compare(findChild(page.header, "favouritesFilter").text, "Solo preferite");
         compare(findChild(page.header, "sortChoice").displayText, "Prima le meno recenti");
