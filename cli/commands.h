@@ -9,6 +9,8 @@ namespace huelark::cli {
 
 // hct, tone, scheme
 void addColorCommands(CLI::App &app, int &exitStatus);
+// convert
+void addConvertCommand(CLI::App &app, int &exitStatus);
 // palette
 void addPaletteCommands(CLI::App &app, int &exitStatus);
 // export
@@ -19,5 +21,7 @@ CLI::App &addStoreCommands(CLI::App &app, int &exitStatus);
 void addStoreExchangeCommands(CLI::App &store, int &exitStatus);
 // store flag, rename, delete, duplicate
 void addPaletteEditCommands(CLI::App &store, int &exitStatus);
+// contrast, simulate, audit
+void addAccessibilityCommands(CLI::App &app, int &exitStatus);
 
 } // namespace huelark::cli

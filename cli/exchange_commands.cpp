@@ -15,6 +15,7 @@
 #include "core/text/quoted_input.h"
 #include "core/text/utf8.h"
 #include "export_output.h"
+#include "palette_file.h"
 #include "palette_options.h"
 #include "store_folder.h"
 #include "store_writing.h"
@@ -25,9 +26,6 @@
 
 namespace huelark::cli {
 namespace {
-
-// What a palette without a usable name of its own is called in a file.
-constexpr std::string_view unnamedPalette = "Palette";
 
 std::vector<std::string> formatNames()
 {
@@ -109,44 +107,6 @@ int storeExport(
     return 0;
 }
 
-// The name a palette read from file gets when the file names none: the
-// file's name without the suffix of its format, else without its last one.
-std::string fallbackNameOf(const std::filesystem::path &file)
-{
-    const auto usable = [](const std::string &name) {
-        std::string kept = withDisplayControlsReplaced(name);
-        const bool fits = !kept.empty() && kept.size() <= maxImportNameBytes;
-        return fits ? kept : std::string(unnamedPalette);
-    };
-    const std::string name = file.filename().string();
-    std::string lowerName = name;
-    std::transform(lowerName.begin(), lowerName.end(), lowerName.begin(),
-        [](unsigned char ch) { return ch >= 'A' && ch <= 'Z' ? char(ch - 'A' + 'a') : char(ch); });
-    // The longest suffix that fits: "a.tailwind.css" is "a", not "a.tailwind".
-    std::string_view matched;
-    for (const ExchangeFormat format : allExchangeFormats) {
-        const std::string_view suffix = exchangeFileSuffix(format);
-        if (lowerName.ends_with(suffix) && suffix.size() > matched.size())
-            matched = suffix;
-    }
-    if (!matched.empty())
-        return usable(name.substr(0, name.size() - matched.size()));
-    return usable(file.stem().string());
-}
-
-// The whole of file: a regular file (a link is followed) within the size an
-// import takes.
-std::string importedBytes(const std::string &file)
-{
-    if (file.empty())
-        throw BadInput("FILE", "", "a palette file (.gpl, .ase, .tokens.json, or text with hex codes)");
-    try {
-        return readBoundedRegularFile(file, maxImportBytes, FollowLinks::Yes);
-    } catch (const InputFileError &e) {
-        throw BadInput("FILE " + quoteInput(file) + ": " + e.what());
-    }
-}
-
 struct ImportArguments {
     std::string file;
     std::string wait = "0";
@@ -157,17 +117,13 @@ void storeImport(const FolderArgument &folderArgument, const ImportArguments &ar
 {
     const auto wait = waitFromArgument(arguments.wait);
     const auto folder = folderArgument.resolve();
-    const std::string bytes = importedBytes(arguments.file);
+    const ExchangePalette palette = readPaletteFile("FILE", arguments.file);
     const auto refused = [&arguments](std::string_view why) {
         return BadInput("FILE " + quoteInput(arguments.file) + ": " + std::string(why));
     };
     std::string jsonData;
-    ExchangePalette palette;
     try {
-        palette = readExchangeFile(bytes, fallbackNameOf(arguments.file));
         jsonData = storedTextFromEntries(entriesFromExchangePalette(palette));
-    } catch (const ExchangeError &e) {
-        throw refused(e.what());
     } catch (const PaletteError &e) {
         throw refused(e.what());
     }

@@ -51,11 +51,13 @@ int main(int argc, char **argv)
     app.set_version_flag("--version", HUELARK_VERSION);
     int exitStatus = 0;
     addColorCommands(app, exitStatus);
+    addConvertCommand(app, exitStatus);
     addPaletteCommands(app, exitStatus);
     addExportCommand(app, exitStatus);
     CLI::App &store = addStoreCommands(app, exitStatus);
     addStoreExchangeCommands(store, exitStatus);
     addPaletteEditCommands(store, exitStatus);
+    addAccessibilityCommands(app, exitStatus);
     try {
         app.parse(argc, argv);
         flushOut();

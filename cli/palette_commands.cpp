@@ -2,12 +2,11 @@
 #include "color_argument.h"
 #include "commands.h"
 #include "core/palette/stored_entries.h"
-#include "line_reader.h"
+#include "input_lines.h"
 #include "output.h"
 #include "palette_options.h"
 
 #include <string>
-#include <unistd.h>
 
 namespace huelark::cli {
 namespace {
@@ -24,42 +23,16 @@ constexpr std::string_view seedLinesHelp
       "and a CR around a seed are ignored and blank lines skipped. A bad line is named by its number on "
       "stderr and the others are still printed; the status is then 2.";
 
-std::string_view withoutBlanks(std::string_view text)
-{
-    constexpr std::string_view blanks = " \t\r";
-    const auto first = text.find_first_not_of(blanks);
-    if (first == std::string_view::npos)
-        return {};
-    return text.substr(first, text.find_last_not_of(blanks) - first + 1);
-}
-
 // Output for a partner reading the results through a pipe is flushed
 // whenever the next seed has yet to arrive.
 int printPalettesOfInputLines(const PaletteOptions &options)
 {
     const auto generate = options.generator();
-    LineReader reader(STDIN_FILENO, maxSeedLineBytes, flushOut);
-    LineReader::Line line;
-    int status = 0;
-    for (std::size_t number = 1; reader.next(line); ++number) {
-        const std::string_view seed = withoutBlanks(line.text);
-        if (seed.empty() && !line.cut)
-            continue;
-        const std::string argument = "line " + std::to_string(number);
-        try {
-            if (line.cut)
-                throw BadInput(argument + ": longer than " + std::to_string(maxSeedLineBytes)
-                    + " bytes; expected one seed, " + std::string(colorForms));
+    return forEachInputLine(maxSeedLineBytes, "one seed, " + std::string(colorForms),
+        [&generate](const std::string &argument, std::string_view seed) {
             printOut(storedTextFromEntries(generate(colorFromArgument(argument, seed))));
             printOut("\n");
-        } catch (const BadInput &error) {
-            // In order with the lines before it when both go to one terminal.
-            flushOut();
-            reportError(error.what());
-            status = badInputStatus;
-        }
-    }
-    return status;
+        });
 }
 
 } // namespace

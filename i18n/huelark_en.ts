@@ -7,13 +7,77 @@
         <source>About</source>
         <translation>About</translation>
     </message>
+    <message id="accessibilityView">
+        <source>Accessibility</source>
+        <translation>Accessibility</translation>
+    </message>
+    <message id="achromatopsia">
+        <source>Achromatopsia</source>
+        <translation>Achromatopsia</translation>
+    </message>
     <message id="addToFavourites">
         <source>Add to favourites</source>
         <translation>Add to favourites</translation>
     </message>
+    <message id="apcaBand15">
+        <source>Lc 15: non-text elements</source>
+        <translation>Lc 15: non-text elements</translation>
+    </message>
+    <message id="apcaBand30">
+        <source>Lc 30: spot text such as placeholders</source>
+        <translation>Lc 30: spot text such as placeholders</translation>
+    </message>
+    <message id="apcaBand45">
+        <source>Lc 45: large text and headlines</source>
+        <translation>Lc 45: large text and headlines</translation>
+    </message>
+    <message id="apcaBand60">
+        <source>Lc 60: other text</source>
+        <translation>Lc 60: other text</translation>
+    </message>
+    <message id="apcaBand75">
+        <source>Lc 75: body text</source>
+        <translation>Lc 75: body text</translation>
+    </message>
+    <message id="apcaBand90">
+        <source>Lc 90: preferred for body text</source>
+        <translation>Lc 90: preferred for body text</translation>
+    </message>
+    <message id="apcaHeading">
+        <source>APCA lightness contrast</source>
+        <translation>APCA lightness contrast</translation>
+    </message>
     <message id="appVersion">
         <source>App Version</source>
         <translation>App Version</translation>
+    </message>
+    <message id="auditCellName">
+        <source>%1 on %2: ratio %3 to 1, Lc %4, %5</source>
+        <translation>%1 on %2: ratio %3 to 1, Lc %4, %5</translation>
+    </message>
+    <message id="auditCollisionsHeading">
+        <source>Colors that collide</source>
+        <translation>Colors that collide</translation>
+    </message>
+    <message id="auditCollisionsHint">
+        <source>Pairs that normal vision tells apart but that look alike with a full deficiency (OKLab distance under %1).</source>
+        <translation>Pairs that normal vision tells apart but that look alike with a full deficiency (OKLab distance under %1).</translation>
+    </message>
+    <message id="auditNoColors">
+        <source>This palette has no colors to check.</source>
+        <translation>This palette has no colors to check.</translation>
+    </message>
+    <message id="auditPairsHeading">
+        <source>Contrast of every pair</source>
+        <translation>Contrast of every pair</translation>
+    </message>
+    <message id="auditPairsHint">
+        <source>Each row's color as text on each column's color: WCAG ratio, APCA Lc and the level reached.</source>
+        <translation>Each row's color as text on each column's color: WCAG ratio, APCA Lc and the level reached.</translation>
+    </message>
+    <message id="auditTruncated">
+        <source>Only the first %1 colors of this palette are checked.</source>
+        <translation>Only the first %1 colors of this palette are checked.</translation>
     </message>
     <message id="autoSystem">
         <source>Auto (System)</source>
@@ -31,6 +95,14 @@
         <source>Choose a color</source>
         <translation>Choose a color</translation>
     </message>
+    <message id="chooseFormats">
+        <source>Choose formats</source>
+        <translation>Choose formats</translation>
+    </message>
+    <message id="chooseFormatsDone">
+        <source>Done choosing</source>
+        <translation>Done choosing</translation>
+    </message>
     <message id="chooseSecondColorMessage">
         <source>Choose a second color to generate the contrast pairs.</source>
         <translation>Choose a second color to generate the contrast pairs.</translation>
@@ -43,9 +115,29 @@
         <source>Close</source>
         <translation>Close</translation>
     </message>
+    <message id="cmykNaiveNote">
+        <source>naive device CMYK, not color-managed</source>
+        <translation>naive device CMYK, not color-managed</translation>
+    </message>
     <message id="codeCopied">
         <source>Code %1 copied!</source>
         <translation>Code %1 copied!</translation>
+    </message>
+    <message id="collisionName">
+        <source>%1 and %2</source>
+        <translation>%1 and %2</translation>
+    </message>
+    <message id="colorFormats">
+        <source>Color Formats</source>
+        <translation>Color Formats</translation>
+    </message>
+    <message id="colorMappedToSrgb">
+        <source>This color lies outside sRGB: the formats show the nearest sRGB color (CSS gamut mapping). The color as given:</source>
+        <translation>This color lies outside sRGB: the formats show the nearest sRGB color (CSS gamut mapping). The color as given:</translation>
+    </message>
+    <message id="colorTextInvalid">
+        <source>Not a CSS color: look at character %1</source>
+        <translation>Not a CSS color: look at character %1</translation>
     </message>
     <message id="contrastLabel">
         <source>Contrast</source>
@@ -55,7 +147,39 @@
         <source>Contrast Pairs</source>
         <translation>Contrast Pairs</translation>
     </message>
+    <message id="contrastSampleBody">
+        <source>Body text at 16 pixels reads like this.</source>
+        <translation>Body text at 16 pixels reads like this.</translation>
+    </message>
+    <message id="contrastSampleLarge">
+        <source>Large text, 24 bold</source>
+        <translation>Large text, 24 bold</translation>
+    </message>
+    <message id="contrastSampleName">
+        <source>Sample: text %1 on background %2</source>
+        <translation>Sample: text %1 on background %2</translation>
+    </message>
+    <message id="contrastSampleUi">
+        <source>Button</source>
+        <translation>Button</translation>
+    </message>
+    <message id="contrastSwap">
+        <source>Swap text and background</source>
+        <translation>Swap text and background</translation>
+    </message>
+    <message id="contrastTextColor">
+        <source>Text</source>
+        <translation>Text</translation>
+    </message>
+    <message id="contrastTitle">
+        <source>Contrast</source>
+        <translation>Contrast</translation>
+    </message>
     <message id="copyCode">
+        <source>Copy %1</source>
+        <translation>Copy %1</translation>
+    </message>
+    <message id="copyFormat">
         <source>Copy %1</source>
         <translation>Copy %1</translation>
     </message>
@@ -74,6 +198,18 @@
     <message id="creatingPdf">
         <source>Creating PDF...</source>
         <translation>Creating PDF...</translation>
+    </message>
+    <message id="cssColorHint">
+        <source>For example #1e88e5, rgb(30 136 229), hsl(208 79% 51%), oklch(0.62 0.17 251) or a color name</source>
+        <translation>For example #1e88e5, rgb(30 136 229), hsl(208 79% 51%), oklch(0.62 0.17 251) or a color name</translation>
+    </message>
+    <message id="cssColorLabel">
+        <source>Any CSS color</source>
+        <translation>Any CSS color</translation>
+    </message>
+    <message id="deuteranomaly">
+        <source>Deuteranomaly</source>
+        <translation>Deuteranomaly</translation>
     </message>
     <message id="done">
         <source>Done</source>
@@ -127,6 +263,30 @@
         <source>Favourites only</source>
         <translation>Favourites only</translation>
     </message>
+    <message id="fixBackground">
+        <source>Fix background</source>
+        <translation>Fix background</translation>
+    </message>
+    <message id="fixHeading">
+        <source>Nearest passing color</source>
+        <translation>Nearest passing color</translation>
+    </message>
+    <message id="fixName">
+        <source>%1 to %2</source>
+        <translation>%1 to %2</translation>
+    </message>
+    <message id="fixTarget">
+        <source>Target</source>
+        <translation>Target</translation>
+    </message>
+    <message id="fixText">
+        <source>Fix text</source>
+        <translation>Fix text</translation>
+    </message>
+    <message id="formatsTitle">
+        <source>Formats</source>
+        <translation>Formats</translation>
+    </message>
     <message id="generateNewColor">
         <source>Generate New Color</source>
         <translation>Generate New Color</translation>
@@ -154,6 +314,10 @@
     <message id="highFidelityLabel">
         <source>High Fidelity Palette (for colors)</source>
         <translation>High Fidelity Palette (for colors)</translation>
+    </message>
+    <message id="hsvNotCssNote">
+        <source>not a CSS syntax</source>
+        <translation>not a CSS syntax</translation>
     </message>
     <message id="importAction">
         <source>Import</source>
@@ -191,6 +355,34 @@
         <source>Language</source>
         <translation>Language</translation>
     </message>
+    <message id="largeTextLevel">
+        <source>Large text</source>
+        <translation>Large text</translation>
+    </message>
+    <message id="levelFails">
+        <source>%1: fails</source>
+        <translation>%1: fails</translation>
+    </message>
+    <message id="levelPasses">
+        <source>%1: passes</source>
+        <translation>%1: passes</translation>
+    </message>
+    <message id="markFail">
+        <source>Fail</source>
+        <translation>Fail</translation>
+    </message>
+    <message id="markLarge">
+        <source>Large</source>
+        <translation>Large</translation>
+    </message>
+    <message id="moveDown">
+        <source>Move down</source>
+        <translation>Move down</translation>
+    </message>
+    <message id="moveUp">
+        <source>Move up</source>
+        <translation>Move up</translation>
+    </message>
     <message id="myPalettes">
         <source>My Palettes</source>
         <translation>My Palettes</translation>
@@ -198,6 +390,18 @@
     <message id="newPaletteName">
         <source>New Palette</source>
         <translation>New Palette</translation>
+    </message>
+    <message id="noCollisions">
+        <source>No collisions</source>
+        <translation>No collisions</translation>
+    </message>
+    <message id="noFixFound">
+        <source>No tone of either color reaches the target.</source>
+        <translation>No tone of either color reaches the target.</translation>
+    </message>
+    <message id="noFormatsShown">
+        <source>No format is shown: choose some below.</source>
+        <translation>No format is shown: choose some below.</translation>
     </message>
     <message id="noPalettesMatch">
         <source>No palettes match</source>
@@ -207,9 +411,33 @@
         <source>You haven't saved any palettes yet.</source>
         <translation>You haven't saved any palettes yet.</translation>
     </message>
+    <message id="noRecentColors">
+        <source>The colors you copy or pick with the eyedropper appear here.</source>
+        <translation>The colors you copy or pick with the eyedropper appear here.</translation>
+    </message>
     <message id="noticeDismiss">
         <source>Dismiss</source>
         <translation>Dismiss</translation>
+    </message>
+    <message id="normalTextLevel">
+        <source>Normal text</source>
+        <translation>Normal text</translation>
+    </message>
+    <message id="oklchEditorTitle">
+        <source>OKLCH</source>
+        <translation>OKLCH</translation>
+    </message>
+    <message id="opacityValue">
+        <source>opacity %1%</source>
+        <translation>opacity %1%</translation>
+    </message>
+    <message id="pairFails">
+        <source>This pair misses the target. Apply the nearest color that reaches it:</source>
+        <translation>This pair misses the target. Apply the nearest color that reaches it:</translation>
+    </message>
+    <message id="pairPasses">
+        <source>This pair reaches the target.</source>
+        <translation>This pair reaches the target.</translation>
     </message>
     <message id="paletteDeleteFailed">
         <source>The palette could not be deleted: %1</source>
@@ -266,9 +494,17 @@
         <source>The palette could not be saved: %1</source>
         <translation>The palette could not be saved: %1</translation>
     </message>
+    <message id="pickBackgroundFromScreen">
+        <source>Pick the background from the screen</source>
+        <translation>Pick the background from the screen</translation>
+    </message>
     <message id="pickFromScreen">
         <source>Pick a color from the screen</source>
         <translation>Pick a color from the screen</translation>
+    </message>
+    <message id="pickTextFromScreen">
+        <source>Pick the text color from the screen</source>
+        <translation>Pick the text color from the screen</translation>
     </message>
     <message id="preferencesReset">
         <source>The preferences could not be read and were reset. The damaged copy is kept in %1</source>
@@ -277,6 +513,14 @@
     <message id="preferencesResetNotKept">
         <source>The preferences could not be read and were reset.</source>
         <translation>The preferences could not be read and were reset.</translation>
+    </message>
+    <message id="protanomaly">
+        <source>Protanomaly</source>
+        <translation>Protanomaly</translation>
+    </message>
+    <message id="recentColorsTitle">
+        <source>Recent colors</source>
+        <translation>Recent colors</translation>
     </message>
     <message id="removeFromFavourites">
         <source>Remove from favourites</source>
@@ -289,6 +533,18 @@
     <message id="searchPalettes">
         <source>Search by name or #color</source>
         <translation>Search by name or #color</translation>
+    </message>
+    <message id="severityName">
+        <source>Severity</source>
+        <translation>Severity</translation>
+    </message>
+    <message id="severityValue">
+        <source>Severity %1%</source>
+        <translation>Severity %1%</translation>
+    </message>
+    <message id="showColors">
+        <source>Show the colors</source>
+        <translation>Show the colors</translation>
     </message>
     <message id="sortName">
         <source>By name</source>
@@ -305,6 +561,10 @@
     <message id="sortPalettes">
         <source>Sort</source>
         <translation>Sort</translation>
+    </message>
+    <message id="srgbGamutEnds">
+        <source>The mark on the chroma track is where sRGB ends at this lightness and hue (chroma %1).</source>
+        <translation>The mark on the chroma track is where sRGB ends at this lightness and hue (chroma %1).</translation>
     </message>
     <message id="storeCompactionFailed">
         <source>The palette store could not be compacted (%1). Your palettes are saved.</source>
@@ -472,6 +732,14 @@
         <source>Tap to choose</source>
         <translation>Tap to choose</translation>
     </message>
+    <message id="targetLarge">
+        <source>Large text 3:1</source>
+        <translation>Large text 3:1</translation>
+    </message>
+    <message id="targetUi">
+        <source>UI components 3:1</source>
+        <translation>UI components 3:1</translation>
+    </message>
     <message id="textContrastColor">
         <source>Color for Text/Contrast</source>
         <translation>Color for Text/Contrast</translation>
@@ -492,6 +760,14 @@
         <source>Light</source>
         <translation>Light</translation>
     </message>
+    <message id="tritanomaly">
+        <source>Tritanomaly</source>
+        <translation>Tritanomaly</translation>
+    </message>
+    <message id="uiComponentsLevel">
+        <source>UI components</source>
+        <translation>UI components</translation>
+    </message>
     <message id="unnamedPalette">
         <source>Unnamed Palette</source>
         <translation>Unnamed Palette</translation>
@@ -507,6 +783,22 @@
     <message id="viewLicenses">
         <source>View licenses</source>
         <translation>View licenses</translation>
+    </message>
+    <message id="visionHeading">
+        <source>As seen with a color-vision deficiency</source>
+        <translation>As seen with a color-vision deficiency</translation>
+    </message>
+    <message id="visionSampleName">
+        <source>%1: text %2 on background %3</source>
+        <translation>%1: text %2 on background %3</translation>
+    </message>
+    <message id="wcagHeading">
+        <source>WCAG 2 contrast ratio</source>
+        <translation>WCAG 2 contrast ratio</translation>
+    </message>
+    <message id="wcagRatioName">
+        <source>Contrast ratio %1 to 1</source>
+        <translation>Contrast ratio %1 to 1</translation>
     </message>
 </context>
 </TS>

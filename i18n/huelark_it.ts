@@ -7,13 +7,77 @@
         <source>About</source>
         <translation>Informazioni</translation>
     </message>
+    <message id="accessibilityView">
+        <source>Accessibility</source>
+        <translation>Accessibilità</translation>
+    </message>
+    <message id="achromatopsia">
+        <source>Achromatopsia</source>
+        <translation>Acromatopsia</translation>
+    </message>
     <message id="addToFavourites">
         <source>Add to favourites</source>
         <translation>Aggiungi alle preferite</translation>
     </message>
+    <message id="apcaBand15">
+        <source>Lc 15: non-text elements</source>
+        <translation>Lc 15: elementi non testuali</translation>
+    </message>
+    <message id="apcaBand30">
+        <source>Lc 30: spot text such as placeholders</source>
+        <translation>Lc 30: testi accessori come i suggerimenti</translation>
+    </message>
+    <message id="apcaBand45">
+        <source>Lc 45: large text and headlines</source>
+        <translation>Lc 45: testo grande e titoli</translation>
+    </message>
+    <message id="apcaBand60">
+        <source>Lc 60: other text</source>
+        <translation>Lc 60: altro testo</translation>
+    </message>
+    <message id="apcaBand75">
+        <source>Lc 75: body text</source>
+        <translation>Lc 75: testo continuo</translation>
+    </message>
+    <message id="apcaBand90">
+        <source>Lc 90: preferred for body text</source>
+        <translation>Lc 90: ideale per il testo continuo</translation>
+    </message>
+    <message id="apcaHeading">
+        <source>APCA lightness contrast</source>
+        <translation>Contrasto di luminosità APCA</translation>
+    </message>
     <message id="appVersion">
         <source>App Version</source>
         <translation>Versione dell'app</translation>
+    </message>
+    <message id="auditCellName">
+        <source>%1 on %2: ratio %3 to 1, Lc %4, %5</source>
+        <translation>%1 su %2: rapporto %3 a 1, Lc %4, %5</translation>
+    </message>
+    <message id="auditCollisionsHeading">
+        <source>Colors that collide</source>
+        <translation>Colori che si confondono</translation>
+    </message>
+    <message id="auditCollisionsHint">
+        <source>Pairs that normal vision tells apart but that look alike with a full deficiency (OKLab distance under %1).</source>
+        <translation>Coppie distinte per la visione normale che con un deficit completo sembrano uguali (distanza OKLab sotto %1).</translation>
+    </message>
+    <message id="auditNoColors">
+        <source>This palette has no colors to check.</source>
+        <translation>Questa palette non ha colori da verificare.</translation>
+    </message>
+    <message id="auditPairsHeading">
+        <source>Contrast of every pair</source>
+        <translation>Contrasto di ogni coppia</translation>
+    </message>
+    <message id="auditPairsHint">
+        <source>Each row's color as text on each column's color: WCAG ratio, APCA Lc and the level reached.</source>
+        <translation>Il colore di ogni riga come testo sul colore di ogni colonna: rapporto WCAG, Lc APCA e livello raggiunto.</translation>
+    </message>
+    <message id="auditTruncated">
+        <source>Only the first %1 colors of this palette are checked.</source>
+        <translation>Si verificano solo i primi %1 colori di questa palette.</translation>
     </message>
     <message id="autoSystem">
         <source>Auto (System)</source>
@@ -31,6 +95,14 @@
         <source>Choose a color</source>
         <translation>Scegli un colore</translation>
     </message>
+    <message id="chooseFormats">
+        <source>Choose formats</source>
+        <translation>Scegli i formati</translation>
+    </message>
+    <message id="chooseFormatsDone">
+        <source>Done choosing</source>
+        <translation>Fine scelta</translation>
+    </message>
     <message id="chooseSecondColorMessage">
         <source>Choose a second color to generate the contrast pairs.</source>
         <translation>Scegli un secondo colore per generare le coppie a contrasto.</translation>
@@ -43,9 +115,29 @@
         <source>Close</source>
         <translation>Chiudi</translation>
     </message>
+    <message id="cmykNaiveNote">
+        <source>naive device CMYK, not color-managed</source>
+        <translation>CMYK di dispositivo semplice, senza gestione del colore</translation>
+    </message>
     <message id="codeCopied">
         <source>Code %1 copied!</source>
         <translation>Codice %1 copiato!</translation>
+    </message>
+    <message id="collisionName">
+        <source>%1 and %2</source>
+        <translation>%1 e %2</translation>
+    </message>
+    <message id="colorFormats">
+        <source>Color Formats</source>
+        <translation>Formati colore</translation>
+    </message>
+    <message id="colorMappedToSrgb">
+        <source>This color lies outside sRGB: the formats show the nearest sRGB color (CSS gamut mapping). The color as given:</source>
+        <translation>Questo colore è fuori dallo spazio sRGB: i formati mostrano il colore sRGB più vicino (mappatura della gamma CSS). Il colore così come è stato dato:</translation>
+    </message>
+    <message id="colorTextInvalid">
+        <source>Not a CSS color: look at character %1</source>
+        <translation>Non è un colore CSS: controlla il carattere %1</translation>
     </message>
     <message id="contrastLabel">
         <source>Contrast</source>
@@ -55,7 +147,39 @@
         <source>Contrast Pairs</source>
         <translation>Coppie a Contrasto</translation>
     </message>
+    <message id="contrastSampleBody">
+        <source>Body text at 16 pixels reads like this.</source>
+        <translation>Il testo normale a 16 pixel si legge così.</translation>
+    </message>
+    <message id="contrastSampleLarge">
+        <source>Large text, 24 bold</source>
+        <translation>Testo grande, 24 grassetto</translation>
+    </message>
+    <message id="contrastSampleName">
+        <source>Sample: text %1 on background %2</source>
+        <translation>Esempio: testo %1 su sfondo %2</translation>
+    </message>
+    <message id="contrastSampleUi">
+        <source>Button</source>
+        <translation>Pulsante</translation>
+    </message>
+    <message id="contrastSwap">
+        <source>Swap text and background</source>
+        <translation>Scambia testo e sfondo</translation>
+    </message>
+    <message id="contrastTextColor">
+        <source>Text</source>
+        <translation>Testo</translation>
+    </message>
+    <message id="contrastTitle">
+        <source>Contrast</source>
+        <translation>Contrasto</translation>
+    </message>
     <message id="copyCode">
+        <source>Copy %1</source>
+        <translation>Copia %1</translation>
+    </message>
+    <message id="copyFormat">
         <source>Copy %1</source>
         <translation>Copia %1</translation>
     </message>
@@ -74,6 +198,18 @@
     <message id="creatingPdf">
         <source>Creating PDF...</source>
         <translation>Creazione del PDF...</translation>
+    </message>
+    <message id="cssColorHint">
+        <source>For example #1e88e5, rgb(30 136 229), hsl(208 79% 51%), oklch(0.62 0.17 251) or a color name</source>
+        <translation>Per esempio #1e88e5, rgb(30 136 229), hsl(208 79% 51%), oklch(0.62 0.17 251) o il nome di un colore</translation>
+    </message>
+    <message id="cssColorLabel">
+        <source>Any CSS color</source>
+        <translation>Qualsiasi colore CSS</translation>
+    </message>
+    <message id="deuteranomaly">
+        <source>Deuteranomaly</source>
+        <translation>Deuteranomalia</translation>
     </message>
     <message id="done">
         <source>Done</source>
@@ -127,6 +263,30 @@
         <source>Favourites only</source>
         <translation>Solo preferite</translation>
     </message>
+    <message id="fixBackground">
+        <source>Fix background</source>
+        <translation>Correggi lo sfondo</translation>
+    </message>
+    <message id="fixHeading">
+        <source>Nearest passing color</source>
+        <translation>Colore più vicino che supera</translation>
+    </message>
+    <message id="fixName">
+        <source>%1 to %2</source>
+        <translation>%1 in %2</translation>
+    </message>
+    <message id="fixTarget">
+        <source>Target</source>
+        <translation>Obiettivo</translation>
+    </message>
+    <message id="fixText">
+        <source>Fix text</source>
+        <translation>Correggi il testo</translation>
+    </message>
+    <message id="formatsTitle">
+        <source>Formats</source>
+        <translation>Formati</translation>
+    </message>
     <message id="generateNewColor">
         <source>Generate New Color</source>
         <translation>Genera Nuovo Colore</translation>
@@ -154,6 +314,10 @@
     <message id="highFidelityLabel">
         <source>High Fidelity Palette (for colors)</source>
         <translation>Palette Fedele (per colori)</translation>
+    </message>
+    <message id="hsvNotCssNote">
+        <source>not a CSS syntax</source>
+        <translation>non è una sintassi CSS</translation>
     </message>
     <message id="importAction">
         <source>Import</source>
@@ -191,6 +355,34 @@
         <source>Language</source>
         <translation>Lingua</translation>
     </message>
+    <message id="largeTextLevel">
+        <source>Large text</source>
+        <translation>Testo grande</translation>
+    </message>
+    <message id="levelFails">
+        <source>%1: fails</source>
+        <translation>%1: non superato</translation>
+    </message>
+    <message id="levelPasses">
+        <source>%1: passes</source>
+        <translation>%1: superato</translation>
+    </message>
+    <message id="markFail">
+        <source>Fail</source>
+        <translation>No</translation>
+    </message>
+    <message id="markLarge">
+        <source>Large</source>
+        <translation>Grande</translation>
+    </message>
+    <message id="moveDown">
+        <source>Move down</source>
+        <translation>Sposta in giù</translation>
+    </message>
+    <message id="moveUp">
+        <source>Move up</source>
+        <translation>Sposta in su</translation>
+    </message>
     <message id="myPalettes">
         <source>My Palettes</source>
         <translation>Le mie Palette</translation>
@@ -198,6 +390,18 @@
     <message id="newPaletteName">
         <source>New Palette</source>
         <translation>Nuova Palette</translation>
+    </message>
+    <message id="noCollisions">
+        <source>No collisions</source>
+        <translation>Nessun colore si confonde</translation>
+    </message>
+    <message id="noFixFound">
+        <source>No tone of either color reaches the target.</source>
+        <translation>Nessun tono dei due colori raggiunge l'obiettivo.</translation>
+    </message>
+    <message id="noFormatsShown">
+        <source>No format is shown: choose some below.</source>
+        <translation>Nessun formato è visibile: scegline qualcuno qui sotto.</translation>
     </message>
     <message id="noPalettesMatch">
         <source>No palettes match</source>
@@ -207,9 +411,33 @@
         <source>You haven't saved any palettes yet.</source>
         <translation>Non hai ancora salvato nessuna palette.</translation>
     </message>
+    <message id="noRecentColors">
+        <source>The colors you copy or pick with the eyedropper appear here.</source>
+        <translation>Qui compaiono i colori che copi o prelevi con il contagocce.</translation>
+    </message>
     <message id="noticeDismiss">
         <source>Dismiss</source>
         <translation>Chiudi</translation>
+    </message>
+    <message id="normalTextLevel">
+        <source>Normal text</source>
+        <translation>Testo normale</translation>
+    </message>
+    <message id="oklchEditorTitle">
+        <source>OKLCH</source>
+        <translation>OKLCH</translation>
+    </message>
+    <message id="opacityValue">
+        <source>opacity %1%</source>
+        <translation>opacità %1%</translation>
+    </message>
+    <message id="pairFails">
+        <source>This pair misses the target. Apply the nearest color that reaches it:</source>
+        <translation>Questa coppia non raggiunge l'obiettivo. Applica il colore più vicino che lo raggiunge:</translation>
+    </message>
+    <message id="pairPasses">
+        <source>This pair reaches the target.</source>
+        <translation>Questa coppia raggiunge l'obiettivo.</translation>
     </message>
     <message id="paletteDeleteFailed">
         <source>The palette could not be deleted: %1</source>
@@ -266,9 +494,17 @@
         <source>The palette could not be saved: %1</source>
         <translation>Impossibile salvare la palette: %1</translation>
     </message>
+    <message id="pickBackgroundFromScreen">
+        <source>Pick the background from the screen</source>
+        <translation>Preleva dallo schermo lo sfondo</translation>
+    </message>
     <message id="pickFromScreen">
         <source>Pick a color from the screen</source>
         <translation>Preleva un colore dallo schermo</translation>
+    </message>
+    <message id="pickTextFromScreen">
+        <source>Pick the text color from the screen</source>
+        <translation>Preleva dallo schermo il colore del testo</translation>
     </message>
     <message id="preferencesReset">
         <source>The preferences could not be read and were reset. The damaged copy is kept in %1</source>
@@ -277,6 +513,14 @@
     <message id="preferencesResetNotKept">
         <source>The preferences could not be read and were reset.</source>
         <translation>Non è stato possibile leggere le preferenze, che sono state reimpostate.</translation>
+    </message>
+    <message id="protanomaly">
+        <source>Protanomaly</source>
+        <translation>Protanomalia</translation>
+    </message>
+    <message id="recentColorsTitle">
+        <source>Recent colors</source>
+        <translation>Colori recenti</translation>
     </message>
     <message id="removeFromFavourites">
         <source>Remove from favourites</source>
@@ -289,6 +533,18 @@
     <message id="searchPalettes">
         <source>Search by name or #color</source>
         <translation>Cerca per nome o #colore</translation>
+    </message>
+    <message id="severityName">
+        <source>Severity</source>
+        <translation>Gravità</translation>
+    </message>
+    <message id="severityValue">
+        <source>Severity %1%</source>
+        <translation>Gravità %1%</translation>
+    </message>
+    <message id="showColors">
+        <source>Show the colors</source>
+        <translation>Mostra i colori</translation>
     </message>
     <message id="sortName">
         <source>By name</source>
@@ -305,6 +561,10 @@
     <message id="sortPalettes">
         <source>Sort</source>
         <translation>Ordina</translation>
+    </message>
+    <message id="srgbGamutEnds">
+        <source>The mark on the chroma track is where sRGB ends at this lightness and hue (chroma %1).</source>
+        <translation>Il segno sulla barra del croma indica dove finisce lo spazio sRGB a questa luminosità e tinta (croma %1).</translation>
     </message>
     <message id="storeCompactionFailed">
         <source>The palette store could not be compacted (%1). Your palettes are saved.</source>
@@ -472,6 +732,14 @@
         <source>Tap to choose</source>
         <translation>Tocca per scegliere</translation>
     </message>
+    <message id="targetLarge">
+        <source>Large text 3:1</source>
+        <translation>Testo grande 3:1</translation>
+    </message>
+    <message id="targetUi">
+        <source>UI components 3:1</source>
+        <translation>Componenti 3:1</translation>
+    </message>
     <message id="textContrastColor">
         <source>Color for Text/Contrast</source>
         <translation>Colore per Testo/Contrasto</translation>
@@ -492,6 +760,14 @@
         <source>Light</source>
         <translation>Chiaro</translation>
     </message>
+    <message id="tritanomaly">
+        <source>Tritanomaly</source>
+        <translation>Tritanomalia</translation>
+    </message>
+    <message id="uiComponentsLevel">
+        <source>UI components</source>
+        <translation>Componenti dell'interfaccia</translation>
+    </message>
     <message id="unnamedPalette">
         <source>Unnamed Palette</source>
         <translation>Palette senza nome</translation>
@@ -507,6 +783,22 @@
     <message id="viewLicenses">
         <source>View licenses</source>
         <translation>Visualizza licenze</translation>
+    </message>
+    <message id="visionHeading">
+        <source>As seen with a color-vision deficiency</source>
+        <translation>Come appare con un deficit della visione dei colori</translation>
+    </message>
+    <message id="visionSampleName">
+        <source>%1: text %2 on background %3</source>
+        <translation>%1: testo %2 su sfondo %3</translation>
+    </message>
+    <message id="wcagHeading">
+        <source>WCAG 2 contrast ratio</source>
+        <translation>Rapporto di contrasto WCAG 2</translation>
+    </message>
+    <message id="wcagRatioName">
+        <source>Contrast ratio %1 to 1</source>
+        <translation>Rapporto di contrasto %1 a 1</translation>
     </message>
 </context>
 </TS>

@@ -42,8 +42,14 @@ AppWindow {
         function onGeneratorRequested(seed: var) {
             stack.push(generatorPage, { initialColor: seed });
         }
+        function onFormatsRequested() {
+            stack.push(formatsPage);
+        }
         function onHistoryRequested() {
             stack.push(historyPage);
+        }
+        function onContrastRequested() {
+            stack.push(contrastPage);
         }
         function onSettingsRequested() {
             stack.push(settingsPage);
@@ -58,8 +64,16 @@ AppWindow {
         PaletteGeneratorPage {}
     }
     Component {
+        id: formatsPage
+        ColorFormatsPage {}
+    }
+    Component {
         id: historyPage
         PaletteHistoryPage {}
+    }
+    Component {
+        id: contrastPage
+        ContrastPage {}
     }
     Component {
         id: settingsPage

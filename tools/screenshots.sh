@@ -8,8 +8,11 @@
 #     read-out, light and dark, English and Italian;
 #   - the drawer, settings, about, the about box and the licences, light and
 #     dark, English and Italian;
-#   - importing a palette file, exporting it and sharing it, light and dark,
-#     English and Italian;
+#   - importing a palette file, exporting it, sharing it and its
+#     accessibility view, light and dark, English and Italian;
+#   - the contrast page, light and dark, English and Italian;
+#   - the color formats page with a wide color, a copy, the OKLCH editor and
+#     a bad text, light and dark, English and Italian;
 #   - every screen at the smallest, the first and a large window size
 #     (360 x 560, 440 x 860, 1600 x 1000), light and dark, English and Italian;
 #   - My Palettes with twenty palettes: searching by name and by color, no
@@ -90,10 +93,12 @@ generator() { # window prefix
   shot "$1" "$2-high-fidelity.png"
   xdotool mousemove --window "$1" 220 117 click 1 # the seed: the picker opens
   shot "$1" "$2-picker-rgb.png"
-  xdotool mousemove --window "$1" 220 556 click 1
+  xdotool mousemove --window "$1" 182 556 click 1
   shot "$1" "$2-picker-hsv.png"
-  xdotool mousemove --window "$1" 320 556 click 1
+  xdotool mousemove --window "$1" 257 556 click 1
   shot "$1" "$2-picker-hsl.png"
+  xdotool mousemove --window "$1" 332 556 click 1
+  shot "$1" "$2-picker-oklch.png"
   xdotool key Escape
   # The kind drop-down is the third stop from the top of the page.
   xdotool key Tab Tab Tab space
@@ -120,7 +125,7 @@ shell() { # window prefix
   xdotool windowfocus --sync "$1"
   xdotool mousemove --window "$1" 24 32 click 1 # the menu button
   shot "$1" "$2-drawer.png"
-  xdotool mousemove --window "$1" 120 325 click 1 # Settings
+  xdotool mousemove --window "$1" 120 438 click 1 # Settings
   shot "$1" "$2-settings.png"
   xdotool key space # the theme drop-down has the focus
   shot "$1" "$2-settings-theme.png"
@@ -128,7 +133,7 @@ shell() { # window prefix
   xdotool mousemove --window "$1" 24 32 click 1 # back
   sleep 0.5
   xdotool mousemove --window "$1" 24 32 click 1
-  xdotool mousemove --window "$1" 120 381 click 1 # About
+  xdotool mousemove --window "$1" 120 494 click 1 # About
   shot "$1" "$2-about.png"
   xdotool key Return # the licences row has the focus
   shot "$1" "$2-about-box.png"
@@ -136,6 +141,26 @@ shell() { # window prefix
   shot "$1" "$2-licenses.png"
   xdotool key Return # the first component
   shot "$1" "$2-license-text.png"
+}
+
+# The contrast page from the drawer: its top, the picker on the text, the
+# fix applied, then scrolled to the APCA uses and to the color-vision
+# samples. At the first size (440 x 860).
+contrast() { # window prefix
+  xdotool windowfocus --sync "$1"
+  xdotool mousemove --window "$1" 24 32 click 1 # the menu button
+  sleep 0.5
+  xdotool mousemove --window "$1" 120 381 click 1 # Contrast
+  shot "$1" "$2-contrast.png"
+  xdotool mousemove --window "$1" 180 100 click 1 # the text color: the picker opens
+  shot "$1" "$2-contrast-picker.png"
+  xdotool key Escape
+  # Wheel steps in the margin: over the target drop-down they would stop.
+  xdotool mousemove --window "$1" 8 450
+  for _ in $(seq 6); do xdotool click 5; sleep 0.1; done
+  shot "$1" "$2-contrast-apca.png"
+  for _ in $(seq 12); do xdotool click 5; sleep 0.1; done
+  shot "$1" "$2-contrast-vision.png"
 }
 
 # The saved palettes: importing a GIMP palette from Documents (the file
@@ -149,7 +174,7 @@ palettes() { # window prefix
   xdotool windowfocus --sync "$1"
   xdotool mousemove --window "$1" 24 32 click 1 # the menu button
   sleep 0.5
-  xdotool mousemove --window "$1" 120 269 click 1 # My Palettes
+  xdotool mousemove --window "$1" 120 325 click 1 # My Palettes
   sleep 0.5
   xdotool mousemove --window "$1" 412 32 click 1 # Import…
   shot "$1" "$2-import-dialog.png"
@@ -169,6 +194,38 @@ palettes() { # window prefix
   sleep 1.5 # the PDF is written
   shot "$1" "$2-share-sheet.png"
   xdotool key Escape
+  sleep 0.5
+  xdotool mousemove --window "$1" 296 32 click 1 # Accessibility
+  shot "$1" "$2-audit.png"
+  xdotool mousemove --window "$1" 220 500
+  for _ in $(seq 10); do xdotool click 5; sleep 0.05; done
+  shot "$1" "$2-audit-collisions.png"
+}
+
+# The color formats: a Display P3 color typed (mapped into sRGB, with its
+# unmapped texts), a copy, the OKLCH editor, a text that is not a color, the
+# format chooser. At the first size (440 x 860).
+formats() { # window prefix
+  xdotool windowfocus --sync "$1"
+  xdotool mousemove --window "$1" 24 32 click 1 # the menu button
+  sleep 0.5
+  xdotool mousemove --window "$1" 120 269 click 1 # Color Formats
+  sleep 1
+  xdotool type --delay 20 "color(display-p3 1 0.2 0.1)"
+  shot "$1" "$2-formats-wide.png"
+  xdotool key Tab Tab Tab space # copy the first format
+  shot "$1" "$2-formats-copied.png"
+  xdotool mousemove --window "$1" 220 600
+  for _ in $(seq 30); do xdotool click 5; sleep 0.02; done
+  shot "$1" "$2-formats-editor.png"
+  xdotool mousemove --window "$1" 24 32 click 1 # back, and the page again
+  sleep 1
+  xdotool mousemove --window "$1" 24 32 click 1
+  sleep 0.5
+  xdotool mousemove --window "$1" 120 269 click 1
+  sleep 1
+  xdotool type --delay 20 "rgb(30, 136 229)"
+  shot "$1" "$2-formats-error.png"
 }
 
 # Twenty palettes added with huelark-cli before the program starts (it
@@ -249,16 +306,19 @@ sizes() { # window prefix
     xdotool mousemove --window "$1" $((width / 2)) $((height - 41)) click 1 # Save Palette
     sleep 4 # the notice leaves
     back "$1"
-    open_entry "$1" 269 # My Palettes
+    open_entry "$1" 269 # Color Formats
+    shot "$1" "$2-$size-formats.png"
+    back "$1"
+    open_entry "$1" 325 # My Palettes
     shot "$1" "$2-$size-history.png"
     xdotool mousemove --window "$1" $((width / 2)) 230 click 1 # the first palette, under the search
     shot "$1" "$2-$size-detail.png"
     back "$1"
     back "$1"
-    open_entry "$1" 325 # Settings
+    open_entry "$1" 438 # Settings
     shot "$1" "$2-$size-settings.png"
     back "$1"
-    open_entry "$1" 381 # About
+    open_entry "$1" 494 # About
     shot "$1" "$2-$size-about.png"
     xdotool key Return # the licences row has the focus
     shot "$1" "$2-$size-about-box.png"
@@ -322,7 +382,15 @@ run 1 en shell shell-light-en
 run 2 en shell shell-dark-en
 run 1 it shell shell-light-it
 run 2 it shell shell-dark-it
+run 1 en contrast contrast-light-en
+run 2 en contrast contrast-dark-en
+run 1 it contrast contrast-light-it
+run 2 it contrast contrast-dark-it
 run 1 en palettes palettes-light-en
+run 1 en formats formats-light-en
+run 2 en formats formats-dark-en
+run 1 it formats formats-light-it
+run 2 it formats formats-dark-it
 run 2 en palettes palettes-dark-en
 run 1 it palettes palettes-light-it
 run 2 it palettes palettes-dark-it

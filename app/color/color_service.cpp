@@ -48,6 +48,11 @@ void ColorService::setChannel(Channel channel, int value)
     updateColorFromRgb(rgb[Red], rgb[Green], rgb[Blue]);
 }
 
+void ColorService::updateColor(const QColor &color)
+{
+    setArgb(color.rgba());
+}
+
 void ColorService::generateRandomColor()
 {
     // A new generator per call, seeded from the system, so no run repeats another.

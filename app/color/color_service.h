@@ -47,6 +47,9 @@ public:
     // as they are at the moment of the call. An unknown channel changes
     // nothing and is logged as a warning.
     Q_INVOKABLE void setChannel(ColorService::Channel channel, int value);
+    // Any color, alpha included: the Color Formats page's, read from CSS text
+    // or taken from the recent colors.
+    Q_INVOKABLE void updateColor(const QColor &color);
     // Opaque color from a freshly seeded generator.
     Q_INVOKABLE void generateRandomColor();
 

@@ -1,5 +1,8 @@
 #include "app/color/color_tools.h"
 
+#include "app/accessibility/contrast_checker.h"
+#include "core/colorspace/conversion.h"
+
 #include "core/color/contrast.h"
 #include "core/color/hex.h"
 #include "core/color/luminance.h"
@@ -76,6 +79,27 @@ QColor ColorTools::pickerHexColor(const QString &text)
 QString ColorTools::pickerHexText(const QColor &color)
 {
     return QString::fromStdString(huelark::pickerHexText(argbOf(color)));
+}
+
+QList<double> ColorTools::oklchOf(const QColor &color)
+{
+    using namespace colorspace;
+    const SpaceColor oklch = convertForDisplay(colorFromArgb(color.rgba()), Space::oklch);
+    return { oklch.coords[0], oklch.coords[1], isMissing(oklch.coords[2]) ? 0 : oklch.coords[2] };
+}
+
+bool ColorTools::reaches(int target, double wcagRatio, double apcaLc)
+{
+    if (target < ContrastChecker::Aa || target > ContrastChecker::Lc90)
+        return false;
+    return ContrastChecker::reaches(ContrastChecker::Target(target), wcagRatio, apcaLc);
+}
+
+QColor ColorTools::simulated(const QColor &color, int deficiency, double severity)
+{
+    if (deficiency < ContrastChecker::Protan || deficiency > ContrastChecker::Achroma)
+        return color;
+    return ContrastChecker::simulated(color, ContrastChecker::Deficiency(deficiency), severity);
 }
 
 } // namespace huelark

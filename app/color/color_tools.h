@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QList>
 #include <QObject>
 #include <QString>
 
@@ -27,12 +28,21 @@ public:
     Q_INVOKABLE static QString upperHex(const QColor &color);
     // Green from 7.0, amber from 4.5, else red, by the unrounded ratio.
     Q_INVOKABLE static QColor contrastLevelColor(double ratio);
+    // OKLCH lightness (0..1), chroma and hue (degrees; 0 for a grey) of the
+    // color's red, green and blue.
+    Q_INVOKABLE static QList<double> oklchOf(const QColor &color);
     // Exactly two decimals: "7.25", "4.50" for 4.499, "21.00".
     Q_INVOKABLE static QString ratioText(double ratio);
     // The WCAG 2.0 contrast ratio between a color as it shows over an opaque
     // background (blended by its alpha, to 8 bits) and that background; the
     // background's own alpha is not used.
     Q_INVOKABLE static double contrastOver(const QColor &color, const QColor &background);
+
+    // Whether a pair with these measures reaches a ContrastChecker.Target, and
+    // a color as a ContrastChecker.Deficiency sees it at severity 0..1
+    // (clamped): for bindings, which follow the arguments.
+    Q_INVOKABLE static bool reaches(int target, double wcagRatio, double apcaLc);
+    Q_INVOKABLE static QColor simulated(const QColor &color, int deficiency, double severity);
 
     // For ColorPickerModel: the "Hex" field: the text it keeps of what was typed, the
     // color that text names (invalid when none), and its text of a color,

@@ -198,6 +198,16 @@ void PaletteEntryModel::setDecodedEntries(const std::vector<DecodedEntry> &entri
     applyRows(next);
 }
 
+QList<QColor> PaletteEntryModel::colors() const
+{
+    QList<QColor> colors;
+    for (const Row &row : m_rows)
+        for (const QColor &color : { row.color, row.bg, row.fg })
+            if (color.isValid())
+                colors.append(color);
+    return colors;
+}
+
 void PaletteEntryModel::applyRows(std::vector<Row> &next)
 {
     const int oldCount = int(m_rows.size());

@@ -54,6 +54,10 @@ public:
     // with whatever it had (logged, as the palette is damaged).
     void setDecodedEntries(const std::vector<DecodedEntry> &entries);
 
+    // The colors the rows carry, in order: a color row's color, a pair's
+    // background and then its text; rows without a valid color give none.
+    QList<QColor> colors() const;
+
 private:
     // An entry's members as the roles read them; absent members stay empty.
     struct Row {

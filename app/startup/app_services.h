@@ -1,8 +1,10 @@
 #pragma once
 
 #include "app/about/license_catalog.h"
+#include "app/color/color_format_choice.h"
 #include "app/color/color_service.h"
 #include "app/color/color_tools.h"
+#include "app/color/picked_color_history.h"
 #include "app/language/locale_provider.h"
 #include "app/notices/notice_queue.h"
 #include "app/palettes/palette_library.h"
@@ -24,7 +26,8 @@ class TranslationSwitcher;
 
 // The composition root: the long-lived objects behind the screens, one each
 // per process. They are created here, at start-up, in a fixed order (the
-// platform services, then ThemeProvider, LocaleProvider and ColorService, then
+// platform services, then ThemeProvider, LocaleProvider and ColorService with
+// the color formats shown and the picked-color history, then
 // what builds on them: the notices, the worker executor, the palette library,
 // sharing), so the stored theme and language are restored whatever QML looks
 // up first; they are released in reverse order. Only start-up reaches them:
@@ -53,6 +56,8 @@ public:
     ThemeProvider &themeProvider() { return m_themeProvider; }
     LocaleProvider &localeProvider() { return m_localeProvider; }
     ColorService &colorService() { return m_colorService; }
+    ColorFormatChoice &colorFormats() { return m_colorFormats; }
+    PickedColorHistory &pickedColors() { return m_pickedColors; }
     AppTheme &theme() { return m_theme; }
     LightThemeColors &lightTheme() { return m_lightTheme; }
     AppMetrics &metrics() { return m_metrics; }
@@ -69,6 +74,8 @@ private:
     ThemeProvider m_themeProvider;
     LocaleProvider m_localeProvider;
     ColorService m_colorService;
+    ColorFormatChoice m_colorFormats;
+    PickedColorHistory m_pickedColors;
     AppTheme m_theme;
     LightThemeColors m_lightTheme;
     AppMetrics m_metrics;

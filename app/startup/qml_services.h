@@ -29,6 +29,8 @@ namespace huelark::qml {
 HUELARK_QML_SERVICE(ThemeProvider, huelark::ThemeProvider, themeProvider)
 HUELARK_QML_SERVICE(LocaleProvider, huelark::LocaleProvider, localeProvider)
 HUELARK_QML_SERVICE(ColorService, huelark::ColorService, colorService)
+HUELARK_QML_SERVICE(ColorFormatChoice, huelark::ColorFormatChoice, colorFormats)
+HUELARK_QML_SERVICE(PickedColors, huelark::PickedColorHistory, pickedColors)
 HUELARK_QML_SERVICE(Theme, huelark::AppTheme, theme)
 HUELARK_QML_SERVICE(LightTheme, huelark::LightThemeColors, lightTheme)
 

@@ -29,6 +29,33 @@ namespace {
     refuse(InputFileError::Kind::TooLarge, "larger than " + byteLimitText(maxBytes), EFBIG);
 }
 
+// Reads fd to its end into a buffer that starts at firstSize bytes and grows
+// to at most maxBytes + 1: one byte beyond the limit tells that it is passed.
+std::string readToEnd(int fd, std::size_t firstSize, std::size_t maxBytes)
+{
+    std::string bytes(firstSize, '\0');
+    std::size_t done = 0;
+    for (;;) {
+        if (done == bytes.size()) {
+            if (bytes.size() > maxBytes)
+                refuseSize(maxBytes);
+            bytes.resize(std::min(bytes.size() * 2, maxBytes + 1));
+        }
+        const ssize_t n = ::read(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            failWithErrno();
+        if (n == 0)
+            break;
+        done += std::size_t(n);
+    }
+    if (done > maxBytes)
+        refuseSize(maxBytes);
+    bytes.resize(done);
+    return bytes;
+}
+
 } // namespace
 
 std::string byteLimitText(std::size_t bytes)
@@ -64,28 +91,12 @@ std::string readBoundedRegularFile(const std::filesystem::path &path, std::size_
     if (status.st_size < 0 || std::size_t(status.st_size) > maxBytes)
         refuseSize(maxBytes);
 
-    std::string bytes(std::size_t(status.st_size) + 1, '\0');
-    std::size_t done = 0;
-    for (;;) {
-        if (done == bytes.size()) {
-            // The file grew after fstat: room for one more byte tells.
-            if (bytes.size() > maxBytes)
-                refuseSize(maxBytes);
-            bytes.resize(std::min(bytes.size() * 2, maxBytes + 1));
-        }
-        const ssize_t n = ::read(fd.get(), bytes.data() + done, bytes.size() - done);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0)
-            failWithErrno();
-        if (n == 0)
-            break;
-        done += std::size_t(n);
-    }
-    if (done > maxBytes)
-        refuseSize(maxBytes);
-    bytes.resize(done);
-    return bytes;
+    return readToEnd(fd.get(), std::size_t(status.st_size) + 1, maxBytes);
+}
+
+std::string readBoundedStream(int fd, std::size_t maxBytes)
+{
+    return readToEnd(fd, std::min<std::size_t>(maxBytes + 1, 64 * 1024), maxBytes);
 }
 
 } // namespace huelark

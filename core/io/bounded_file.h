@@ -42,6 +42,11 @@ enum class FollowLinks { No, Yes };
 std::string readBoundedRegularFile(
     const std::filesystem::path &path, std::size_t maxBytes, FollowLinks links);
 
+// The rest of an open descriptor that may be a pipe or a terminal (standard
+// input), read to its end and refused once it holds more than maxBytes.
+// Throws InputFileError (Unreadable, TooLarge).
+std::string readBoundedStream(int fd, std::size_t maxBytes);
+
 // "65536 bytes (64 KiB)": a limit as a refusal names it.
 std::string byteLimitText(std::size_t bytes);
 

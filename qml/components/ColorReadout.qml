@@ -4,9 +4,10 @@ import QtQuick.Layouts
 import QtQuick.Templates as T
 import Huelark.Services
 
-// The numbers of the picker's color in one of three models, with its alpha:
+// The numbers of the picker's color in one of four models, with its alpha:
 // RGB with alpha 0 to 255; HSV or HSL with the hue in degrees and the rest,
-// alpha too, in percent. A segmented selector switches the model, by a click
+// alpha too, in percent; OKLCH with lightness and chroma as CSS writes them
+// (0 to 1, about 0 to 0.4) and the hue in degrees. A segmented selector switches the model, by a click
 // on a segment or the left and right arrow keys while it has focus.
 ColumnLayout {
     id: root
@@ -14,7 +15,8 @@ ColumnLayout {
     enum Mode {
         Rgb,
         Hsv,
-        Hsl
+        Hsl,
+        Oklch
     }
 
     required property color color
@@ -41,6 +43,10 @@ ColumnLayout {
             const saturation = room > 0 ? (root.value - lightness) / room : 0;
             return [["H", hueText], ["S", percent(saturation)], ["L", percent(lightness)], ["A", percent(root.color.a)]];
         }
+        if (root.mode === ColorReadout.Oklch) {
+            const lch = ColorTools.oklchOf(root.color);
+            return [["L", lch[0].toFixed(3)], ["C", lch[1].toFixed(3)], ["H", Math.round(lch[2]) % 360 + "°"], ["A", percent(root.color.a)]];
+        }
         const eightBit = x => String(Math.round(255 * x));
         return [["R", eightBit(root.color.r)], ["G", eightBit(root.color.g)], ["B", eightBit(root.color.b)], ["A", eightBit(root.color.a)]];
     }
@@ -50,7 +56,7 @@ ColumnLayout {
     T.Control {
         id: selector
         objectName: "readoutSelector"
-        readonly property var names: ["RGB", "HSV", "HSL"]
+        readonly property var names: ["RGB", "HSV", "HSL", "OKLCH"]
 
         Layout.fillWidth: true
         implicitHeight: Metrics.chipHeight

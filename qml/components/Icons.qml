@@ -6,6 +6,9 @@ QtObject {
     readonly property string fontFamily: "Material Icons"
     readonly property string menu: "\ue5d2"
     readonly property string arrowBack: "\ue5c4"
+    readonly property string arrowUpward: "\ue5d8"
+    readonly property string arrowDownward: "\ue5db"
+    readonly property string formatList: "\ue241"
     readonly property string close: "\ue5cd"
     readonly property string swapHoriz: "\ue8d4"
     readonly property string casino: "\ueb40"
@@ -33,4 +36,7 @@ QtObject {
     readonly property string search: "\ue8b6"
     readonly property string star: "\ue838"
     readonly property string starBorder: "\ue83a"
+    readonly property string contrast: "\ueb37"
+    readonly property string accessibility: "\ue84e"
+    readonly property string check: "\ue5ca"
 }

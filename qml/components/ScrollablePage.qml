@@ -11,13 +11,15 @@ import Huelark.Services
 Flickable {
     id: root
     default property alias content: column.data
+    // The room around the content: the page margin, unless the page has its own.
+    property real inset: Metrics.pageMargin
 
     readonly property Item focusedItem: root.Window.activeFocusItem
 
     // What it takes to show everything without scrolling, for a popup that sizes to it.
-    implicitHeight: column.implicitHeight + 2 * Metrics.pageMargin
+    implicitHeight: column.implicitHeight + 2 * root.inset
     contentWidth: root.width
-    contentHeight: Math.max(root.height, column.implicitHeight + 2 * Metrics.pageMargin)
+    contentHeight: Math.max(root.height, column.implicitHeight + 2 * root.inset)
     clip: true
     flickableDirection: Flickable.VerticalFlick
     boundsBehavior: Flickable.StopAtBounds
@@ -48,9 +50,9 @@ Flickable {
     ColumnLayout {
         id: column
         x: Math.round((root.width - column.width) / 2)
-        y: Metrics.pageMargin
-        width: Math.min(root.width - 2 * Metrics.pageMargin, Metrics.contentMaxWidth)
-        height: root.contentHeight - 2 * Metrics.pageMargin
+        y: root.inset
+        width: Math.min(root.width - 2 * root.inset, Metrics.contentMaxWidth)
+        height: root.contentHeight - 2 * root.inset
         spacing: 0
     }
 }

@@ -5,17 +5,20 @@ import Huelark
 import Huelark.Services
 
 // The home page's side panel: a header with the logo and the name, then the
-// ways to the generator, the saved palettes, settings and about. Choosing an
-// entry closes the panel; once it is closed, `chosen` asks for the screen,
-// which the window's screen stack opens. Up and Down move between entries.
+// ways to the generator, the color formats, the saved palettes, the contrast
+// check, settings and about. Choosing an entry closes the panel; once it is
+// closed, `chosen` asks for the screen, which the window's screen stack opens.
+// Up and Down move between entries.
 Drawer {
     id: root
 
     enum Entry {
         Generator,
         History,
+        Contrast,
         Settings,
-        About
+        About,
+        Formats
     }
 
     signal chosen(int entry)
@@ -96,6 +99,14 @@ Drawer {
             iconText: Icons.palette
             title: qsTrId("generatePalette")
             onClicked: root.choose(MyDrawer.Entry.Generator)
+            KeyNavigation.down: formatsEntry
+        }
+        EntryRow {
+            id: formatsEntry
+            objectName: "formatsEntry"
+            iconText: Icons.formatList
+            title: qsTrId("colorFormats")
+            onClicked: root.choose(MyDrawer.Entry.Formats)
             KeyNavigation.down: historyEntry
         }
         EntryRow {
@@ -104,6 +115,14 @@ Drawer {
             iconText: Icons.history
             title: qsTrId("myPalettes")
             onClicked: root.choose(MyDrawer.Entry.History)
+            KeyNavigation.down: contrastEntry
+        }
+        EntryRow {
+            id: contrastEntry
+            objectName: "contrastEntry"
+            iconText: Icons.contrast
+            title: qsTrId("contrastTitle")
+            onClicked: root.choose(MyDrawer.Entry.Contrast)
             KeyNavigation.down: settingsEntry
         }
         Rectangle {

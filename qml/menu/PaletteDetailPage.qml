@@ -6,8 +6,9 @@ import QtQuick.Dialogs
 import Huelark
 import Huelark.Services
 
-// One saved palette: its name in the title bar, its entries as rows, and
-// from the title bar renaming it, exporting it to a file and sharing it. The
+// One saved palette: its name in the title bar, its entries as rows (or its
+// accessibility audit), and from the title bar renaming it, exporting it to
+// a file and sharing it. The
 // list builds only the rows in view; the sheet that a share captures exists
 // only while sharing.
 Page {
@@ -30,6 +31,16 @@ Page {
         library: PaletteLibrary
         paletteKey: root.paletteKey
         onDuplicated: key => root.duplicated(key)
+    }
+
+    // The accessibility view instead of the rows.
+    property bool showAudit: false
+
+    PaletteAuditModel {
+        id: paletteAudit
+        objectName: "audit"
+        entries: record.entries
+        active: root.showAudit
     }
 
     function share() {
@@ -69,6 +80,14 @@ Page {
         leadingIcon: Icons.arrowBack
         onLeadingClicked: root.StackView.view.pop()
         trailingContent: [
+            IconButton {
+                objectName: "accessibilityButton"
+                iconText: root.showAudit ? Icons.palette : Icons.accessibility
+                iconColor: Theme.titleBarForeground
+                tip: root.showAudit ? qsTrId("showColors") : qsTrId("accessibilityView")
+                Accessible.name: tip
+                onClicked: root.showAudit = !root.showAudit
+            },
             IconButton {
                 objectName: "renameButton"
                 iconText: Icons.edit
@@ -138,6 +157,7 @@ Page {
         ListView {
             id: entryList
             objectName: "entryList"
+            visible: !root.showAudit
             // A column of the readable width, centred in a wide window.
             anchors.top: parent.top
             anchors.bottom: parent.bottom
@@ -158,6 +178,13 @@ Page {
                 objectName: "entryBar"
                 visible: entryBar.size < 1
             }
+        }
+
+        PaletteAuditView {
+            objectName: "auditView"
+            visible: root.showAudit
+            anchors.fill: parent
+            audit: paletteAudit
         }
     }
 

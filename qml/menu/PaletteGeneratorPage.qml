@@ -7,8 +7,9 @@ import Huelark.Services
 
 // Derives a palette from a starting color: the seed, a second color for
 // contrast pairs, the kind of palette, the entries as they follow every
-// change, and saving them. Opened from a tab with its working color, or from
-// the drawer without one; the working color itself is never changed here.
+// change (or their accessibility audit), and saving them. Opened from a tab
+// with its working color, or from the drawer without one; the working color
+// itself is never changed here.
 Page {
     id: root
     objectName: "paletteGeneratorPage"
@@ -23,6 +24,16 @@ Page {
         objectName: "generator"
         library: PaletteLibrary
         chooseSecondColorMessage: qsTrId("chooseSecondColorMessage")
+    }
+
+    // The accessibility view instead of the entries; it follows the picker too.
+    property bool showAudit: false
+
+    PaletteAuditModel {
+        id: paletteAudit
+        objectName: "audit"
+        entries: generator.entries
+        active: root.showAudit
     }
 
     Component.onCompleted: {
@@ -61,6 +72,14 @@ Page {
         title: qsTrId("generatePalette")
         leadingIcon: Icons.arrowBack
         onLeadingClicked: root.StackView.view.pop()
+        trailingContent: IconButton {
+            objectName: "accessibilityButton"
+            iconText: root.showAudit ? Icons.palette : Icons.accessibility
+            iconColor: Theme.titleBarForeground
+            tip: root.showAudit ? qsTrId("showColors") : qsTrId("accessibilityView")
+            Accessible.name: tip
+            onClicked: root.showAudit = !root.showAudit
+        }
     }
 
     // A column of the readable width, centred in a wide window.
@@ -123,6 +142,7 @@ Page {
         ListView {
             id: entryList
             objectName: "entryList"
+            visible: !root.showAudit
             Layout.fillWidth: true
             Layout.fillHeight: true
             clip: true
@@ -140,6 +160,16 @@ Page {
             }
         }
 
+        PaletteAuditView {
+            objectName: "auditView"
+            visible: root.showAudit
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            // The page's margin is around the whole column already.
+            inset: 0
+            audit: paletteAudit
+        }
+
         Item { Layout.preferredHeight: Metrics.itemGap }
 
         ElevatedButton {
@@ -148,39 +178,6 @@ Page {
             iconText: Icons.save
             text: qsTrId("savePalette")
             onClicked: generator.save(qsTrId("newPaletteName"))
-        }
-    }
-
-    // A list row led by a round swatch, with a title and a hint; the whole
-    // row is the button.
-    component ColorChoiceRow: AbstractButton {
-        id: row
-        property color swatch
-        property string title
-        property string subtitle
-
-        Layout.fillWidth: true
-        implicitHeight: 72
-        padding: 0
-        Keys.onReturnPressed: row.clicked()
-        Keys.onEnterPressed: row.clicked()
-
-        contentItem: SwatchRowContent {
-            swatch: row.swatch
-            title: row.title
-            subtitle: row.subtitle
-        }
-        // Our own state layer: the style's ripple needs layer effects.
-        background: Item {
-            StateLayer {
-                control: row
-                radius: 4
-                color: Theme.onSurface
-            }
-            FocusRing {
-                control: row
-                controlRadius: 4
-            }
         }
     }
 }

@@ -13,7 +13,9 @@ Page {
     // Ask for the screens that go over this one; the window's screen stack
     // opens them. The generator's seed is undefined for none.
     signal generatorRequested(var seed)
+    signal formatsRequested()
     signal historyRequested()
+    signal contrastRequested()
     signal settingsRequested()
     signal aboutRequested()
 
@@ -150,8 +152,14 @@ Page {
             case MyDrawer.Entry.Generator:
                 root.generatorRequested(undefined);
                 break;
+            case MyDrawer.Entry.Formats:
+                root.formatsRequested();
+                break;
             case MyDrawer.Entry.History:
                 root.historyRequested();
+                break;
+            case MyDrawer.Entry.Contrast:
+                root.contrastRequested();
                 break;
             case MyDrawer.Entry.Settings:
                 root.settingsRequested();

@@ -113,6 +113,7 @@ Column {
 
         onClicked: {
             Clipboard.setText(root.hexCode);
+            PickedColors.addCopiedText(root.hexCode);
             NoticeQueue.show(qsTrId("codeCopied").arg(root.displayCode), { floating: true });
         }
     }

@@ -2,6 +2,7 @@
 #include "app/theme/theme_provider.h"
 #include "core/prefs/preference_store.h"
 #include "message_log.h"
+#include "preference_file.h"
 
 #include <QFile>
 #include <QSignalSpy>
@@ -17,28 +18,14 @@ using huelark::ThemeProvider;
 class TestPreferenceHolders : public QObject {
     Q_OBJECT
 
-    QTemporaryDir m_dir;
+    huelark::test::PreferenceFile m_file;
 
-    QString filePath() const { return m_dir.filePath(QStringLiteral("preferences.json")); }
-
+    QString filePath() const { return m_file.path(); }
     std::unique_ptr<PreferenceStore> storeWith(const QByteArray &content)
     {
-        QFile::remove(filePath());
-        if (!content.isNull()) {
-            QFile file(filePath());
-            file.open(QIODevice::WriteOnly);
-            file.write(content);
-        }
-        return std::make_unique<PreferenceStore>(PreferenceStore::load(filePath().toStdString()));
+        return m_file.storeWith(content);
     }
-
-    QByteArray fileContent() const
-    {
-        QFile file(filePath());
-        if (!file.open(QIODevice::ReadOnly))
-            return {};
-        return file.readAll();
-    }
+    QByteArray fileContent() const { return m_file.content(); }
 
 private slots:
     void storedThemeMode_data()

@@ -298,7 +298,10 @@ TestCase {
             { tag: "HSV", switchBy: "click", labels: ["H", "S", "V", "A"], values: ["207°", "86%", "95%", "50%"] },
             { tag: "HSL", switchBy: "click", labels: ["H", "S", "L", "A"], values: ["207°", "90%", "54%", "50%"] },
             { tag: "HSV by key", switchBy: "key", steps: 1, labels: ["H", "S", "V", "A"], values: ["207°", "86%", "95%", "50%"] },
-            { tag: "HSL by key", switchBy: "key", steps: 2, labels: ["H", "S", "L", "A"], values: ["207°", "90%", "54%", "50%"] }
+            { tag: "HSL by key", switchBy: "key", steps: 2, labels: ["H", "S", "L", "A"], values: ["207°", "90%", "54%", "50%"] },
+            // OKLCH as huelark-cli convert --to oklch '#2196f3' gives it: oklch(0.658156 0.168959 248.814).
+            { tag: "OKLCH", switchBy: "click", labels: ["L", "C", "H", "A"], values: ["0.658", "0.169", "249°", "50%"] },
+            { tag: "OKLCH by key", switchBy: "key", steps: 3, labels: ["L", "C", "H", "A"], values: ["0.658", "0.169", "249°", "50%"] }
         ];
     }
 

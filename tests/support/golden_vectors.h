@@ -9,8 +9,8 @@
 
 namespace huelark {
 
-// One JSON object per line of a file in tests/data; throws std::runtime_error
-// when the file is missing.
+// One JSON object per line of a file in tests/data, plain or gzipped; throws
+// std::runtime_error when the file is missing.
 std::vector<nlohmann::json> readJsonLines(const std::string &fileName);
 
 // "AARRGGBB" as the vector files write colors.

@@ -1,10 +1,13 @@
 // Writes the golden vectors into tests/data/: one JSON object per line.
 // Each generator module exports `generators`, a map from file name to a
 // function yielding the lines; add a module to the list to add files.
-//   cd tools/reference && npm ci && node write_vectors.mjs
+//   cd tools/reference && npm ci && node write_vectors.mjs [module.mjs ...]
+// (with modules named, only their files are written).
 import { writeFileSync } from 'node:fs';
 
-const modules = ['./cam_vectors.mjs', './palette_vectors.mjs'];
+const allModules = ['./cam_vectors.mjs', './palette_vectors.mjs', './accessibility_vectors.mjs'];
+const named = process.argv.slice(2).map((name) => './' + name.replace(/^\.\//, ''));
+const modules = named.length > 0 ? named : allModules;
 const dataDir = new URL('../../tests/data/', import.meta.url);
 
 for (const path of modules) {

@@ -198,8 +198,10 @@ TEST(Cli, MessagesShowInputSafely)
         { "palette \"$(printf '\\342\\200\\256x\\342\\201\\246')\"", R"("\u202Ex\u2066")" },
         { "palette " + std::string(5000, 'A'), "(5000 bytes in all)" },
         { "hct \"$(printf '12\\n34')\"", R"("12\n34")" },
+        { "convert \"$(printf 'rgb(\\033[31m)')\"", R"x("rgb(\x1B[31m)")x" },
         { "paint",
-            "unknown command \"paint\" for huelark-cli; commands: hct tone scheme palette export store" },
+            "unknown command \"paint\" for huelark-cli; commands: hct tone scheme convert palette export store contrast "
+            "simulate audit" },
         { "store frobnicate",
             "unknown command \"frobnicate\" for huelark-cli store; commands: list check add compact salvage "
             "export import" },
@@ -228,8 +230,8 @@ TEST(Cli, VersionIsTheProductVersion)
 
 TEST(Cli, EveryCommandHasHelp)
 {
-    for (const char *command : { "", "palette", "scheme", "hct", "tone", "export", "store", "store list",
-             "store check", "store add", "store compact", "store export", "store import" }) {
+    for (const char *command : { "", "convert", "palette", "scheme", "hct", "tone", "export", "store",
+             "store list", "store check", "store add", "store compact", "store export", "store import" }) {
         const CliResult r = runCli(std::string(command) + " --help");
         EXPECT_EQ(r.status, 0) << command;
         EXPECT_NE(r.out.find("Usage: huelark-cli"), std::string::npos) << command;

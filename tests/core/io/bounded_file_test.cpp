@@ -10,6 +10,7 @@
 #include <optional>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace huelark {
 namespace {
@@ -73,6 +74,33 @@ TEST(BoundedFile, ReadsOnlyRegularFilesWithinTheLimit)
             EXPECT_THAT(error.what(), HasSubstr(c.reason)) << c.what;
         }
     }
+}
+
+// A pipe as standard input is: read to its end, refused past the limit.
+TEST(BoundedFile, StreamsAreReadToTheirEndWithinTheLimit)
+{
+    const auto piped = [](const std::string &bytes) {
+        int ends[2];
+        EXPECT_EQ(::pipe(ends), 0);
+        EXPECT_EQ(::write(ends[1], bytes.data(), bytes.size()), ssize_t(bytes.size()));
+        ::close(ends[1]);
+        return ends[0];
+    };
+    for (const std::size_t size : { std::size_t(0), std::size_t(1), limit }) {
+        const int fd = piped(std::string(size, 'x'));
+        EXPECT_EQ(readBoundedStream(fd, limit), std::string(size, 'x'));
+        ::close(fd);
+    }
+    const int fd = piped(std::string(limit + 1, 'x'));
+    try {
+        readBoundedStream(fd, limit);
+        ADD_FAILURE() << "a stream past the limit was read";
+    } catch (const InputFileError &e) {
+        EXPECT_EQ(e.kind(), Kind::TooLarge);
+        EXPECT_THAT(e.what(), HasSubstr("larger than 16 bytes"));
+    }
+    ::close(fd);
+    EXPECT_THROW(readBoundedStream(-1, limit), InputFileError);
 }
 
 TEST(BoundedFile, LimitsAreNamedInTheUnitsTheyAreSetIn)

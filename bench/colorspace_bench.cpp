@@ -1,0 +1,66 @@
+// The color-space conversions over 1,000,000 random colors per iteration:
+// sRGB to OKLCH, and OKLCH to sRGB with CSS gamut mapping.
+// tools/reference/colorspace_bench.mjs does the same work with culori, on
+// the same colors; colorspace_compare.mjs runs both in turn.
+#include "core/colorspace/conversion.h"
+#include "core/colorspace/gamut.h"
+#include "tests/support/random_colors.h"
+
+#include <benchmark/benchmark.h>
+
+#include <vector>
+
+namespace huelark::colorspace {
+namespace {
+
+constexpr std::size_t colorCount = 1'000'000;
+
+// The random colors of the agreement test's space, a million of them.
+std::vector<SpaceColor> randomColors(Space space, std::size_t spaceIndex)
+{
+    test::SplitMix64 draw(test::randomSeedOf(spaceIndex));
+    const auto &ranges = test::randomSpaces[spaceIndex].ranges;
+    std::vector<SpaceColor> colors(colorCount);
+    for (SpaceColor &color : colors) {
+        color.space = space;
+        for (std::size_t i = 0; i < 3; ++i)
+            color.coords[i] = ranges[i][0] + (ranges[i][1] - ranges[i][0]) * draw.unit();
+    }
+    return colors;
+}
+
+// sRGB drawn inside its gamut, as a picker or a stylesheet has it.
+std::vector<SpaceColor> srgbColors()
+{
+    test::SplitMix64 draw(test::randomSeedOf(0));
+    std::vector<SpaceColor> colors(colorCount);
+    for (SpaceColor &color : colors)
+        color.coords = { draw.unit(), draw.unit(), draw.unit(), 0 };
+    return colors;
+}
+
+void srgbToOklchBench(benchmark::State &state)
+{
+    const std::vector<SpaceColor> colors = srgbColors();
+    for (auto _ : state) {
+        for (const SpaceColor &color : colors)
+            benchmark::DoNotOptimize(convertColor(color, Space::oklch));
+    }
+    state.SetItemsProcessed(std::int64_t(state.iterations()) * std::int64_t(colorCount));
+}
+BENCHMARK(srgbToOklchBench)->Unit(benchmark::kMillisecond);
+
+// L 0..1, C 0..0.4, any hue: most lie outside sRGB.
+void oklchToMappedSrgbBench(benchmark::State &state)
+{
+    const std::vector<SpaceColor> colors = randomColors(Space::oklch, 11);
+    for (auto _ : state) {
+        for (const SpaceColor &color : colors)
+            benchmark::DoNotOptimize(mapToGamut(color, Space::srgb));
+    }
+    state.SetItemsProcessed(std::int64_t(state.iterations()) * std::int64_t(colorCount));
+}
+BENCHMARK(oklchToMappedSrgbBench)->Unit(benchmark::kMillisecond);
+
+} // namespace
+} // namespace huelark::colorspace
