@@ -79,7 +79,8 @@ PaletteQuery listQuery(const ListArguments &arguments)
         throw BadInput("--search", arguments.search, "UTF-8 text");
     query.setNameText(arguments.search);
     if (arguments.colorOption->count() > 0) {
-        // The screen's forms (#rgb, #rrggbbaa), then the command line's own.
+        // The screen's forms (#rgb … #rrggbbaa, CSS functions), then the
+        // command line's own.
         query.nearColor = searchColorFromText(arguments.color);
         try {
             if (!query.nearColor)
@@ -254,8 +255,8 @@ CLI::App &addStoreCommands(CLI::App &app, int &exitStatus)
     listCommand->add_option("--search", listArguments->search,
         "Only palettes whose name holds every word of TEXT, case and accents aside");
     listArguments->colorOption = listCommand->add_option("--color", listArguments->color,
-        "Only palettes holding a color near COLOR (OKLab distance below 0.06), nearest first: #rgb, #rrggbb, "
-        "#rrggbbaa or "
+        "Only palettes holding a color near COLOR (OKLab distance below 0.06), nearest first: #rgb … "
+        "#rrggbbaa, a CSS color function (rgb(), hsl(), oklch(), color() …) or "
             + std::string(colorForms));
     listCommand->add_flag("--flagged", listArguments->flagged, "Only favourites");
     listCommand->add_option("--sort", listArguments->sort, "Order: oldest (saved first), newest, name")

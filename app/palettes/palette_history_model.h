@@ -35,7 +35,8 @@ class PaletteHistoryModel : public QAbstractListModel {
     Q_PROPERTY(huelark::PaletteLibrary *library READ library WRITE setLibrary NOTIFY libraryChanged REQUIRED)
     Q_PROPERTY(int count READ count NOTIFY countChanged)
     // Palettes whose name holds every word, case and accents aside; or, when
-    // the text is a color (#rgb … #rrggbbaa), those holding a near color,
+    // the text is a CSS color (#rgb … #rrggbbaa, rgb(), oklch() …; see
+    // searchColorFromText), those holding a near color,
     // nearest first.
     Q_PROPERTY(QString searchText READ searchText WRITE setSearchText NOTIFY searchTextChanged)
     Q_PROPERTY(bool searchesColor READ searchesColor NOTIFY searchTextChanged)

@@ -1,6 +1,7 @@
 #include "core/library/palette_query.h"
 
-#include "core/color/hex.h"
+#include "core/colorspace/css_color_parser.h"
+#include "core/colorspace/gamut.h"
 #include "core/library/search_fold.h"
 
 #include <array>
@@ -76,32 +77,16 @@ void PaletteQuery::setUnnamedText(std::string_view utf8)
     foldedUnnamed = foldForSearch(utf8);
 }
 
-std::optional<Argb> searchColorFromText(std::string_view text, CssColorParser cssColor)
+std::optional<Argb> searchColorFromText(std::string_view text)
 {
     text = trimmed(text);
-    if (cssColor) {
-        if (const auto color = cssColor(text))
-            return color;
-    }
-    if (text.size() < 2 || text.front() != '#')
+    if (text.empty() || (text.front() != '#' && text.find('(') == std::string_view::npos))
         return std::nullopt;
-    const std::string_view digits = text.substr(1);
-    std::array<int, 8> values {};
-    if (digits.size() != 3 && digits.size() != 4 && digits.size() != 6 && digits.size() != 8)
-        return std::nullopt;
-    for (std::size_t i = 0; i < digits.size(); ++i) {
-        values[i] = hexDigitValue(char16_t(static_cast<unsigned char>(digits[i])));
-        if (values[i] < 0)
-            return std::nullopt;
+    try {
+        return colorspace::argbFromColor(colorspace::parseCssColor(text));
+    } catch (const colorspace::CssColorError &) {
+        return std::nullopt; // still being typed, or a name with a bracket
     }
-    const bool shortForm = digits.size() <= 4;
-    const auto channel = [&](std::size_t i) {
-        return shortForm ? std::uint32_t(values[i] * 17)
-                         : std::uint32_t(values[2 * i] * 16 + values[2 * i + 1]);
-    };
-    const bool withAlpha = digits.size() == 4 || digits.size() == 8;
-    const std::uint32_t alpha = withAlpha ? channel(3) : 0xFF;
-    return Argb((alpha << 24) | (channel(0) << 16) | (channel(1) << 8) | channel(2));
 }
 
 } // namespace huelark

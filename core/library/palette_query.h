@@ -39,12 +39,11 @@ struct PaletteQuery {
     void setUnnamedText(std::string_view utf8);
 };
 
-// The color a search text names, if it names one: '#' and 3, 4, 6 or 8 hex
-// digits (#rgb, #rgba, #rrggbb, #rrggbbaa as CSS reads them), surrounding
-// blanks aside. A word without '#' is a name, even one of hex letters
-// ("cafe"). `cssColor`, when given, is asked first, so a full CSS color
-// parser can take over the text.
-using CssColorParser = std::optional<Argb> (*)(std::string_view text);
-std::optional<Argb> searchColorFromText(std::string_view text, CssColorParser cssColor = nullptr);
+// The color a search text names, if it names one: a CSS color written with
+// '#' (#rgb, #rgba, #rrggbb, #rrggbbaa) or as a function (rgb(), hsl(),
+// oklch(), color() …), mapped into sRGB, surrounding blanks aside. A bare
+// word is always a name, even one that CSS names a color ("Coral", "navy")
+// or one of hex letters ("cafe"): palettes are often named so.
+std::optional<Argb> searchColorFromText(std::string_view text);
 
 } // namespace huelark

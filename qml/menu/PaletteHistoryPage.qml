@@ -8,7 +8,7 @@ import Huelark.Services
 
 // The saved palettes, kept current while the store changes: oldest first by
 // default, or newest first or by name (the choice is remembered), narrowed
-// by the search under the title (a name, or a color: nearest first) and to
+// by the search under the title (a name, or a CSS color: nearest first) and to
 // favourites. A row opens its palette, its star makes it a favourite; swiped
 // away from the end edge (or Delete on the keyboard) it deletes it, with a
 // notice that can bring it back. Import… in the title bar adds a palette

@@ -566,8 +566,13 @@ TestCase {
         tryCompare(findChild(page, "paletteList"), "count", 3);
         // Equally near palettes keep the list's order.
         compare(titles(page), ["Exact blue", "Pair on blue", "Near blue"]);
-        search(page, "#000");
+        search(page, "oklch(0.6 0.02 250)");
         compare(findChild(page, "emptyText").text, "No palettes match");
+        search(page, "rgb(30 136 229)"); // blue 600 itself
+        compare(titles(page), ["Near blue", "Exact blue", "Pair on blue"]);
+        // A color's name is a palette's name too.
+        search(page, "Greens");
+        compare(titles(page), ["Greens"]);
 
         // A color picked with the picker searches for it; the picker starts
         // from the color searched for, read as CSS reads it (#rgba).

@@ -26,7 +26,7 @@ TEST(SearchFold, TakesOffCaseAndAccents)
         EXPECT_EQ(foldForSearch(c.text), c.folded) << c.text;
 }
 
-TEST(SearchText, ColorTextNeedsAHashAndCssLengths)
+TEST(SearchText, ColorsAreHexWithAHashOrCssFunctions)
 {
     const struct {
         const char *text;
@@ -37,25 +37,23 @@ TEST(SearchText, ColorTextNeedsAHashAndCssLengths)
         { "#f00", 0xFFFF0000 },
         { "#f008", 0x88FF0000 },
         { "#2196F380", 0x802196F3 },
+        { "rgb(33 150 243)", 0xFF2196F3 },
+        { "hsl(0, 100%, 50%)", 0xFFFF0000 },
+        { "oklch(1 0 0)", 0xFFFFFFFF },
+        { "color(srgb 0 0 1)", 0xFF0000FF },
         { "2196F3", std::nullopt }, // a name, which a palette may well have
         { "cafe", std::nullopt },
+        { "Coral", std::nullopt }, // CSS names it, palettes are named so too
+        { "navy", std::nullopt },
         { "#12345", std::nullopt },
         { "#21x6F3", std::nullopt },
+        { "rgb(33 150", std::nullopt }, // still being typed
+        { "Sea (draft)", std::nullopt },
         { "#", std::nullopt },
         { "", std::nullopt },
     };
     for (const auto &c : cases)
         EXPECT_EQ(searchColorFromText(c.text), c.color) << c.text;
-}
-
-TEST(SearchText, ACssParserIsAskedFirst)
-{
-    const CssColorParser css = [](std::string_view text) -> std::optional<Argb> {
-        return text == "red" ? std::optional<Argb>(0xFFFF0000) : std::nullopt;
-    };
-    EXPECT_EQ(searchColorFromText(" red ", css), 0xFFFF0000);
-    EXPECT_EQ(searchColorFromText("#00f", css), 0xFF0000FF);
-    EXPECT_EQ(searchColorFromText("blue", css), std::nullopt);
 }
 
 TEST(SearchText, OrderNamesRoundTrip)

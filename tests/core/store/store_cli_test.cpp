@@ -454,6 +454,9 @@ TEST_F(StoreCli, ListFiltersAndOrdersAsTheScreenDoes)
     EXPECT_THAT(listedNames(cli("store list --color 1E88E5 " + folder).out),
         ElementsAre("2:CITTA rossa", "0:Città Blu"))
         << "nearest first";
+    EXPECT_THAT(listedNames(cli("store list --color 'rgb(30 136 229)' " + folder).out),
+        ElementsAre("2:CITTA rossa", "0:Città Blu"))
+        << "a CSS color function";
     EXPECT_THAT(listedNames(cli("store list --color '#000' --flagged " + folder).out), ElementsAre("1:beach"))
         << "a pair's text color counts";
     EXPECT_EQ(cli("store list --search nothing " + folder).output, "[]\n");
