@@ -257,7 +257,7 @@ library() { # window prefix width height
   sleep 1
   xdotool mousemove --window "$1" 24 32 click 1 # the menu button
   sleep 0.5
-  xdotool mousemove --window "$1" 120 269 click 1 # My Palettes
+  xdotool mousemove --window "$1" 120 325 click 1 # My Palettes
   shot "$1" "$2-list.png"
   xdotool mousemove --window "$1" $(($3 / 2)) 92 click 1 # the search field
   xdotool type --delay 50 citta
