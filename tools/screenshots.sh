@@ -183,7 +183,7 @@ palettes() { # window prefix
   shot "$1" "$2-import-notice.png"
   xdotool mousemove --window "$1" 220 230 click 1 # the imported palette
   sleep 2 # the push
-  xdotool mousemove --window "$1" 316 32 click 1 # Export…
+  xdotool mousemove --window "$1" 336 32 click 1 # Export… (Accessibility, Rename, Export, Duplicate, Share, 40 apart)
   shot "$1" "$2-export-formats.png"
   xdotool mousemove --window "$1" 220 537 click 1 # GIMP palette
   shot "$1" "$2-export-dialog.png"
@@ -195,7 +195,7 @@ palettes() { # window prefix
   shot "$1" "$2-share-sheet.png"
   xdotool key Escape
   sleep 0.5
-  xdotool mousemove --window "$1" 296 32 click 1 # Accessibility
+  xdotool mousemove --window "$1" 256 32 click 1 # Accessibility
   shot "$1" "$2-audit.png"
   xdotool mousemove --window "$1" 220 500
   for _ in $(seq 10); do xdotool click 5; sleep 0.05; done
