@@ -4,7 +4,8 @@
 #include "core/cam/hct.h"
 #include "core/cam/hct_solver.h"
 #include "core/color/hex.h"
-#include "core/scheme/tonal_spot_scheme.h"
+#include "core/scheme/dynamic_scheme.h"
+#include "scheme_options.h"
 
 #include <nlohmann/json.hpp>
 
@@ -48,14 +49,16 @@ void addTone(CLI::App &app, int &exitStatus)
 
 void addScheme(CLI::App &app, int &exitStatus)
 {
-    auto *command
-        = app.add_subcommand("scheme", "Print the tonal-spot scheme of a seed as JSON role: AARRGGBB");
+    auto *command = app.add_subcommand("scheme", "Print the scheme of a seed as JSON role: AARRGGBB");
     auto seed = std::make_shared<std::string>();
     auto dark = std::make_shared<bool>(false);
+    auto options = addSchemeOptions(*command);
     command->add_flag("--dark", *dark, "The dark scheme instead of the light one");
     command->add_option("SEED", *seed, "Required: " + std::string(colorForms));
-    command->callback([seed, dark, &exitStatus] {
-        const Scheme scheme = tonalSpotScheme(colorFromArgument("SEED", *seed), *dark);
+    command->callback([seed, dark, options, &exitStatus] {
+        const double contrast = options->contrastLevel();
+        const Scheme scheme
+            = dynamicScheme(colorFromArgument("SEED", *seed), options->schemeVariant(), contrast, *dark);
         auto out = nlohmann::ordered_json::object();
         for (const auto &[name, color] : schemeRoles(scheme))
             out[std::string(name)] = hexArgbUpper(color);

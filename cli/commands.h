@@ -11,6 +11,8 @@ namespace huelark::cli {
 void addColorCommands(CLI::App &app, int &exitStatus);
 // convert
 void addConvertCommand(CLI::App &app, int &exitStatus);
+// theme, seeds
+void addThemeCommands(CLI::App &app, int &exitStatus);
 // palette
 void addPaletteCommands(CLI::App &app, int &exitStatus);
 // export

@@ -15,6 +15,7 @@
 #include "core/text/quoted_input.h"
 #include "core/text/utf8.h"
 #include "export_output.h"
+#include "name_argument.h"
 #include "palette_file.h"
 #include "palette_options.h"
 #include "store_folder.h"
@@ -51,17 +52,6 @@ void addFormatOption(CLI::App &command, std::string &format)
 std::string exportedFile(const std::string &formatName, const ExchangePalette &palette)
 {
     return writeExchangeFile(*exchangeFormatFromName(formatName), palette);
-}
-
-// --name as it may go in a file: what an import takes back unchanged, UTF-8
-// without display controls and short enough.
-const std::string &checkedName(const std::string &name)
-{
-    if (name.empty() || name.size() > maxImportNameBytes || withDisplayControlsReplaced(name) != name)
-        throw BadInput("--name", name,
-            "a palette name: UTF-8 text without control characters, 1 to "
-                + std::to_string(maxImportNameBytes) + " bytes");
-    return name;
 }
 
 struct ExportArguments {
@@ -148,7 +138,7 @@ void addExportCommand(CLI::App &app, int &exitStatus)
     command->callback([arguments, options, output, &exitStatus] {
         output->check();
         const std::string name = arguments->nameOption->count() > 0
-            ? checkedName(arguments->name)
+            ? checkedName(arguments->name, "a palette name")
             : std::string(options->defaultPaletteName());
         const auto generate = options->generator();
         const auto palette

@@ -51,6 +51,7 @@ int main(int argc, char **argv)
     app.set_version_flag("--version", HUELARK_VERSION);
     int exitStatus = 0;
     addColorCommands(app, exitStatus);
+    addThemeCommands(app, exitStatus);
     addConvertCommand(app, exitStatus);
     addPaletteCommands(app, exitStatus);
     addExportCommand(app, exitStatus);

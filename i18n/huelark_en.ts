@@ -103,6 +103,10 @@
         <source>Done choosing</source>
         <translation>Done choosing</translation>
     </message>
+    <message id="chooseImageSeed">
+        <source>Choose a color to start from.</source>
+        <translation>Choose a color to start from.</translation>
+    </message>
     <message id="chooseSecondColorMessage">
         <source>Choose a second color to generate the contrast pairs.</source>
         <translation>Choose a second color to generate the contrast pairs.</translation>
@@ -139,13 +143,29 @@
         <source>Not a CSS color: look at character %1</source>
         <translation>Not a CSS color: look at character %1</translation>
     </message>
+    <message id="contrastHigh">
+        <source>High contrast</source>
+        <translation>High contrast</translation>
+    </message>
     <message id="contrastLabel">
         <source>Contrast</source>
         <translation>Contrast</translation>
     </message>
+    <message id="contrastLevelLabel">
+        <source>Contrast level</source>
+        <translation>Contrast level</translation>
+    </message>
+    <message id="contrastMedium">
+        <source>Medium contrast</source>
+        <translation>Medium contrast</translation>
+    </message>
     <message id="contrastPairsLabel">
         <source>Contrast Pairs</source>
         <translation>Contrast Pairs</translation>
+    </message>
+    <message id="contrastReduced">
+        <source>Reduced contrast</source>
+        <translation>Reduced contrast</translation>
     </message>
     <message id="contrastSampleBody">
         <source>Body text at 16 pixels reads like this.</source>
@@ -162,6 +182,10 @@
     <message id="contrastSampleUi">
         <source>Button</source>
         <translation>Button</translation>
+    </message>
+    <message id="contrastStandard">
+        <source>Standard contrast</source>
+        <translation>Standard contrast</translation>
     </message>
     <message id="contrastSwap">
         <source>Swap text and background</source>
@@ -187,6 +211,10 @@
         <source>Copy of %1</source>
         <translation>Copy of %1</translation>
     </message>
+    <message id="copySchemeRole">
+        <source>Copy %1, %2, %3</source>
+        <translation>Copy %1, %2, %3</translation>
+    </message>
     <message id="createPaletteFromColor">
         <source>Create a Palette from this Color</source>
         <translation>Create a Palette from this Color</translation>
@@ -206,6 +234,14 @@
     <message id="cssColorLabel">
         <source>Any CSS color</source>
         <translation>Any CSS color</translation>
+    </message>
+    <message id="darkSchemeHeading">
+        <source>Dark</source>
+        <translation>Dark</translation>
+    </message>
+    <message id="darkSchemeRoleName">
+        <source>%1 (dark)</source>
+        <translation>%1 (dark)</translation>
     </message>
     <message id="deuteranomaly">
         <source>Deuteranomaly</source>
@@ -230,6 +266,10 @@
     <message id="exportAs">
         <source>Export as</source>
         <translation>Export as</translation>
+    </message>
+    <message id="exportDialogTitle">
+        <source>Export palette</source>
+        <translation>Export palette</translation>
     </message>
     <message id="exportFormatAse">
         <source>Adobe Swatch Exchange</source>
@@ -263,6 +303,30 @@
         <source>Favourites only</source>
         <translation>Favourites only</translation>
     </message>
+    <message id="fileDialogEmptyFolder">
+        <source>No matching files here</source>
+        <translation>No matching files here</translation>
+    </message>
+    <message id="fileDialogFileName">
+        <source>File name</source>
+        <translation>File name</translation>
+    </message>
+    <message id="fileDialogFilter">
+        <source>Filter</source>
+        <translation>Filter</translation>
+    </message>
+    <message id="fileDialogHome">
+        <source>Home folder</source>
+        <translation>Home folder</translation>
+    </message>
+    <message id="fileDialogUp">
+        <source>Up one folder</source>
+        <translation>Up one folder</translation>
+    </message>
+    <message id="findingSeeds">
+        <source>Looking for colors… %1%</source>
+        <translation>Looking for colors… %1%</translation>
+    </message>
     <message id="fixBackground">
         <source>Fix background</source>
         <translation>Fix background</translation>
@@ -286,6 +350,10 @@
     <message id="formatsTitle">
         <source>Formats</source>
         <translation>Formats</translation>
+    </message>
+    <message id="fromImage">
+        <source>From image…</source>
+        <translation>From image…</translation>
     </message>
     <message id="generateNewColor">
         <source>Generate New Color</source>
@@ -319,9 +387,37 @@
         <source>not a CSS syntax</source>
         <translation>not a CSS syntax</translation>
     </message>
+    <message id="imageDialogAction">
+        <source>Open</source>
+        <translation>Open</translation>
+    </message>
+    <message id="imageDialogTitle">
+        <source>Open an image</source>
+        <translation>Open an image</translation>
+    </message>
+    <message id="imageFilter">
+        <source>Images</source>
+        <translation>Images</translation>
+    </message>
+    <message id="imageOpenFailed">
+        <source>The image could not be read: %1</source>
+        <translation>The image could not be read: %1</translation>
+    </message>
+    <message id="imageSeedsTitle">
+        <source>Colors from an image</source>
+        <translation>Colors from an image</translation>
+    </message>
+    <message id="imageTooLarge">
+        <source>it is larger than 256 MiB or 64 megapixels</source>
+        <translation>it is larger than 256 MiB or 64 megapixels</translation>
+    </message>
     <message id="importAction">
         <source>Import</source>
         <translation>Import</translation>
+    </message>
+    <message id="importDialogTitle">
+        <source>Import a palette</source>
+        <translation>Import a palette</translation>
     </message>
     <message id="importFileTooLarge">
         <source>the file is larger than %1 MiB</source>
@@ -367,6 +463,14 @@
         <source>%1: passes</source>
         <translation>%1: passes</translation>
     </message>
+    <message id="lightSchemeHeading">
+        <source>Light</source>
+        <translation>Light</translation>
+    </message>
+    <message id="lightSchemeRoleName">
+        <source>%1 (light)</source>
+        <translation>%1 (light)</translation>
+    </message>
     <message id="markFail">
         <source>Fail</source>
         <translation>Fail</translation>
@@ -382,6 +486,10 @@
     <message id="moveUp">
         <source>Move up</source>
         <translation>Move up</translation>
+    </message>
+    <message id="materialSchemeLabel">
+        <source>Material Scheme (light and dark)</source>
+        <translation>Material Scheme (light and dark)</translation>
     </message>
     <message id="myPalettes">
         <source>My Palettes</source>
@@ -414,6 +522,10 @@
     <message id="noRecentColors">
         <source>The colors you copy or pick with the eyedropper appear here.</source>
         <translation>The colors you copy or pick with the eyedropper appear here.</translation>
+    </message>
+    <message id="notAnImage">
+        <source>it is not an image that can be read</source>
+        <translation>it is not an image that can be read</translation>
     </message>
     <message id="noticeDismiss">
         <source>Dismiss</source>
@@ -526,6 +638,26 @@
         <source>Remove from favourites</source>
         <translation>Remove from favourites</translation>
     </message>
+    <message id="replaceFileAction">
+        <source>Replace</source>
+        <translation>Replace</translation>
+    </message>
+    <message id="replaceFileText">
+        <source>A file with this name already exists in %1. Replacing it overwrites what it holds.</source>
+        <translation>A file with this name already exists in %1. Replacing it overwrites what it holds.</translation>
+    </message>
+    <message id="replaceFileTitle">
+        <source>Replace “%1”?</source>
+        <translation>Replace “%1”?</translation>
+    </message>
+    <message id="saveCopyDialogTitle">
+        <source>Save a copy</source>
+        <translation>Save a copy</translation>
+    </message>
+    <message id="schemeVariantLabel">
+        <source>Scheme variant</source>
+        <translation>Scheme variant</translation>
+    </message>
     <message id="searchByColor">
         <source>Search by a color</source>
         <translation>Search by a color</translation>
@@ -541,6 +673,26 @@
     <message id="severityValue">
         <source>Severity %1%</source>
         <translation>Severity %1%</translation>
+    </message>
+    <message id="shareAskingDesktop">
+        <source>Asking the desktop…</source>
+        <translation>Asking the desktop…</translation>
+    </message>
+    <message id="shareCopiedToClipboard">
+        <source>Copied to the clipboard</source>
+        <translation>Copied to the clipboard</translation>
+    </message>
+    <message id="shareCopySaved">
+        <source>Copy saved to %1</source>
+        <translation>Copy saved to %1</translation>
+    </message>
+    <message id="shareNeedsDesktopSession">
+        <source>Needs a desktop session</source>
+        <translation>Needs a desktop session</translation>
+    </message>
+    <message id="shareNeedsFileManager">
+        <source>Needs a file manager on the desktop</source>
+        <translation>Needs a file manager on the desktop</translation>
     </message>
     <message id="showColors">
         <source>Show the colors</source>
@@ -752,6 +904,26 @@
         <source>Dark</source>
         <translation>Dark</translation>
     </message>
+    <message id="themeFormatAndroid">
+        <source>Android theme (colors.xml)</source>
+        <translation>Android theme (colors.xml)</translation>
+    </message>
+    <message id="themeFormatCompose">
+        <source>Jetpack Compose theme (Kotlin)</source>
+        <translation>Jetpack Compose theme (Kotlin)</translation>
+    </message>
+    <message id="themeFormatCss">
+        <source>Web theme (CSS, light and dark)</source>
+        <translation>Web theme (CSS, light and dark)</translation>
+    </message>
+    <message id="themeFormatFlutter">
+        <source>Flutter theme (Dart)</source>
+        <translation>Flutter theme (Dart)</translation>
+    </message>
+    <message id="themeFormatTokens">
+        <source>Theme as design tokens (light and dark)</source>
+        <translation>Theme as design tokens (light and dark)</translation>
+    </message>
     <message id="themeLabel">
         <source>Theme</source>
         <translation>Theme</translation>
@@ -779,6 +951,46 @@
     <message id="licensesTitle">
         <source>Licenses</source>
         <translation>Licenses</translation>
+    </message>
+    <message id="useImageSeed">
+        <source>Start from %1</source>
+        <translation>Start from %1</translation>
+    </message>
+    <message id="variantContent">
+        <source>Content</source>
+        <translation>Content</translation>
+    </message>
+    <message id="variantExpressive">
+        <source>Expressive</source>
+        <translation>Expressive</translation>
+    </message>
+    <message id="variantFidelity">
+        <source>Fidelity</source>
+        <translation>Fidelity</translation>
+    </message>
+    <message id="variantFruitSalad">
+        <source>Fruit salad</source>
+        <translation>Fruit salad</translation>
+    </message>
+    <message id="variantMonochrome">
+        <source>Monochrome</source>
+        <translation>Monochrome</translation>
+    </message>
+    <message id="variantNeutral">
+        <source>Neutral</source>
+        <translation>Neutral</translation>
+    </message>
+    <message id="variantRainbow">
+        <source>Rainbow</source>
+        <translation>Rainbow</translation>
+    </message>
+    <message id="variantTonalSpot">
+        <source>Tonal spot</source>
+        <translation>Tonal spot</translation>
+    </message>
+    <message id="variantVibrant">
+        <source>Vibrant</source>
+        <translation>Vibrant</translation>
     </message>
     <message id="viewLicenses">
         <source>View licenses</source>

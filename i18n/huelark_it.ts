@@ -103,6 +103,10 @@
         <source>Done choosing</source>
         <translation>Fine scelta</translation>
     </message>
+    <message id="chooseImageSeed">
+        <source>Choose a color to start from.</source>
+        <translation>Scegli un colore da cui partire.</translation>
+    </message>
     <message id="chooseSecondColorMessage">
         <source>Choose a second color to generate the contrast pairs.</source>
         <translation>Scegli un secondo colore per generare le coppie a contrasto.</translation>
@@ -139,13 +143,29 @@
         <source>Not a CSS color: look at character %1</source>
         <translation>Non è un colore CSS: controlla il carattere %1</translation>
     </message>
+    <message id="contrastHigh">
+        <source>High contrast</source>
+        <translation>Contrasto alto</translation>
+    </message>
     <message id="contrastLabel">
         <source>Contrast</source>
         <translation>Contrasto</translation>
     </message>
+    <message id="contrastLevelLabel">
+        <source>Contrast level</source>
+        <translation>Livello di contrasto</translation>
+    </message>
+    <message id="contrastMedium">
+        <source>Medium contrast</source>
+        <translation>Contrasto medio</translation>
+    </message>
     <message id="contrastPairsLabel">
         <source>Contrast Pairs</source>
         <translation>Coppie a Contrasto</translation>
+    </message>
+    <message id="contrastReduced">
+        <source>Reduced contrast</source>
+        <translation>Contrasto ridotto</translation>
     </message>
     <message id="contrastSampleBody">
         <source>Body text at 16 pixels reads like this.</source>
@@ -162,6 +182,10 @@
     <message id="contrastSampleUi">
         <source>Button</source>
         <translation>Pulsante</translation>
+    </message>
+    <message id="contrastStandard">
+        <source>Standard contrast</source>
+        <translation>Contrasto standard</translation>
     </message>
     <message id="contrastSwap">
         <source>Swap text and background</source>
@@ -187,6 +211,10 @@
         <source>Copy of %1</source>
         <translation>Copia di %1</translation>
     </message>
+    <message id="copySchemeRole">
+        <source>Copy %1, %2, %3</source>
+        <translation>Copia %1, %2, %3</translation>
+    </message>
     <message id="createPaletteFromColor">
         <source>Create a Palette from this Color</source>
         <translation>Crea una Palette da questo Colore</translation>
@@ -206,6 +234,14 @@
     <message id="cssColorLabel">
         <source>Any CSS color</source>
         <translation>Qualsiasi colore CSS</translation>
+    </message>
+    <message id="darkSchemeHeading">
+        <source>Dark</source>
+        <translation>Scuro</translation>
+    </message>
+    <message id="darkSchemeRoleName">
+        <source>%1 (dark)</source>
+        <translation>%1 (scuro)</translation>
     </message>
     <message id="deuteranomaly">
         <source>Deuteranomaly</source>
@@ -230,6 +266,10 @@
     <message id="exportAs">
         <source>Export as</source>
         <translation>Esporta come</translation>
+    </message>
+    <message id="exportDialogTitle">
+        <source>Export palette</source>
+        <translation>Esporta la palette</translation>
     </message>
     <message id="exportFormatAse">
         <source>Adobe Swatch Exchange</source>
@@ -263,6 +303,30 @@
         <source>Favourites only</source>
         <translation>Solo preferite</translation>
     </message>
+    <message id="fileDialogEmptyFolder">
+        <source>No matching files here</source>
+        <translation>Nessun file corrispondente</translation>
+    </message>
+    <message id="fileDialogFileName">
+        <source>File name</source>
+        <translation>Nome file</translation>
+    </message>
+    <message id="fileDialogFilter">
+        <source>Filter</source>
+        <translation>Filtro</translation>
+    </message>
+    <message id="fileDialogHome">
+        <source>Home folder</source>
+        <translation>Cartella Home</translation>
+    </message>
+    <message id="fileDialogUp">
+        <source>Up one folder</source>
+        <translation>Cartella superiore</translation>
+    </message>
+    <message id="findingSeeds">
+        <source>Looking for colors… %1%</source>
+        <translation>Ricerca dei colori… %1%</translation>
+    </message>
     <message id="fixBackground">
         <source>Fix background</source>
         <translation>Correggi lo sfondo</translation>
@@ -286,6 +350,10 @@
     <message id="formatsTitle">
         <source>Formats</source>
         <translation>Formati</translation>
+    </message>
+    <message id="fromImage">
+        <source>From image…</source>
+        <translation>Da immagine…</translation>
     </message>
     <message id="generateNewColor">
         <source>Generate New Color</source>
@@ -319,9 +387,37 @@
         <source>not a CSS syntax</source>
         <translation>non è una sintassi CSS</translation>
     </message>
+    <message id="imageDialogAction">
+        <source>Open</source>
+        <translation>Apri</translation>
+    </message>
+    <message id="imageDialogTitle">
+        <source>Open an image</source>
+        <translation>Apri un'immagine</translation>
+    </message>
+    <message id="imageFilter">
+        <source>Images</source>
+        <translation>Immagini</translation>
+    </message>
+    <message id="imageOpenFailed">
+        <source>The image could not be read: %1</source>
+        <translation>Non è stato possibile leggere l'immagine: %1</translation>
+    </message>
+    <message id="imageSeedsTitle">
+        <source>Colors from an image</source>
+        <translation>Colori da un'immagine</translation>
+    </message>
+    <message id="imageTooLarge">
+        <source>it is larger than 256 MiB or 64 megapixels</source>
+        <translation>è più grande di 256 MiB o 64 megapixel</translation>
+    </message>
     <message id="importAction">
         <source>Import</source>
         <translation>Importa</translation>
+    </message>
+    <message id="importDialogTitle">
+        <source>Import a palette</source>
+        <translation>Importa una palette</translation>
     </message>
     <message id="importFileTooLarge">
         <source>the file is larger than %1 MiB</source>
@@ -367,6 +463,14 @@
         <source>%1: passes</source>
         <translation>%1: superato</translation>
     </message>
+    <message id="lightSchemeHeading">
+        <source>Light</source>
+        <translation>Chiaro</translation>
+    </message>
+    <message id="lightSchemeRoleName">
+        <source>%1 (light)</source>
+        <translation>%1 (chiaro)</translation>
+    </message>
     <message id="markFail">
         <source>Fail</source>
         <translation>No</translation>
@@ -382,6 +486,10 @@
     <message id="moveUp">
         <source>Move up</source>
         <translation>Sposta in su</translation>
+    </message>
+    <message id="materialSchemeLabel">
+        <source>Material Scheme (light and dark)</source>
+        <translation>Schema Material (chiaro e scuro)</translation>
     </message>
     <message id="myPalettes">
         <source>My Palettes</source>
@@ -414,6 +522,10 @@
     <message id="noRecentColors">
         <source>The colors you copy or pick with the eyedropper appear here.</source>
         <translation>Qui compaiono i colori che copi o prelevi con il contagocce.</translation>
+    </message>
+    <message id="notAnImage">
+        <source>it is not an image that can be read</source>
+        <translation>non è un'immagine leggibile</translation>
     </message>
     <message id="noticeDismiss">
         <source>Dismiss</source>
@@ -526,6 +638,26 @@
         <source>Remove from favourites</source>
         <translation>Togli dalle preferite</translation>
     </message>
+    <message id="replaceFileAction">
+        <source>Replace</source>
+        <translation>Sostituisci</translation>
+    </message>
+    <message id="replaceFileText">
+        <source>A file with this name already exists in %1. Replacing it overwrites what it holds.</source>
+        <translation>In %1 esiste già un file con questo nome. Sostituendolo, il suo contenuto viene sovrascritto.</translation>
+    </message>
+    <message id="replaceFileTitle">
+        <source>Replace “%1”?</source>
+        <translation>Sostituire “%1”?</translation>
+    </message>
+    <message id="saveCopyDialogTitle">
+        <source>Save a copy</source>
+        <translation>Salva una copia</translation>
+    </message>
+    <message id="schemeVariantLabel">
+        <source>Scheme variant</source>
+        <translation>Variante dello schema</translation>
+    </message>
     <message id="searchByColor">
         <source>Search by a color</source>
         <translation>Cerca per colore</translation>
@@ -541,6 +673,26 @@
     <message id="severityValue">
         <source>Severity %1%</source>
         <translation>Gravità %1%</translation>
+    </message>
+    <message id="shareAskingDesktop">
+        <source>Asking the desktop…</source>
+        <translation>In attesa del desktop…</translation>
+    </message>
+    <message id="shareCopiedToClipboard">
+        <source>Copied to the clipboard</source>
+        <translation>Copiato negli appunti</translation>
+    </message>
+    <message id="shareCopySaved">
+        <source>Copy saved to %1</source>
+        <translation>Copia salvata in %1</translation>
+    </message>
+    <message id="shareNeedsDesktopSession">
+        <source>Needs a desktop session</source>
+        <translation>Richiede una sessione desktop</translation>
+    </message>
+    <message id="shareNeedsFileManager">
+        <source>Needs a file manager on the desktop</source>
+        <translation>Richiede un file manager sul desktop</translation>
     </message>
     <message id="showColors">
         <source>Show the colors</source>
@@ -752,6 +904,26 @@
         <source>Dark</source>
         <translation>Scuro</translation>
     </message>
+    <message id="themeFormatAndroid">
+        <source>Android theme (colors.xml)</source>
+        <translation>Tema Android (colors.xml)</translation>
+    </message>
+    <message id="themeFormatCompose">
+        <source>Jetpack Compose theme (Kotlin)</source>
+        <translation>Tema Jetpack Compose (Kotlin)</translation>
+    </message>
+    <message id="themeFormatCss">
+        <source>Web theme (CSS, light and dark)</source>
+        <translation>Tema web (CSS, chiaro e scuro)</translation>
+    </message>
+    <message id="themeFormatFlutter">
+        <source>Flutter theme (Dart)</source>
+        <translation>Tema Flutter (Dart)</translation>
+    </message>
+    <message id="themeFormatTokens">
+        <source>Theme as design tokens (light and dark)</source>
+        <translation>Tema come design token (chiaro e scuro)</translation>
+    </message>
     <message id="themeLabel">
         <source>Theme</source>
         <translation>Tema</translation>
@@ -779,6 +951,46 @@
     <message id="licensesTitle">
         <source>Licenses</source>
         <translation>Licenze</translation>
+    </message>
+    <message id="useImageSeed">
+        <source>Start from %1</source>
+        <translation>Parti da %1</translation>
+    </message>
+    <message id="variantContent">
+        <source>Content</source>
+        <translation>Contenuto</translation>
+    </message>
+    <message id="variantExpressive">
+        <source>Expressive</source>
+        <translation>Espressivo</translation>
+    </message>
+    <message id="variantFidelity">
+        <source>Fidelity</source>
+        <translation>Fedele</translation>
+    </message>
+    <message id="variantFruitSalad">
+        <source>Fruit salad</source>
+        <translation>Macedonia</translation>
+    </message>
+    <message id="variantMonochrome">
+        <source>Monochrome</source>
+        <translation>Monocromatico</translation>
+    </message>
+    <message id="variantNeutral">
+        <source>Neutral</source>
+        <translation>Neutro</translation>
+    </message>
+    <message id="variantRainbow">
+        <source>Rainbow</source>
+        <translation>Arcobaleno</translation>
+    </message>
+    <message id="variantTonalSpot">
+        <source>Tonal spot</source>
+        <translation>Tonale</translation>
+    </message>
+    <message id="variantVibrant">
+        <source>Vibrant</source>
+        <translation>Vivace</translation>
     </message>
     <message id="viewLicenses">
         <source>View licenses</source>

@@ -1,6 +1,5 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Controls
 import Huelark
 import Huelark.Services
 
@@ -22,13 +21,10 @@ AppWindow {
     minimumHeight: Math.min(Metrics.windowMinimumHeight, root.fittingHeight)
     visible: true
 
-    StackView {
+    PageStack {
         id: stack
         objectName: "stack"
         anchors.fill: parent
-        // A fixed notice stays up for long (a path to read): it takes its
-        // room from the page, which scrolls, rather than hiding what is under it.
-        anchors.bottomMargin: notices.reservedHeight
         initialItem: SplashScreen {
             id: splash
             objectName: "splash"
@@ -91,8 +87,11 @@ AppWindow {
         value: !stack.currentItem || stack.currentItem === splash
     }
 
+    // Above the bottom row of controls of the page in view, if it has one
+    // (a page says which in its bottomControls).
     NoticeHost {
-        id: notices
+        readonly property var page: stack.currentItem
+        keepClearOf: page && page.bottomControls ? page.bottomControls : null
     }
 
     // The share service's own sheet, over whatever screen shares.

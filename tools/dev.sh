@@ -18,7 +18,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev clang-14 libclang-rt-14-dev
   fonts-roboto-unhinted fonts-material-design-icons-iconfont
   dbus xvfb xauth poppler-utils
-  qml6-module-qtquick-dialogs qml6-module-qt-labs-folderlistmodel
+  qml6-module-qt-labs-folderlistmodel
   sassc
   librsvg2-bin desktop-file-utils appstream man-db
 )

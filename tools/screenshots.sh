@@ -4,8 +4,11 @@
 #   - each home tab, light and dark, English and Italian, at the first size;
 #   - each tab at the smallest window size, scrolled to the bottom;
 #   - keyboard focus moving with Tab through the Random tab's controls;
-#   - the palette generator in each kind, and its color picker with each
+#   - the palette generator in each kind (the Material scheme at two
+#     variants and contrast levels), and its color picker with each
 #     read-out, light and dark, English and Italian;
+#   - "From image...": the file dialog, an image's seeds, the seed chosen,
+#     light and dark, English and Italian;
 #   - the drawer, settings, about, the about box and the licences, light and
 #     dark, English and Italian;
 #   - importing a palette file, exporting it, sharing it and its
@@ -26,7 +29,8 @@ set -euo pipefail
 run() { # theme language driver name
   local home
   home=$(mktemp -d)
-  mkdir -p "$home/.local/share/Huelark"
+  mkdir -p "$home/.local/share/Huelark" "$home/Pictures"
+  cp "$root/tests/data/images/photo_like.png" "$home/Pictures/"
   printf '{"huelark.themeMode":%s,"huelark.languageCode":"%s"}' "$1" "$2" >"$home/.local/share/Huelark/preferences.json"
   HOME=$home XDG_DATA_HOME=$home/.local/share xvfb-run -a -s "-screen 0 1600x1000x24" \
     "${BASH_SOURCE[0]}" --drive "$3" "$binary" "$out/$4"
@@ -83,13 +87,18 @@ shot() { # window file
   import -window "$1" "$2"
 }
 
-# From the HEX tab with 1E88E5 typed, at the first size (440 x 860).
-generator() { # window prefix
+# The generator from the HEX tab with 1E88E5 typed, at the first size
+# (440 x 860).
+open_generator() { # window
   xdotool windowfocus --sync "$1"
   xdotool mousemove --window "$1" 220 212 click 1
   xdotool key ctrl+a
   xdotool type --delay 50 "1E88E5"
   xdotool mousemove --window "$1" 220 818 click 1 # Create a Palette from this Color
+}
+
+generator() { # window prefix
+  open_generator "$1"
   shot "$1" "$2-high-fidelity.png"
   xdotool mousemove --window "$1" 220 117 click 1 # the seed: the picker opens
   shot "$1" "$2-picker-rgb.png"
@@ -116,6 +125,37 @@ generator() { # window prefix
   shot "$1" "$2-picker-second-color.png"
   xdotool key Escape
   shot "$1" "$2-contrast-pairs.png"
+}
+
+# The generator's Material scheme, standard then vibrant at high contrast.
+scheme() { # window prefix
+  open_generator "$1"
+  sleep 1
+  xdotool key Tab Tab Tab space
+  sleep 0.5
+  xdotool key Down Down Down Return
+  shot "$1" "$2-scheme.png"
+  xdotool key Tab space # the variant
+  sleep 0.5
+  xdotool key Down Down Return
+  xdotool key Tab space # the contrast level
+  sleep 0.5
+  xdotool key Down Down Return
+  shot "$1" "$2-scheme-vibrant-high.png"
+}
+
+# "From image...": the file dialog on the Pictures folder, the image with
+# its seeds, and the seed chosen.
+from_image() { # window prefix
+  open_generator "$1"
+  sleep 1
+  xdotool mousemove --window "$1" 412 32 click 1 # From image...
+  shot "$1" "$2-file-dialog.png"
+  xdotool mousemove --window "$1" 120 300 click --repeat 2 1 # the image
+  sleep 1
+  shot "$1" "$2-image-seeds.png"
+  xdotool mousemove --window "$1" 188 558 click 1 # the second seed
+  shot "$1" "$2-image-seed-chosen.png"
 }
 
 # The drawer, then each screen it opens that this session built: settings
@@ -187,7 +227,9 @@ palettes() { # window prefix
   shot "$1" "$2-export-formats.png"
   xdotool mousemove --window "$1" 220 537 click 1 # GIMP palette
   shot "$1" "$2-export-dialog.png"
-  xdotool key Return
+  xdotool key Return # sunset.gpl is there: the question
+  shot "$1" "$2-export-replace.png"
+  xdotool key Tab Return # Replace
   shot "$1" "$2-export-notice.png"
   sleep 4 # the notice leaves
   xdotool mousemove --window "$1" 412 32 click 1 # Share
@@ -276,6 +318,69 @@ library_small() { library "$1" "$2" 440 860; }
 library_large() { library "$1" "$2" 1600 1000; }
 library_small_before() { fill_library; }
 library_large_before() { fill_library; }
+
+# From the keyboard, at the first size: Tab through the HEX tab's controls,
+# the drawer opened by a click (no ring), closed by Escape and opened by Return
+# (rings), the generator's list walked by keys and the saved notice above
+# Save, an RGB slider, and the file dialogs (import, export and the question
+# before replacing a file).
+keyboard() { # window prefix
+  mkdir -p "$HOME/Documents"
+  printf 'GIMP Palette\nName: Sunset\n#\n255  94  77\tCoral\n255 183   3\tAmber\n' >"$HOME/Documents/sunset.gpl"
+  printf 'GIMP Palette\n' >"$HOME/Documents/sunset-copy.gpl"
+  xdotool windowfocus --sync "$1"
+  for step in 1 2 3 4 5 6 7 8; do
+    xdotool key Tab
+    shot "$1" "$2-tab-$step.png"
+  done
+  xdotool mousemove --window "$1" 24 32 click 1 # the menu button
+  shot "$1" "$2-drawer-by-click.png"
+  xdotool key Escape
+  shot "$1" "$2-drawer-closed-by-escape.png"
+  xdotool key Return
+  shot "$1" "$2-drawer-by-return.png"
+  xdotool key Return # Generate Palette
+  shot "$1" "$2-generator.png"
+  xdotool key Tab Tab Tab # past the accessibility view and the seed
+  shot "$1" "$2-generator-drop-down.png"
+  xdotool key Tab
+  shot "$1" "$2-generator-row.png"
+  xdotool key End
+  shot "$1" "$2-generator-last-row.png"
+  xdotool key Tab Return # Save
+  sleep 0.3
+  shot "$1" "$2-generator-saved-notice.png"
+  sleep 4 # the notice leaves
+  xdotool key Escape
+  shot "$1" "$2-generator-left-by-escape.png"
+  xdotool mousemove --window "$1" 220 100 click 1 # RGB -> HEX
+  sleep 1
+  xdotool mousemove --window "$1" 220 448 click 1 # the G slider
+  xdotool key shift+Tab Tab Prior
+  shot "$1" "$2-slider.png"
+  xdotool mousemove --window "$1" 24 32 click 1 # the menu button
+  sleep 0.5
+  xdotool key Down Down Return # My Palettes
+  shot "$1" "$2-my-palettes.png"
+  xdotool key Tab Return # Import…
+  shot "$1" "$2-import-dialog.png"
+  xdotool key Down Down
+  shot "$1" "$2-import-dialog-row.png"
+  xdotool key Return
+  shot "$1" "$2-import-notice.png"
+  sleep 4 # the notice leaves
+  xdotool mousemove --window "$1" 220 100 click 1 # the imported palette
+  sleep 1
+  xdotool mousemove --window "$1" 364 32 click 1 # Export…
+  sleep 0.5
+  xdotool key Tab Tab Tab Tab space # GIMP palette
+  shot "$1" "$2-export-dialog.png"
+  xdotool key ctrl+a
+  xdotool type --delay 30 "sunset-copy.gpl"
+  xdotool key Return
+  shot "$1" "$2-replace-question.png"
+  xdotool key Escape Escape
+}
 
 # Every screen at each size: the tabs, the drawer, the generator and its
 # picker (saving its palette), the saved palettes and the detail of the
@@ -378,10 +483,22 @@ run 1 en generator generator-light-en
 run 2 en generator generator-dark-en
 run 1 it generator generator-light-it
 run 2 it generator generator-dark-it
+run 1 en scheme generator-light-en
+run 2 en scheme generator-dark-en
+run 1 it scheme generator-light-it
+run 2 it scheme generator-dark-it
+run 1 en from_image image-light-en
+run 2 en from_image image-dark-en
+run 1 it from_image image-light-it
+run 2 it from_image image-dark-it
 run 1 en shell shell-light-en
 run 2 en shell shell-dark-en
 run 1 it shell shell-light-it
 run 2 it shell shell-dark-it
+run 1 en keyboard keyboard-light-en
+run 2 en keyboard keyboard-dark-en
+run 1 it keyboard keyboard-light-it
+run 2 it keyboard keyboard-dark-it
 run 1 en contrast contrast-light-en
 run 2 en contrast contrast-dark-en
 run 1 it contrast contrast-light-it

@@ -44,7 +44,6 @@ void NoticeQueue::show(const QString &text, const QJSValue &options)
     notice.text = text;
     if (options.hasProperty(QStringLiteral("duration")))
         notice.durationMs = options.property(QStringLiteral("duration")).toInt();
-    notice.floating = options.property(QStringLiteral("floating")).toBool();
     if (options.hasProperty(QStringLiteral("actionLabel")))
         notice.actionLabel = options.property(QStringLiteral("actionLabel")).toString();
     const QJSValue action = options.property(QStringLiteral("action"));

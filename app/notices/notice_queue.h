@@ -24,7 +24,6 @@ class NoticeQueue : public QObject {
     // False while nothing shows; the other properties then read empty.
     Q_PROPERTY(bool showing READ showing NOTIFY currentChanged)
     Q_PROPERTY(QString text READ text NOTIFY currentChanged)
-    Q_PROPERTY(bool floating READ floating NOTIFY currentChanged)
     // Empty when the notice has no action.
     Q_PROPERTY(QString actionLabel READ actionLabel NOTIFY currentChanged)
     // True for a persistent notice: the area then offers to dismiss it.
@@ -43,7 +42,6 @@ public:
     struct Notice {
         QString text;
         int durationMs = defaultDuration;
-        bool floating = false;
         QString actionLabel;
         // Runs only if the action is pressed while this notice shows.
         std::function<void()> action;
@@ -60,7 +58,7 @@ public:
     // A notice without an action that stays pathDuration: one that names a
     // file or quotes a system error.
     void showLong(const QString &text);
-    // options: { duration (ms), floating (bool), actionLabel (string), action (function) }.
+    // options: { duration (ms), actionLabel (string), action (function) }.
     Q_INVOKABLE void show(const QString &text, const QJSValue &options = QJSValue());
 
     // Runs the shown notice's action and ends the notice; nothing when none shows.
@@ -70,7 +68,6 @@ public:
 
     bool showing() const { return m_current.has_value(); }
     QString text() const { return m_current ? m_current->text : QString(); }
-    bool floating() const { return m_current && m_current->floating; }
     QString actionLabel() const { return m_current ? m_current->actionLabel : QString(); }
     bool persistent() const { return m_current && m_current->persistent; }
     int pendingCount() const { return int(m_pending.size()); }

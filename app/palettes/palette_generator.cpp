@@ -6,6 +6,10 @@
 #include "core/palette/contrast_pairs.h"
 #include "core/palette/high_fidelity_palette.h"
 #include "core/palette/standard_palette.h"
+#include "core/scheme/dynamic_scheme.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace huelark {
 
@@ -75,6 +79,63 @@ void PaletteGenerator::setChooseSecondColorMessage(const QString &message)
     emit chooseSecondColorMessageChanged();
 }
 
+void PaletteGenerator::setSchemeVariant(int variant)
+{
+    if (variant == m_schemeVariant || variant < 0 || variant >= int(kSchemeVariants.size()))
+        return;
+    m_schemeVariant = variant;
+    regenerate();
+    emit schemeVariantChanged();
+}
+
+void PaletteGenerator::setContrastLevel(double level)
+{
+    if (std::isnan(level))
+        return;
+    level = std::clamp(level, -1.0, 1.0);
+    if (level == m_contrastLevel)
+        return;
+    m_contrastLevel = level;
+    regenerate();
+    emit contrastLevelChanged();
+}
+
+void PaletteGenerator::setLightRoleName(const QString &pattern)
+{
+    if (pattern == m_lightRoleName)
+        return;
+    m_lightRoleName = pattern;
+    regenerate();
+    emit roleNamesChanged();
+}
+
+void PaletteGenerator::setDarkRoleName(const QString &pattern)
+{
+    if (pattern == m_darkRoleName)
+        return;
+    m_darkRoleName = pattern;
+    regenerate();
+    emit roleNamesChanged();
+}
+
+// The light and dark roles as colors named by the patterns, light first.
+void PaletteGenerator::regenerateScheme(Argb seed)
+{
+    const SchemeVariant variant = kSchemeVariants[std::size_t(m_schemeVariant)];
+    const Scheme light = dynamicScheme(seed, variant, m_contrastLevel, false);
+    const Scheme dark = dynamicScheme(seed, variant, m_contrastLevel, true);
+    m_schemeRoles.setSchemes(light, dark);
+    m_entries.clear();
+    for (const auto &[pattern, scheme] :
+        { std::pair { &m_lightRoleName, &light }, std::pair { &m_darkRoleName, &dark } }) {
+        for (const SchemeRole &role : kSchemeRoles) {
+            const QString name
+                = pattern->arg(QString::fromLatin1(role.name.data(), qsizetype(role.name.size())));
+            m_entries.push_back(colorEntry(name.toStdString(), scheme->*role.member));
+        }
+    }
+}
+
 void PaletteGenerator::regenerate()
 {
     const Argb seed = m_seed.rgba();
@@ -89,6 +150,9 @@ void PaletteGenerator::regenerate()
         m_entries = generateContrastPairs(seed,
             hasSecondaryColor() ? std::optional<Argb>(m_secondary.rgba()) : std::nullopt,
             m_chooseSecondColorMessage.toStdString());
+        break;
+    case MaterialScheme:
+        regenerateScheme(seed);
         break;
     }
     m_model.setEntries(m_entries);

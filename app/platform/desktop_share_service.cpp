@@ -10,11 +10,11 @@ DesktopShareService::DesktopShareService(
     , m_timeout(timeout)
 { }
 
-void DesktopShareService::share(const QString &path, const QString &message)
+void DesktopShareService::share(const QString &path, const QString &message, const QString &copyName)
 {
     if (m_sheet)
         m_sheet->dismiss();
-    auto *sheet = new ShareSheetModel(path, message, m_clipboard, m_bus, m_timeout, this);
+    auto *sheet = new ShareSheetModel(path, message, copyName, m_clipboard, m_bus, m_timeout, this);
     connect(sheet, &ShareSheetModel::closed, this, [this, sheet](const QString &error) {
         if (m_sheet == sheet) {
             m_sheet = nullptr;

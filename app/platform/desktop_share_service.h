@@ -18,7 +18,7 @@ public:
     explicit DesktopShareService(Clipboard &clipboard, QDBusConnection bus = QDBusConnection::sessionBus(),
         std::chrono::milliseconds timeout = ShareSheetModel::defaultTimeout, QObject *parent = nullptr);
 
-    void share(const QString &path, const QString &message) override;
+    void share(const QString &path, const QString &message, const QString &copyName) override;
     ShareSheetModel *sheet() const override { return m_sheet; }
 
 private:

@@ -20,10 +20,11 @@ class ShareService : public QObject {
 public:
     using QObject::QObject;
 
-    // Offers the file at `path` with `message`; exactly one of finished() or
-    // failed() follows, once the user is done with the share UI. A share
-    // still open is closed first (as finished).
-    virtual void share(const QString &path, const QString &message) = 0;
+    // Offers the file at `path` with `message`; a copy the user saves is
+    // suggested the name `copyName`. Exactly one of finished() or failed()
+    // follows, once the user is done with the share UI. A share still open is
+    // closed first (as finished).
+    virtual void share(const QString &path, const QString &message, const QString &copyName) = 0;
 
     virtual ShareSheetModel *sheet() const { return nullptr; }
 

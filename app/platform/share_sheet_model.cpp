@@ -32,11 +32,12 @@ QString reasonOf(const QDBusError &error)
 
 } // namespace
 
-ShareSheetModel::ShareSheetModel(const QString &path, const QString &message, Clipboard &clipboard,
-    QDBusConnection bus, std::chrono::milliseconds timeout, QObject *parent)
+ShareSheetModel::ShareSheetModel(const QString &path, const QString &message, const QString &copyName,
+    Clipboard &clipboard, QDBusConnection bus, std::chrono::milliseconds timeout, QObject *parent)
     : QObject(parent)
     , m_path(path)
     , m_message(message)
+    , m_copyName(copyName)
     , m_clipboard(clipboard)
     , m_bus(std::move(bus))
     , m_timeout(timeout)
@@ -165,28 +166,31 @@ void ShareSheetModel::openInViewer()
     close(QDesktopServices::openUrl(QUrl::fromLocalFile(m_path)) ? QString() : qtTrId("shareOpenFailed"));
 }
 
-void ShareSheetModel::saveCopy(const QUrl &destination)
+bool ShareSheetModel::saveCopy(const QUrl &destination)
 {
     if (m_working || m_closed)
-        return;
+        return false;
     if (!destination.isLocalFile()) {
         close(qtTrId("shareSaveCopyFailed").arg(destination.toDisplayString()));
-        return;
+        return false;
     }
     try {
         copyFileReplacingLinks(m_path, destination.toLocalFile());
         close({});
+        return true;
     } catch (const FileCopyError &error) {
         close(qtTrId("shareSaveCopyFailed").arg(QString::fromStdString(error.what())));
+        return false;
     }
 }
 
-void ShareSheetModel::copyToClipboard()
+bool ShareSheetModel::copyToClipboard()
 {
     if (m_working || m_closed)
-        return;
+        return false;
     m_clipboard.setFile(m_path, m_message);
     close({});
+    return true;
 }
 
 void ShareSheetModel::dismiss()

@@ -28,8 +28,13 @@ class ShareSheetModel : public QObject {
     QML_UNCREATABLE("The share service opens the share sheet")
     Q_PROPERTY(QString message READ message CONSTANT FINAL)
     Q_PROPERTY(QString fileName READ fileName CONSTANT FINAL)
+    // The name a saved copy is offered under.
+    Q_PROPERTY(QString copyName READ copyName CONSTANT FINAL)
     Q_PROPERTY(bool emailAvailable READ emailAvailable NOTIFY availabilityChanged FINAL)
     Q_PROPERTY(bool fileManagerAvailable READ fileManagerAvailable NOTIFY availabilityChanged FINAL)
+    // False until every question to the desktop has its answer; the actions
+    // that are unavailable then are so for good.
+    Q_PROPERTY(bool desktopAnswered READ desktopAnswered NOTIFY availabilityChanged FINAL)
     // True while an action waits for the desktop; no other action starts then.
     Q_PROPERTY(bool working READ working NOTIFY workingChanged FINAL)
 
@@ -41,14 +46,16 @@ public:
     static constexpr const char *fileManagerPath = "/org/freedesktop/FileManager1";
     static constexpr std::chrono::milliseconds defaultTimeout { 5000 };
 
-    // `path` is an existing file. A bus that is not connected offers neither
-    // e-mail nor the file manager.
-    ShareSheetModel(const QString &path, const QString &message, Clipboard &clipboard, QDBusConnection bus,
-        std::chrono::milliseconds timeout = defaultTimeout, QObject *parent = nullptr);
+    // `path` is an existing file; `copyName` a file name for a saved copy. A
+    // bus that is not connected offers neither e-mail nor the file manager.
+    ShareSheetModel(const QString &path, const QString &message, const QString &copyName,
+        Clipboard &clipboard, QDBusConnection bus, std::chrono::milliseconds timeout = defaultTimeout,
+        QObject *parent = nullptr);
 
     QString path() const { return m_path; }
     QString message() const { return m_message; }
     QString fileName() const;
+    QString copyName() const { return m_copyName; }
     bool emailAvailable() const { return m_emailAvailable; }
     bool fileManagerAvailable() const { return m_fileManagerAvailable; }
     bool working() const { return m_working; }
@@ -63,11 +70,13 @@ public:
     Q_INVOKABLE void openInViewer();
     Q_INVOKABLE void showInFileManager();
     // Writes a copy at `destination` (a local file URL). A link found there is
-    // replaced by the copy, never written through.
-    Q_INVOKABLE void saveCopy(const QUrl &destination);
+    // replaced by the copy, never written through. True when the copy is
+    // written (the sheet closes either way).
+    Q_INVOKABLE bool saveCopy(const QUrl &destination);
     // The file as a file list (text/uri-list, and GNOME's own list for its
-    // file manager) and the message as text.
-    Q_INVOKABLE void copyToClipboard();
+    // file manager) and the message as text. True when done (not while
+    // another action is under way or once the sheet is closed).
+    Q_INVOKABLE bool copyToClipboard();
     Q_INVOKABLE void dismiss();
 
 signals:
@@ -87,6 +96,7 @@ private:
 
     QString m_path;
     QString m_message;
+    QString m_copyName;
     Clipboard &m_clipboard;
     QDBusConnection m_bus;
     std::chrono::milliseconds m_timeout;

@@ -5,6 +5,7 @@
 #include "app/color/color_service.h"
 #include "app/color/color_tools.h"
 #include "app/color/picked_color_history.h"
+#include "app/input/input_modality.h"
 #include "app/language/locale_provider.h"
 #include "app/notices/notice_queue.h"
 #include "app/palettes/palette_library.h"
@@ -63,6 +64,7 @@ public:
     AppMetrics &metrics() { return m_metrics; }
     NoticeQueue &notices() { return m_notices; }
     ColorTools &colorTools() { return m_colorTools; }
+    InputModality &inputModality() { return m_inputModality; }
     LicenseCatalog &licenses() { return m_licenses; }
     WorkerExecutor &worker() { return m_worker; }
     PaletteLibrary &library() { return m_library; }
@@ -81,6 +83,7 @@ private:
     AppMetrics m_metrics;
     NoticeQueue m_notices;
     ColorTools m_colorTools;
+    InputModality m_inputModality;
     LicenseCatalog m_licenses;
     WorkerExecutor m_worker;
     PaletteLibrary m_library;

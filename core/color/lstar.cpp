@@ -11,27 +11,27 @@ namespace {
 constexpr double kEpsilon = 216.0 / 24389.0;
 constexpr double kKappa = 24389.0 / 27.0;
 
-double labF(double t)
+} // namespace
+
+double cieLabF(double t)
 {
     return t > kEpsilon ? std::pow(t, 1.0 / 3.0) : (kKappa * t + 16.0) / 116.0;
 }
 
-double labInvF(double ft)
+double cieLabInvF(double ft)
 {
     const double ft3 = ft * ft * ft;
     return ft3 > kEpsilon ? ft3 : (116.0 * ft - 16.0) / kKappa;
 }
 
-} // namespace
-
 double yFromLstar(double lstar)
 {
-    return 100.0 * labInvF((lstar + 16.0) / 116.0);
+    return 100.0 * cieLabInvF((lstar + 16.0) / 116.0);
 }
 
 double lstarFromY(double y)
 {
-    return labF(y / 100.0) * 116.0 - 16.0;
+    return cieLabF(y / 100.0) * 116.0 - 16.0;
 }
 
 Argb argbFromLstar(double lstar)

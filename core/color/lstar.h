@@ -10,6 +10,13 @@ namespace huelark {
 double yFromLstar(double lstar);
 double lstarFromY(double y);
 
+// CIE's f(t) of L*a*b*: the cube root above (6/29)^3, linear below; t is a
+// tristimulus value over its white's.
+double cieLabF(double t);
+
+// The inverse of cieLabF.
+double cieLabInvF(double ft);
+
 // The sRGB grey whose L* is closest to lstar; below 0 black, above 100 white.
 Argb argbFromLstar(double lstar);
 

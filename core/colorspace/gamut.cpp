@@ -3,10 +3,12 @@
 #include "conversion.h"
 #include "css_matrices.h"
 #include "cube_root.h"
+#include "oklab_model.h"
 #include "transfer_functions.h"
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numbers>
 
 namespace huelark::colorspace {
@@ -94,14 +96,6 @@ SpaceColor clipped(const SpaceColor &color, Space rgbSpace)
     return result;
 }
 
-double distance(const Vec3 &a, const Vec3 &b)
-{
-    const double dl = a[0] - b[0];
-    const double da = a[1] - b[1];
-    const double db = a[2] - b[2];
-    return std::sqrt(dl * dl + da * da + db * db);
-}
-
 // The chroma search of CSS gamut mapping at one lightness and hue.
 class ChromaSearch {
 public:
@@ -170,7 +164,7 @@ private:
     double distanceToClip(double chroma, const Vec3 &clippedLinear) const
     {
         const Vec3 lms = multiply(clippedLinear, m_model.lmsFromLinear);
-        return distance(
+        return oklabDistance(
             multiply({ cubeRoot(lms[0]), cubeRoot(lms[1]), cubeRoot(lms[2]) }, matrices::lmsToOklab),
             oklabAt(chroma));
     }
@@ -202,7 +196,7 @@ double deltaEOK(const SpaceColor &a, const SpaceColor &b)
 {
     const SpaceColor first = convertColor(a, Space::oklab);
     const SpaceColor second = convertColor(b, Space::oklab);
-    return distance({ first.coords[0], first.coords[1], first.coords[2] },
+    return oklabDistance({ first.coords[0], first.coords[1], first.coords[2] },
         { second.coords[0], second.coords[1], second.coords[2] });
 }
 
@@ -220,7 +214,9 @@ SpaceColor mapToGamut(const SpaceColor &color, Space rgbSpace)
     if (!(lightness > 0))
         return { rgbSpace, { 0, 0, 0, 0 }, color.alpha };
     const RgbModel &model = rgbModel(rgbSpace);
-    const Vec3 linear = ChromaSearch(model, lightness, isMissing(hue) ? 0 : hue).run(chroma);
+    // An infinite chroma would halve for ever: the largest finite one maps the same.
+    const Vec3 linear = ChromaSearch(model, lightness, isMissing(hue) ? 0 : hue)
+                            .run(std::min(chroma, std::numeric_limits<double>::max()));
     return { rgbSpace, { model.encode(linear[0]), model.encode(linear[1]), model.encode(linear[2]), 0 },
         color.alpha };
 }

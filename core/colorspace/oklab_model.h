@@ -5,13 +5,28 @@
 
 #include <cmath>
 
-// OKLab from D65 XYZ and back: two matrices with cube roots between them.
+// OKLab from D65 XYZ (or linear sRGB) and back: two matrices with cube
+// roots between them.
 namespace huelark::colorspace {
 
 inline Vec3 oklabFromXyzD65(const Vec3 &xyz)
 {
     const Vec3 lms = multiply(xyz, matrices::xyzToLms);
     return multiply({ cubeRoot(lms[0]), cubeRoot(lms[1]), cubeRoot(lms[2]) }, matrices::lmsToOklab);
+}
+
+inline Vec3 oklabFromLinearSrgb(const Vec3 &linear)
+{
+    return oklabFromXyzD65(multiply(linear, matrices::linearSrgbToXyz));
+}
+
+// Delta E OK: the Euclidean distance of two OKLab colors.
+inline double oklabDistance(const Vec3 &a, const Vec3 &b)
+{
+    const double dl = a[0] - b[0];
+    const double da = a[1] - b[1];
+    const double db = a[2] - b[2];
+    return std::sqrt(dl * dl + da * da + db * db);
 }
 
 inline Vec3 xyzD65FromOklab(const Vec3 &oklab)

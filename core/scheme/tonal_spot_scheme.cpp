@@ -15,7 +15,6 @@ namespace {
 enum class Source { Primary, Secondary, Tertiary, Neutral, NeutralVariant, Error };
 
 struct Role {
-    std::string_view name;
     Argb Scheme::*member;
     Source source;
     int lightTone;
@@ -25,55 +24,55 @@ struct Role {
 // At standard contrast the tonal-spot tones already meet every contrast
 // target, so no role's tone depends on the seed: each is a fixed pair.
 constexpr std::array kRoles = {
-    Role { "primary", &Scheme::primary, Source::Primary, 40, 80 },
-    Role { "onPrimary", &Scheme::onPrimary, Source::Primary, 100, 20 },
-    Role { "primaryContainer", &Scheme::primaryContainer, Source::Primary, 90, 30 },
-    Role { "onPrimaryContainer", &Scheme::onPrimaryContainer, Source::Primary, 30, 90 },
-    Role { "secondary", &Scheme::secondary, Source::Secondary, 40, 80 },
-    Role { "onSecondary", &Scheme::onSecondary, Source::Secondary, 100, 20 },
-    Role { "secondaryContainer", &Scheme::secondaryContainer, Source::Secondary, 90, 30 },
-    Role { "onSecondaryContainer", &Scheme::onSecondaryContainer, Source::Secondary, 30, 90 },
-    Role { "tertiary", &Scheme::tertiary, Source::Tertiary, 40, 80 },
-    Role { "onTertiary", &Scheme::onTertiary, Source::Tertiary, 100, 20 },
-    Role { "tertiaryContainer", &Scheme::tertiaryContainer, Source::Tertiary, 90, 30 },
-    Role { "onTertiaryContainer", &Scheme::onTertiaryContainer, Source::Tertiary, 30, 90 },
-    Role { "error", &Scheme::error, Source::Error, 40, 80 },
-    Role { "onError", &Scheme::onError, Source::Error, 100, 20 },
-    Role { "errorContainer", &Scheme::errorContainer, Source::Error, 90, 30 },
-    Role { "onErrorContainer", &Scheme::onErrorContainer, Source::Error, 30, 90 },
-    Role { "background", &Scheme::background, Source::Neutral, 98, 6 },
-    Role { "onBackground", &Scheme::onBackground, Source::Neutral, 10, 90 },
-    Role { "surface", &Scheme::surface, Source::Neutral, 98, 6 },
-    Role { "onSurface", &Scheme::onSurface, Source::Neutral, 10, 90 },
-    Role { "surfaceVariant", &Scheme::surfaceVariant, Source::NeutralVariant, 90, 30 },
-    Role { "onSurfaceVariant", &Scheme::onSurfaceVariant, Source::NeutralVariant, 30, 80 },
-    Role { "outline", &Scheme::outline, Source::NeutralVariant, 50, 60 },
-    Role { "outlineVariant", &Scheme::outlineVariant, Source::NeutralVariant, 80, 30 },
-    Role { "shadow", &Scheme::shadow, Source::Neutral, 0, 0 },
-    Role { "scrim", &Scheme::scrim, Source::Neutral, 0, 0 },
-    Role { "inverseSurface", &Scheme::inverseSurface, Source::Neutral, 20, 90 },
-    Role { "inverseOnSurface", &Scheme::inverseOnSurface, Source::Neutral, 95, 20 },
-    Role { "inversePrimary", &Scheme::inversePrimary, Source::Primary, 80, 40 },
-    Role { "surfaceDim", &Scheme::surfaceDim, Source::Neutral, 87, 6 },
-    Role { "surfaceBright", &Scheme::surfaceBright, Source::Neutral, 98, 24 },
-    Role { "surfaceContainerLowest", &Scheme::surfaceContainerLowest, Source::Neutral, 100, 4 },
-    Role { "surfaceContainerLow", &Scheme::surfaceContainerLow, Source::Neutral, 96, 10 },
-    Role { "surfaceContainer", &Scheme::surfaceContainer, Source::Neutral, 94, 12 },
-    Role { "surfaceContainerHigh", &Scheme::surfaceContainerHigh, Source::Neutral, 92, 17 },
-    Role { "surfaceContainerHighest", &Scheme::surfaceContainerHighest, Source::Neutral, 90, 22 },
-    Role { "surfaceTint", &Scheme::surfaceTint, Source::Primary, 40, 80 },
-    Role { "primaryFixed", &Scheme::primaryFixed, Source::Primary, 90, 90 },
-    Role { "primaryFixedDim", &Scheme::primaryFixedDim, Source::Primary, 80, 80 },
-    Role { "onPrimaryFixed", &Scheme::onPrimaryFixed, Source::Primary, 10, 10 },
-    Role { "onPrimaryFixedVariant", &Scheme::onPrimaryFixedVariant, Source::Primary, 30, 30 },
-    Role { "secondaryFixed", &Scheme::secondaryFixed, Source::Secondary, 90, 90 },
-    Role { "secondaryFixedDim", &Scheme::secondaryFixedDim, Source::Secondary, 80, 80 },
-    Role { "onSecondaryFixed", &Scheme::onSecondaryFixed, Source::Secondary, 10, 10 },
-    Role { "onSecondaryFixedVariant", &Scheme::onSecondaryFixedVariant, Source::Secondary, 30, 30 },
-    Role { "tertiaryFixed", &Scheme::tertiaryFixed, Source::Tertiary, 90, 90 },
-    Role { "tertiaryFixedDim", &Scheme::tertiaryFixedDim, Source::Tertiary, 80, 80 },
-    Role { "onTertiaryFixed", &Scheme::onTertiaryFixed, Source::Tertiary, 10, 10 },
-    Role { "onTertiaryFixedVariant", &Scheme::onTertiaryFixedVariant, Source::Tertiary, 30, 30 },
+    Role { &Scheme::primary, Source::Primary, 40, 80 },
+    Role { &Scheme::onPrimary, Source::Primary, 100, 20 },
+    Role { &Scheme::primaryContainer, Source::Primary, 90, 30 },
+    Role { &Scheme::onPrimaryContainer, Source::Primary, 30, 90 },
+    Role { &Scheme::secondary, Source::Secondary, 40, 80 },
+    Role { &Scheme::onSecondary, Source::Secondary, 100, 20 },
+    Role { &Scheme::secondaryContainer, Source::Secondary, 90, 30 },
+    Role { &Scheme::onSecondaryContainer, Source::Secondary, 30, 90 },
+    Role { &Scheme::tertiary, Source::Tertiary, 40, 80 },
+    Role { &Scheme::onTertiary, Source::Tertiary, 100, 20 },
+    Role { &Scheme::tertiaryContainer, Source::Tertiary, 90, 30 },
+    Role { &Scheme::onTertiaryContainer, Source::Tertiary, 30, 90 },
+    Role { &Scheme::error, Source::Error, 40, 80 },
+    Role { &Scheme::onError, Source::Error, 100, 20 },
+    Role { &Scheme::errorContainer, Source::Error, 90, 30 },
+    Role { &Scheme::onErrorContainer, Source::Error, 30, 90 },
+    Role { &Scheme::background, Source::Neutral, 98, 6 },
+    Role { &Scheme::onBackground, Source::Neutral, 10, 90 },
+    Role { &Scheme::surface, Source::Neutral, 98, 6 },
+    Role { &Scheme::onSurface, Source::Neutral, 10, 90 },
+    Role { &Scheme::surfaceVariant, Source::NeutralVariant, 90, 30 },
+    Role { &Scheme::onSurfaceVariant, Source::NeutralVariant, 30, 80 },
+    Role { &Scheme::outline, Source::NeutralVariant, 50, 60 },
+    Role { &Scheme::outlineVariant, Source::NeutralVariant, 80, 30 },
+    Role { &Scheme::shadow, Source::Neutral, 0, 0 },
+    Role { &Scheme::scrim, Source::Neutral, 0, 0 },
+    Role { &Scheme::inverseSurface, Source::Neutral, 20, 90 },
+    Role { &Scheme::inverseOnSurface, Source::Neutral, 95, 20 },
+    Role { &Scheme::inversePrimary, Source::Primary, 80, 40 },
+    Role { &Scheme::surfaceDim, Source::Neutral, 87, 6 },
+    Role { &Scheme::surfaceBright, Source::Neutral, 98, 24 },
+    Role { &Scheme::surfaceContainerLowest, Source::Neutral, 100, 4 },
+    Role { &Scheme::surfaceContainerLow, Source::Neutral, 96, 10 },
+    Role { &Scheme::surfaceContainer, Source::Neutral, 94, 12 },
+    Role { &Scheme::surfaceContainerHigh, Source::Neutral, 92, 17 },
+    Role { &Scheme::surfaceContainerHighest, Source::Neutral, 90, 22 },
+    Role { &Scheme::surfaceTint, Source::Primary, 40, 80 },
+    Role { &Scheme::primaryFixed, Source::Primary, 90, 90 },
+    Role { &Scheme::primaryFixedDim, Source::Primary, 80, 80 },
+    Role { &Scheme::onPrimaryFixed, Source::Primary, 10, 10 },
+    Role { &Scheme::onPrimaryFixedVariant, Source::Primary, 30, 30 },
+    Role { &Scheme::secondaryFixed, Source::Secondary, 90, 90 },
+    Role { &Scheme::secondaryFixedDim, Source::Secondary, 80, 80 },
+    Role { &Scheme::onSecondaryFixed, Source::Secondary, 10, 10 },
+    Role { &Scheme::onSecondaryFixedVariant, Source::Secondary, 30, 30 },
+    Role { &Scheme::tertiaryFixed, Source::Tertiary, 90, 90 },
+    Role { &Scheme::tertiaryFixedDim, Source::Tertiary, 80, 80 },
+    Role { &Scheme::onTertiaryFixed, Source::Tertiary, 10, 10 },
+    Role { &Scheme::onTertiaryFixedVariant, Source::Tertiary, 30, 30 },
 };
 
 static_assert(kRoles.size() * sizeof(Argb) == sizeof(Scheme), "every Scheme member needs a role");
@@ -164,15 +163,6 @@ Scheme tonalSpotSchemeRoles(Argb seed, bool isDark, std::initializer_list<Argb S
     for (Argb Scheme::*member : members)
         roles[count++] = &roleOf(member);
     return schemeOf(seed, isDark, std::span(roles).first(count));
-}
-
-std::vector<std::pair<std::string_view, Argb>> schemeRoles(const Scheme &scheme)
-{
-    std::vector<std::pair<std::string_view, Argb>> roles;
-    roles.reserve(kRoles.size());
-    for (const Role &role : kRoles)
-        roles.emplace_back(role.name, scheme.*role.member);
-    return roles;
 }
 
 } // namespace huelark

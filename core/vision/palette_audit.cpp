@@ -1,8 +1,8 @@
 #include "core/vision/palette_audit.h"
 
 #include "core/color/luminance.h"
+#include "core/colorspace/oklab_model.h"
 #include "core/contrast/pair_contrast.h"
-#include "core/vision/oklab_distance.h"
 #include "core/vision/simulation.h"
 
 namespace huelark {
@@ -10,8 +10,8 @@ namespace {
 
 Vec3 oklabOf(Argb argb)
 {
-    return oklabFromLinear({ linearizedChannel(redFromArgb(argb)), linearizedChannel(greenFromArgb(argb)),
-        linearizedChannel(blueFromArgb(argb)) });
+    return colorspace::oklabFromLinearSrgb({ linearizedChannel(redFromArgb(argb)),
+        linearizedChannel(greenFromArgb(argb)), linearizedChannel(blueFromArgb(argb)) });
 }
 
 } // namespace
@@ -42,8 +42,9 @@ PaletteAudit auditPalette(std::span<const Argb> colors)
         for (std::size_t i = 0; i < count; ++i)
             simulated[i] = oklabOf(simulateDeficiency(audit.colors[i], collisions.deficiency, 1.0));
         for (const AuditPair &pair : audit.pairs) {
-            const double distance = oklabDistance(seen[pair.first], seen[pair.second]);
-            const double simulatedDistance = oklabDistance(simulated[pair.first], simulated[pair.second]);
+            const double distance = colorspace::oklabDistance(seen[pair.first], seen[pair.second]);
+            const double simulatedDistance
+                = colorspace::oklabDistance(simulated[pair.first], simulated[pair.second]);
             if (distance >= kCollisionDistance && simulatedDistance < kCollisionDistance)
                 collisions.pairs.push_back({ pair.first, pair.second, distance, simulatedDistance });
         }

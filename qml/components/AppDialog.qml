@@ -24,6 +24,13 @@ Dialog {
     y: parent ? Math.round((parent.height - height) / 2) : 0
     modal: true
 
+    // The focus is back in the page: closed from the keyboard, with its ring.
+    onClosed: {
+        const focused = root.parent ? root.parent.Window.activeFocusItem : null;
+        if (focused)
+            KeyboardFocus.give(focused);
+    }
+
     Overlay.modal: Scrim {}
 
     background: Item {

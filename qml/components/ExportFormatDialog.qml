@@ -12,6 +12,12 @@ AppDialog {
     required property PaletteExporter exporter
     // What the files are named after.
     required property string paletteName
+    // The palette's key: a saved Material scheme offers theme formats too.
+    property int paletteKey: -1
+    // The formats offered, asked for as the dialog opens: the palette may
+    // reach the library after the page is built.
+    property var formats: []
+    onAboutToShow: root.formats = root.exporter.formatsFor(root.paletteKey)
 
     signal formatChosen(string format)
 
@@ -40,6 +46,16 @@ AppDialog {
             return qsTrId("exportFormatGpl");
         case "ase":
             return qsTrId("exportFormatAse");
+        case "theme-android":
+            return qsTrId("themeFormatAndroid");
+        case "theme-compose":
+            return qsTrId("themeFormatCompose");
+        case "theme-flutter":
+            return qsTrId("themeFormatFlutter");
+        case "theme-css":
+            return qsTrId("themeFormatCss");
+        case "theme-tokens":
+            return qsTrId("themeFormatTokens");
         }
         return format;
     }
@@ -55,7 +71,7 @@ AppDialog {
         implicitHeight: list.contentHeight
         clip: true
         boundsBehavior: Flickable.StopAtBounds
-        model: root.exporter.formats
+        model: root.formats
         ScrollBar.vertical: ScrollBar {
             visible: list.contentHeight > list.height
         }

@@ -2,8 +2,9 @@ import QtQuick
 import QtQuick.Templates as T
 
 // A slider of the color picker: a rounded track that its users paint, and a
-// round thumb centred over the track point of the value. A press or drag, or
-// the left and right arrow keys (by stepSize), move it; moved() reports it.
+// round thumb centred over the track point of the value. A press or drag, the
+// arrow keys (by stepSize), Page Up and Page Down (a tenth of the range),
+// Home and End (its ends) move it; moved() reports it.
 T.Slider {
     id: root
     property color thumbColor
@@ -16,6 +17,7 @@ T.Slider {
     implicitHeight: root.thumbSize
     padding: 0
     focusPolicy: Qt.StrongFocus
+    Keys.onPressed: event => event.accepted = SliderKeys.apply(root, event.key)
 
     // From the thumb's centre at the start to its centre at the end, so the
     // value under the thumb is the one painted there.

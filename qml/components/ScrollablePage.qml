@@ -11,6 +11,12 @@ import Huelark.Services
 Flickable {
     id: root
     default property alias content: column.data
+    // The row of controls at the page's bottom, which notices keep clear of;
+    // null for none.
+    property Item bottomControls: null
+    // For a page of text without controls: it takes the focus itself and
+    // scrolls with the arrows, Page Up, Page Down, Home and End.
+    property bool keyScrolling: false
     // The room around the content: the page margin, unless the page has its own.
     property real inset: Metrics.pageMargin
 
@@ -26,6 +32,38 @@ Flickable {
     ScrollBar.vertical: ScrollBar {}
 
     onFocusedItemChanged: root.reveal(root.focusedItem)
+
+    activeFocusOnTab: root.keyScrolling
+    Keys.enabled: root.keyScrolling
+    Keys.onPressed: event => {
+        const line = 48;
+        const bottom = root.contentHeight - root.height;
+        let target = root.contentY;
+        switch (event.key) {
+        case Qt.Key_Up:
+            target -= line;
+            break;
+        case Qt.Key_Down:
+            target += line;
+            break;
+        case Qt.Key_PageUp:
+            target -= root.height - line;
+            break;
+        case Qt.Key_PageDown:
+            target += root.height - line;
+            break;
+        case Qt.Key_Home:
+            target = 0;
+            break;
+        case Qt.Key_End:
+            target = bottom;
+            break;
+        default:
+            return;
+        }
+        root.contentY = Math.max(0, Math.min(bottom, target));
+        event.accepted = true;
+    }
 
     // Scrolls just enough to show the whole of an item of this page.
     function reveal(item: Item) {

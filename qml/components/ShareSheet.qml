@@ -2,15 +2,16 @@ pragma ComponentBehavior: Bound
 import QtCore
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Dialogs
 import QtQuick.Layouts
 import Huelark
 import Huelark.Services
 
 // Our own share sheet, for desktops without a common one: the message, the
-// file, and what the desktop offers to do with it. It opens while `sheet` is
-// set (the share service's open sheet) and closes when the sheet is done; the
-// user closing it (Close, Escape, a press outside) dismisses the share.
+// file, and what the desktop offers to do with it; an action it cannot offer
+// says why under its label. It opens while `sheet` is set (the share
+// service's open sheet) and closes when the sheet is done; the user closing
+// it (Close, Escape, a press outside) dismisses the share. Copying and saving
+// a copy say so in a notice.
 AppDialog {
     id: root
     property ShareSheetModel sheet
@@ -21,6 +22,14 @@ AppDialog {
     topPadding: 0
     title: qsTrId("shareSheetTitle")
     closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
+
+    // Why an action of the desktop's is not offered: still asking, or
+    // `missing` once the desktop has answered without it; "" when it is offered.
+    function missingReason(available: bool, missing: string): string {
+        if (available || !root.sheet)
+            return "";
+        return root.sheet.desktopAnswered ? missing : qsTrId("shareAskingDesktop");
+    }
 
     onSheetChanged: {
         if (root.sheet)
@@ -33,11 +42,13 @@ AppDialog {
             root.sheet.dismiss();
     }
 
-    // One action: an icon and a label over the whole width. Return and Enter
-    // press it as Space does.
+    // One action: an icon and a label over the whole width, and while it is
+    // disabled for good, the reason under the label. Return and Enter press it
+    // as Space does.
     component ActionRow: ItemDelegate {
         id: action
         property string iconText
+        property string reason
 
         Layout.fillWidth: true
         leftPadding: 12
@@ -52,13 +63,26 @@ AppDialog {
                 text: action.iconText
                 color: action.enabled ? Theme.onSurfaceVariant : Theme.outline
             }
-            Label {
+            Column {
                 Layout.fillWidth: true
-                textFormat: Text.PlainText
-                text: action.text
-                elide: Text.ElideRight
-                font.pixelSize: Metrics.bodyLargeSize
-                color: action.enabled ? Theme.onSurface : Theme.outline
+                Label {
+                    width: parent.width
+                    textFormat: Text.PlainText
+                    text: action.text
+                    elide: Text.ElideRight
+                    font.pixelSize: Metrics.bodyLargeSize
+                    color: action.enabled ? Theme.onSurface : Theme.outline
+                }
+                Label {
+                    objectName: "reason"
+                    width: parent.width
+                    visible: !action.enabled && action.reason !== ""
+                    textFormat: Text.PlainText
+                    text: action.reason
+                    wrapMode: Text.Wrap
+                    font.pixelSize: Metrics.bodySmallSize
+                    color: Theme.onSurfaceVariant
+                }
             }
         }
         background: Item {
@@ -121,6 +145,8 @@ AppDialog {
             iconText: Icons.email
             text: qsTrId("shareByEmail")
             enabled: root.sheet !== null && root.sheet.emailAvailable && !root.sheet.working
+            reason: root.missingReason(root.sheet !== null && root.sheet.emailAvailable,
+                                       qsTrId("shareNeedsDesktopSession"))
             focus: true
             onClicked: root.sheet.sendByEmail()
         }
@@ -135,6 +161,8 @@ AppDialog {
             iconText: Icons.folderOpen
             text: qsTrId("shareShowInFolder")
             enabled: root.sheet !== null && root.sheet.fileManagerAvailable && !root.sheet.working
+            reason: root.missingReason(root.sheet !== null && root.sheet.fileManagerAvailable,
+                                       qsTrId("shareNeedsFileManager"))
             onClicked: root.sheet.showInFileManager()
         }
         ActionRow {
@@ -143,6 +171,7 @@ AppDialog {
             text: qsTrId("shareSaveCopy")
             // The file dialog takes the sheet's place while it is up.
             onClicked: {
+                saveDialog.selectedFile = files.resolve(saveDialog.currentFolder, root.sheet.copyName);
                 saveDialog.open();
                 root.close();
             }
@@ -151,7 +180,10 @@ AppDialog {
             objectName: "copyToClipboard"
             iconText: Icons.contentCopy
             text: qsTrId("shareCopyToClipboard")
-            onClicked: root.sheet.copyToClipboard()
+            onClicked: {
+                if (root.sheet.copyToClipboard())
+                    NoticeQueue.show(qsTrId("shareCopiedToClipboard"));
+            }
         }
     }
 
@@ -163,18 +195,21 @@ AppDialog {
         onClicked: root.reject()
     }
 
-    FileDialog {
+    LocalFiles {
+        id: files
+    }
+
+    FileChooserDialog {
         id: saveDialog
         objectName: "saveDialog"
-        fileMode: FileDialog.SaveFile
+        title: qsTrId("saveCopyDialogTitle")
+        saving: true
         nameFilters: ["PDF (*.pdf)"]
         acceptLabel: qsTrId("save")
-        rejectLabel: qsTrId("cancel")
         currentFolder: StandardPaths.writableLocation(StandardPaths.DocumentsLocation)
-        selectedFile: root.sheet ? saveDialog.currentFolder + "/" + root.sheet.fileName : ""
         onAccepted: {
-            if (root.sheet)
-                root.sheet.saveCopy(saveDialog.selectedFile);
+            if (root.sheet && root.sheet.saveCopy(saveDialog.selectedFile))
+                NoticeQueue.show(qsTrId("shareCopySaved").arg(files.displayPath(saveDialog.selectedFile)));
         }
         onRejected: {
             if (root.sheet)

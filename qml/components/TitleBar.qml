@@ -12,6 +12,7 @@ ToolBar {
     property string leadingIcon
     property alias trailingContent: trailingRow.data
     property alias bottomContent: bottomSlot.data
+    readonly property alias leadingButton: leadingButton
     signal leadingClicked()
 
     padding: 0

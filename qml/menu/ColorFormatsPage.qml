@@ -40,9 +40,7 @@ Page {
     function copy(text: string) {
         Clipboard.setText(text);
         PickedColors.addCopiedText(text);
-        NoticeQueue.show(qsTrId("codeCopied").arg(text), {
-            floating: true
-        });
+        NoticeQueue.show(qsTrId("codeCopied").arg(text));
     }
 
     function formatNote(id: string): string {

@@ -127,7 +127,11 @@ Page {
             onLeadingClicked: textPage.StackView.view.pop()
         }
         ScrollablePage {
+            id: textScroller
+            objectName: "licenseScroller"
             anchors.fill: parent
+            keyScrolling: true
+            focus: true
             Label {
                 objectName: "licenseText"
                 Layout.fillWidth: true
@@ -137,6 +141,15 @@ Page {
                 color: Theme.onSurface
                 font.pixelSize: Metrics.bodyMediumSize
             }
+        }
+        // The text has the focus: the arrows and the page keys scroll it.
+        Rectangle {
+            objectName: "licenseFocusRing"
+            anchors.fill: textScroller
+            visible: textScroller.activeFocus && InputModality.keyboard
+            color: "transparent"
+            border.width: Metrics.focusRingWidth
+            border.color: Theme.secondary
         }
     }
 }

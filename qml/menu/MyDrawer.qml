@@ -8,7 +8,10 @@ import Huelark.Services
 // ways to the generator, the color formats, the saved palettes, the contrast
 // check, settings and about. Choosing an entry closes the panel; once it is
 // closed, `chosen` asks for the screen, which the window's screen stack opens.
-// Up and Down move between entries.
+// Up and Down move between entries. Opened from the keyboard it shows the
+// focus ring on its first entry; once closed, the focus goes back to
+// `returnFocusTo`, with its ring if it closed from the keyboard (Escape, or an
+// entry chosen with Return or Space).
 Drawer {
     id: root
 
@@ -23,6 +26,9 @@ Drawer {
 
     signal chosen(int entry)
 
+    // The control that opened the panel.
+    property Item returnFocusTo: null
+
     // The entry chosen while the panel closes; -1 when it closed for another reason.
     property int pending: -1
 
@@ -36,7 +42,10 @@ Drawer {
         root.pending = -1;
         generatorEntry.focus = true;
     }
+    onOpened: KeyboardFocus.give(generatorEntry)
     onClosed: {
+        if (root.returnFocusTo)
+            KeyboardFocus.give(root.returnFocusTo);
         const entry = root.pending;
         root.pending = -1;
         if (entry >= 0)

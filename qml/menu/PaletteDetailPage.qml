@@ -2,7 +2,6 @@ pragma ComponentBehavior: Bound
 import QtCore
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Dialogs
 import Huelark
 import Huelark.Services
 
@@ -46,7 +45,7 @@ Page {
     function share() {
         if (sharer.busy)
             return;
-        sharer.share(root.createSheet(), root.shareMessage);
+        sharer.share(root.createSheet(), root.shareMessage, root.displayName);
     }
 
     PaletteSharer {
@@ -57,6 +56,10 @@ Page {
             if (!sharer.busy)
                 root.dropSheet();
         }
+    }
+
+    LocalFiles {
+        id: files
     }
 
     PaletteExporter {
@@ -154,7 +157,7 @@ Page {
         anchors.fill: parent
         color: Theme.surface
 
-        ListView {
+        PaletteEntryList {
             id: entryList
             objectName: "entryList"
             visible: !root.showAudit
@@ -280,24 +283,25 @@ Page {
         id: formatDialog
         exporter: exporter
         paletteName: root.displayName
+        paletteKey: root.paletteKey
         onFormatChosen: format => {
             exportFileDialog.format = format;
-            exportFileDialog.selectedFile = exportFileDialog.currentFolder + "/"
-                    + exporter.suggestedFileName(root.displayName, format);
+            exportFileDialog.selectedFile = files.resolve(exportFileDialog.currentFolder,
+                                                          exporter.suggestedFileName(root.displayName, format));
             exportFileDialog.open();
         }
     }
 
-    FileDialog {
+    FileChooserDialog {
         id: exportFileDialog
         objectName: "exportFileDialog"
         // The format chosen in the dialog before.
         property string format
 
-        fileMode: FileDialog.SaveFile
+        title: qsTrId("exportDialogTitle")
+        saving: true
         nameFilters: [formatDialog.label(exportFileDialog.format) + " (*" + exporter.fileSuffix(exportFileDialog.format) + ")"]
         acceptLabel: qsTrId("save")
-        rejectLabel: qsTrId("cancel")
         currentFolder: StandardPaths.writableLocation(StandardPaths.DocumentsLocation)
         onAccepted: exporter.exportPalette(root.paletteKey, root.displayName, exportFileDialog.format,
                                            exportFileDialog.selectedFile)

@@ -2,6 +2,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
+import QtCore
 import Huelark
 import Huelark.Services
 
@@ -17,13 +18,24 @@ Page {
     // The starting color; undefined when opened from the drawer.
     property var initialColor
 
+    // Notices keep clear of the Save button.
+    readonly property Item bottomControls: saveButton
+    // The dialog of "From image…" (a popup, which a search of the page's
+    // items does not reach).
+    readonly property alias imageSeedsDialog: seedsDialog
+
     readonly property bool contrastPairs: generator.generationType === PaletteGenerator.ContrastPairs
+    readonly property bool materialScheme: generator.generationType === PaletteGenerator.MaterialScheme
+    // The contrast levels offered, in the order of the contrast drop-down.
+    readonly property var contrastLevels: [0, 0.5, 1, -1]
 
     PaletteGenerator {
         id: generator
         objectName: "generator"
         library: PaletteLibrary
         chooseSecondColorMessage: qsTrId("chooseSecondColorMessage")
+        lightRoleName: qsTrId("lightSchemeRoleName")
+        darkRoleName: qsTrId("darkSchemeRoleName")
     }
 
     // The accessibility view instead of the entries; it follows the picker too.
@@ -72,13 +84,51 @@ Page {
         title: qsTrId("generatePalette")
         leadingIcon: Icons.arrowBack
         onLeadingClicked: root.StackView.view.pop()
-        trailingContent: IconButton {
-            objectName: "accessibilityButton"
-            iconText: root.showAudit ? Icons.palette : Icons.accessibility
-            iconColor: Theme.titleBarForeground
-            tip: root.showAudit ? qsTrId("showColors") : qsTrId("accessibilityView")
-            Accessible.name: tip
-            onClicked: root.showAudit = !root.showAudit
+        trailingContent: [
+            IconButton {
+                objectName: "accessibilityButton"
+                iconText: root.showAudit ? Icons.palette : Icons.accessibility
+                iconColor: Theme.titleBarForeground
+                tip: root.showAudit ? qsTrId("showColors") : qsTrId("accessibilityView")
+                Accessible.name: tip
+                onClicked: root.showAudit = !root.showAudit
+            },
+            IconButton {
+                objectName: "fromImageButton"
+                iconText: Icons.image
+                iconColor: Theme.titleBarForeground
+                tip: qsTrId("fromImage")
+                onClicked: imageFileDialog.open()
+            }
+        ]
+    }
+
+    // "From image…": a file from the dialog or dropped on the page; the
+    // seed chosen among the image's becomes the starting color.
+    FileChooserDialog {
+        id: imageFileDialog
+        objectName: "imageFileDialog"
+        title: qsTrId("imageDialogTitle")
+        nameFilters: [qsTrId("imageFilter") + " (*.png *.jpg *.jpeg *.webp *.bmp *.gif)",
+            qsTrId("importFilterAll") + " (*)"]
+        acceptLabel: qsTrId("imageDialogAction")
+        currentFolder: StandardPaths.writableLocation(StandardPaths.PicturesLocation)
+        onAccepted: seedsDialog.openFile(imageFileDialog.selectedFile)
+    }
+
+    ImageSeedsDialog {
+        id: seedsDialog
+        onSeedChosen: seed => generator.seedColor = seed
+    }
+
+    DropArea {
+        objectName: "imageDropArea"
+        anchors.fill: parent
+        onDropped: drop => {
+            if (drop.hasUrls && drop.urls.length > 0) {
+                drop.acceptProposedAction();
+                seedsDialog.openFile(drop.urls[0]);
+            }
         }
     }
 
@@ -113,9 +163,37 @@ Page {
             objectName: "kindBox"
             Layout.fillWidth: true
             // In the order of PaletteGenerator.GenerationType.
-            model: [qsTrId("highFidelityLabel"), qsTrId("standardLabel"), qsTrId("contrastPairsLabel")]
+            model: [qsTrId("highFidelityLabel"), qsTrId("standardLabel"), qsTrId("contrastPairsLabel"),
+                qsTrId("materialSchemeLabel")]
             shownIndex: generator.generationType
             onActivated: index => generator.generationType = index
+        }
+
+        // The scheme's variant and contrast level.
+        RowLayout {
+            visible: root.materialScheme
+            Layout.fillWidth: true
+            spacing: Metrics.itemGap
+            DropDown {
+                objectName: "variantBox"
+                Layout.fillWidth: true
+                Accessible.name: qsTrId("schemeVariantLabel")
+                // In the order of the variants (PaletteGenerator.schemeVariant).
+                model: [qsTrId("variantTonalSpot"), qsTrId("variantNeutral"), qsTrId("variantVibrant"),
+                    qsTrId("variantExpressive"), qsTrId("variantFidelity"), qsTrId("variantContent"),
+                    qsTrId("variantMonochrome"), qsTrId("variantRainbow"), qsTrId("variantFruitSalad")]
+                shownIndex: generator.schemeVariant
+                onActivated: index => generator.schemeVariant = index
+            }
+            DropDown {
+                objectName: "contrastBox"
+                Layout.fillWidth: true
+                Accessible.name: qsTrId("contrastLevelLabel")
+                model: [qsTrId("contrastStandard"), qsTrId("contrastMedium"), qsTrId("contrastHigh"),
+                    qsTrId("contrastReduced")]
+                shownIndex: root.contrastLevels.indexOf(generator.contrastLevel)
+                onActivated: index => generator.contrastLevel = root.contrastLevels[index]
+            }
         }
 
         // A divider with room above and below it.
@@ -139,10 +217,17 @@ Page {
         }
         Item { Layout.preferredHeight: Metrics.pageMargin }
 
-        ListView {
+        SchemeRoleList {
+            visible: root.materialScheme && !root.showAudit
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            model: root.materialScheme ? generator.schemeRoles : null
+        }
+
+        PaletteEntryList {
             id: entryList
             objectName: "entryList"
-            visible: !root.showAudit
+            visible: !root.materialScheme && !root.showAudit
             Layout.fillWidth: true
             Layout.fillHeight: true
             clip: true
@@ -173,6 +258,7 @@ Page {
         Item { Layout.preferredHeight: Metrics.itemGap }
 
         ElevatedButton {
+            id: saveButton
             objectName: "saveButton"
             Layout.fillWidth: true
             iconText: Icons.save

@@ -2,7 +2,6 @@ pragma ComponentBehavior: Bound
 import QtCore
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Dialogs
 import Huelark
 import Huelark.Services
 
@@ -186,14 +185,13 @@ Page {
         onColorPicked: picked => searchBar.text = ColorTools.upperHex(picked)
     }
 
-    FileDialog {
+    FileChooserDialog {
         id: importFileDialog
         objectName: "importFileDialog"
-        fileMode: FileDialog.OpenFile
+        title: qsTrId("importDialogTitle")
         nameFilters: [qsTrId("importFilterPalettes") + " (*.gpl *.ase *.json *.css *.scss *.txt)",
             qsTrId("importFilterAll") + " (*)"]
         acceptLabel: qsTrId("importAction")
-        rejectLabel: qsTrId("cancel")
         currentFolder: StandardPaths.writableLocation(StandardPaths.DocumentsLocation)
         onAccepted: importer.importFile(importFileDialog.selectedFile)
     }

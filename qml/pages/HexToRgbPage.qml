@@ -9,6 +9,7 @@ import Huelark.Services
 // service; the field keeps exactly what was typed.
 ScrollablePage {
     id: root
+    bottomControls: createButton
     signal createPaletteRequested(color seed)
 
     // False until the field holds the initial code, so that fill stays local.
@@ -89,6 +90,7 @@ ScrollablePage {
     }
 
     CreatePaletteButton {
+        id: createButton
         onRequested: seed => root.createPaletteRequested(seed)
     }
 }

@@ -19,6 +19,13 @@ Page {
     signal settingsRequested()
     signal aboutRequested()
 
+    // The tab in view's bottom row of controls, which notices keep clear of.
+    readonly property Item bottomControls: {
+        const loader = body.currentItem as Loader;
+        const page = loader ? loader.item as ScrollablePage : null;
+        return page ? page.bottomControls : null;
+    }
+
     // One controller drives the strip, the swipeable body and the title.
     property alias currentIndex: tabBar.currentIndex
 
@@ -34,6 +41,7 @@ Page {
     }
 
     header: TitleBar {
+        id: titleBar
         title: root.pageDefinitions[tabBar.currentIndex].title
         leadingIcon: Icons.menu
         onLeadingClicked: drawer.open()
@@ -147,6 +155,7 @@ Page {
         objectName: "drawer"
         width: Math.min(root.width * 0.8, 320)
         height: root.height
+        returnFocusTo: titleBar.leadingButton
         onChosen: entry => {
             switch (entry) {
             case MyDrawer.Entry.Generator:

@@ -8,6 +8,7 @@ import Huelark.Services
 // Third tab: draw a random opaque color.
 ScrollablePage {
     id: root
+    bottomControls: createButton
     signal createPaletteRequested(color seed)
 
     Item { Layout.preferredHeight: Metrics.sectionGap }
@@ -49,6 +50,7 @@ ScrollablePage {
     }
 
     CreatePaletteButton {
+        id: createButton
         onRequested: seed => root.createPaletteRequested(seed)
     }
 }

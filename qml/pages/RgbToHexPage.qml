@@ -46,6 +46,7 @@ ScrollablePage {
                 color: sliderRow.modelData.hue
             }
             Slider {
+                id: channelSlider
                 objectName: "slider" + sliderRow.modelData.label
                 Layout.fillWidth: true
                 from: 0
@@ -56,6 +57,13 @@ ScrollablePage {
                 Material.accent: sliderRow.modelData.hue
                 // Emitted once per division reached by a drag, click or key.
                 onMoved: ColorService.setChannel(sliderRow.modelData.channel, Math.round(value))
+                Keys.onPressed: event => event.accepted = SliderKeys.apply(channelSlider, event.key)
+                // The style's halo alone is faint in the light theme.
+                FocusRing {
+                    control: channelSlider
+                    controlRadius: height / 2
+                    inside: true
+                }
             }
             Label {
                 objectName: "value" + sliderRow.modelData.label

@@ -114,7 +114,7 @@ Column {
         onClicked: {
             Clipboard.setText(root.hexCode);
             PickedColors.addCopiedText(root.hexCode);
-            NoticeQueue.show(qsTrId("codeCopied").arg(root.displayCode), { floating: true });
+            NoticeQueue.show(qsTrId("codeCopied").arg(root.displayCode));
         }
     }
 }

@@ -36,7 +36,6 @@ private slots:
 
         queue.show(notice("first"));
         auto second = notice("second");
-        second.floating = true;
         second.actionLabel = "Undo";
         queue.show(second);
         queue.show(notice("third"));
@@ -46,11 +45,9 @@ private slots:
 
         queue.dismiss();
         QCOMPARE(queue.text(), "second");
-        QVERIFY(queue.floating());
         QCOMPARE(queue.actionLabel(), "Undo");
         queue.dismiss();
         QCOMPARE(queue.text(), "third");
-        QVERIFY(!queue.floating());
         QCOMPARE(queue.actionLabel(), QString());
         queue.dismiss();
         QVERIFY(!queue.showing());
@@ -165,15 +162,13 @@ private slots:
         const QJSValue result = engine.evaluate(R"(
             var pressed = [];
             notices.show("plain");
-            notices.show("Deleted", { duration: 5000, floating: true, actionLabel: "Cancel",
+            notices.show("Deleted", { duration: 5000, actionLabel: "Cancel",
                                       action: function() { pressed.push(notices.text); } });
         )");
         QVERIFY2(!result.isError(), qPrintable(result.toString()));
         QCOMPARE(queue.text(), "plain");
-        QVERIFY(!queue.floating());
         queue.pressAction(); // no action: just ends it
         QCOMPARE(queue.text(), "Deleted");
-        QVERIFY(queue.floating());
         QCOMPARE(queue.actionLabel(), "Cancel");
         queue.pressAction();
         QCOMPARE(engine.evaluate("pressed.length").toInt(), 1);

@@ -1,10 +1,12 @@
 // The generator screen's state without its screen: what it computes on each
 // change, and saving into a real palette store whose writes can fail.
 #include "app/palettes/palette_generator.h"
+#include "core/color/hex.h"
 #include "core/palette/contrast_pairs.h"
 #include "core/palette/high_fidelity_palette.h"
 #include "core/palette/standard_palette.h"
 #include "core/palette/stored_entries.h"
+#include "core/scheme/dynamic_scheme.h"
 #include "test_app_services.h"
 
 #include <QDateTime>
@@ -89,6 +91,50 @@ private slots:
         QCOMPARE(generator.secondaryDisplayColor().rgba(), 0xFF3F51B5u);
         QCOMPARE(generator.entryList(), generateContrastPairs(0xFF4CAF50, 0xFF3F51B5, ""));
         QCOMPARE(m_app->services().colorService().color(), working);
+    }
+
+    void theMaterialSchemeFollowsItsVariantAndContrastInPlace()
+    {
+        PaletteGenerator generator(&m_app->library());
+        generator.setLightRoleName(QStringLiteral("%1 (chiaro)"));
+        generator.setDarkRoleName(QStringLiteral("%1 (scuro)"));
+        generator.setGenerationType(PaletteGenerator::MaterialScheme);
+        SchemeRoleModel &roles = *generator.schemeRoles();
+        QCOMPARE(roles.rowCount(), int(kSchemeRoleCount));
+        QSignalSpy changed(&roles, &QAbstractItemModel::dataChanged);
+        QSignalSpy reset(&roles, &QAbstractItemModel::modelReset);
+
+        generator.setSeedColor(QColor(0x1E, 0x88, 0xE5));
+        generator.setSchemeVariant(2);
+        generator.setContrastLevel(1.7); // clamped to 1
+        QCOMPARE(generator.contrastLevel(), 1.0);
+        generator.setSchemeVariant(9); // no such variant: ignored
+        QCOMPARE(generator.schemeVariant(), 2);
+
+        const Scheme light = dynamicScheme(0xFF1E88E5, SchemeVariant::Vibrant, 1.0, false);
+        const Scheme dark = dynamicScheme(0xFF1E88E5, SchemeVariant::Vibrant, 1.0, true);
+        const EntryList &entries = generator.entryList();
+        QCOMPARE(entries.size(), 2 * kSchemeRoleCount);
+        for (std::size_t i = 0; i < kSchemeRoleCount; ++i) {
+            const SchemeRole &role = kSchemeRoles[i];
+            QCOMPARE(entries[i], colorEntry(std::string(role.name) + " (chiaro)", light.*role.member));
+            QCOMPARE(entries[kSchemeRoleCount + i],
+                colorEntry(std::string(role.name) + " (scuro)", dark.*role.member));
+            const QModelIndex row = roles.index(int(i));
+            QCOMPARE(roles.data(row, SchemeRoleModel::NameRole).toString().toStdString(), role.name);
+            QCOMPARE(
+                roles.data(row, SchemeRoleModel::LightColorRole).value<QColor>().rgba(), light.*role.member);
+            QCOMPARE(roles.data(row, SchemeRoleModel::DarkHexRole).toString().toStdString(),
+                hexCodeUpper(dark.*role.member));
+        }
+        QVERIFY(changed.count() > 0);
+        QCOMPARE(reset.count(), 0);
+
+        // Saved like any palette: the entries as they are.
+        QSignalSpy saved(&generator, &PaletteGenerator::saved);
+        generator.save(QStringLiteral("Scheme"));
+        QVERIFY(saved.wait());
+        QCOMPARE(m_store->items().back()->jsonData(), storedTextFromEntries(entries));
     }
 
     void savingTwiceStoresTwoPalettesOnceWritten()

@@ -159,7 +159,8 @@ class TestShareService : public QObject {
     // Shares the file and waits until the sheet knows what the desktop offers.
     ShareSheetModel *openSheet(DesktopShareService &service)
     {
-        service.share(m_file, QStringLiteral("Here's the palette I created:  My Blues!"));
+        service.share(m_file, QStringLiteral("Here's the palette I created:  My Blues!"),
+            QStringLiteral("my-blues.pdf"));
         ShareSheetModel *sheet = service.sheet();
         if (sheet && !QTest::qWaitFor([sheet] { return sheet->desktopAnswered(); }))
             return nullptr;
@@ -209,6 +210,7 @@ private slots:
         QVERIFY(sheet);
         QCOMPARE(sheet->emailAvailable(), portal);
         QCOMPARE(sheet->fileManagerAvailable(), fileManager);
+        QCOMPARE(sheet->copyName(), QStringLiteral("my-blues.pdf"));
         // A missing service's action does nothing at all.
         QSignalSpy closed(sheet, &ShareSheetModel::closed);
         if (!portal)
@@ -295,7 +297,7 @@ private slots:
     {
         DesktopShareService service(m_clipboard, QDBusConnection(QStringLiteral("no bus")), answerTimeout);
         QSignalSpy finished(&service, &ShareService::finished);
-        service.share(m_file, QStringLiteral("Hi"));
+        service.share(m_file, QStringLiteral("Hi"), QStringLiteral("palette.pdf"));
         ShareSheetModel *sheet = service.sheet();
         QVERIFY(sheet);
         QVERIFY(sheet->desktopAnswered());
@@ -330,7 +332,7 @@ private slots:
         QDesktopServices::setUrlHandler(QStringLiteral("file"), &viewer, "open");
         DesktopShareService service(m_clipboard, connect(), answerTimeout);
         QSignalSpy finished(&service, &ShareService::finished);
-        service.share(m_file, QStringLiteral("Hi"));
+        service.share(m_file, QStringLiteral("Hi"), QStringLiteral("palette.pdf"));
         service.sheet()->openInViewer();
         QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
         QCOMPARE(viewer.opened, QList<QUrl> { QUrl::fromLocalFile(m_file) });
@@ -376,7 +378,7 @@ private slots:
         DesktopShareService service(m_clipboard, QDBusConnection(QStringLiteral("no bus")), answerTimeout);
         QSignalSpy finished(&service, &ShareService::finished);
         QSignalSpy failed(&service, &ShareService::failed);
-        service.share(m_file, QStringLiteral("Hi"));
+        service.share(m_file, QStringLiteral("Hi"), QStringLiteral("palette.pdf"));
         service.sheet()->saveCopy(url);
         QCOMPARE(contentOf(outside), QByteArray("keep me"));
         QCOMPARE(contentOf(m_file), QByteArray("%PDF-1.5 a palette"));

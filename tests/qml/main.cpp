@@ -162,6 +162,7 @@ public:
     Q_INVOKABLE int shareCount() const { return int(shareService().shares().size()); }
     Q_INVOKABLE QString lastMessage() const { return shareService().shares().constLast().second; }
     Q_INVOKABLE QString lastPath() const { return shareService().shares().constLast().first; }
+    Q_INVOKABLE QString lastCopyName() const { return shareService().copyNames().constLast(); }
     Q_INVOKABLE void finishShare() { shareService().finish(); }
     // What the fake writer put in the last shared file: its marker line, then
     // each page's size ("1320x14400 1320x900").
@@ -173,9 +174,10 @@ public:
     Q_INVOKABLE void failShare(const QString &reason) { shareService().fail(reason); }
     // A share sheet of our own for `path` and `message`, on no bus, as the
     // desktop share service would open it.
-    Q_INVOKABLE huelark::ShareSheetModel *openSheet(const QString &path, const QString &message)
+    Q_INVOKABLE huelark::ShareSheetModel *openSheet(
+        const QString &path, const QString &message, const QString &copyName = QStringLiteral("palette.pdf"))
     {
-        auto *sheet = new huelark::ShareSheetModel(path, message, m_clipboard,
+        auto *sheet = new huelark::ShareSheetModel(path, message, copyName, m_clipboard,
             QDBusConnection(QStringLiteral("huelark-test-no-bus")), huelark::ShareSheetModel::defaultTimeout,
             this);
         return sheet;
@@ -219,6 +221,7 @@ public:
         QDir().mkpath(m_folder);
     }
     Q_INVOKABLE QStringList names() const { return QDir(m_folder).entryList(QDir::Files | QDir::Hidden); }
+    Q_INVOKABLE bool makeFolder(const QString &name) const { return QDir().mkpath(path(name)); }
     Q_INVOKABLE void write(const QString &name, const QString &text) const
     {
         writeBytes(name, text.toUtf8());

@@ -69,14 +69,14 @@ TestCase {
         compare(circle.height, findChild(circle, "swatch").height);
     }
 
-    function test_copyPutsLowerCaseOnTheClipboardAndShowsAFloatingNotice_data() {
+    function test_copyPutsLowerCaseOnTheClipboardAndShowsANotice_data() {
         return [
             { tag: "en", language: "en", chip: "Copy #1E88E5", notice: "Code #1E88E5 copied!" },
             { tag: "it", language: "it", chip: "Copia #1E88E5", notice: "Codice #1E88E5 copiato!" }
         ];
     }
 
-    function test_copyPutsLowerCaseOnTheClipboardAndShowsAFloatingNotice(data) {
+    function test_copyPutsLowerCaseOnTheClipboardAndShowsANotice(data) {
         useLanguage(data.language);
         const circle = make("#1e88e5", "#1e88e5");
         const chip = findChild(circle, "copyChip");
@@ -84,7 +84,6 @@ TestCase {
         mouseClick(chip);
         compare(Clipboard.text(), "#1e88e5");
         compare(NoticeQueue.text, data.notice);
-        verify(NoticeQueue.floating);
 
         mouseClick(chip); // a second tap queues another notice
         compare(NoticeQueue.pendingCount, 1);

@@ -40,36 +40,100 @@ TestCase {
         });
     }
 
-    // A long fixed notice (the damaged-preferences one) must not hide the
-    // button at the bottom of a tab; a floating one may pass over it.
-    function test_aFixedNoticeLeavesTheBottomButtonUncovered() {
-        const window = createTemporaryObject(mainComponent, testCase);
-        window.width = Metrics.windowMinimumWidth;
-        window.height = Metrics.windowMinimumHeight;
+    // A notice left by a failed case would stand in the next one's way.
+    function init() {
+        while (NoticeQueue.showing)
+            NoticeQueue.dismiss();
+    }
+
+    function openHome(window) {
         passSplash(window);
         tryVerify(() => {
             const home = findChild(window, "homePage");
             return home !== null && home.visible;
         });
-        const home = findChild(window, "homePage");
-        NoticeQueue.show("The preferences could not be read and were reset. The damaged copy is kept in "
-            + "/home/someone/.local/share/Huelark/preferences.json.damaged-20260101-000000", { duration: 60000 });
-        const text = findChild(window, "noticeText");
-        tryVerify(() => text.visible && text.height > 0);
+        return findChild(window, "homePage");
+    }
 
+    function windowY(item) {
+        return item.mapToItem(null, 0, 0).y;
+    }
+
+    // The notice floats above the page's bottom row: the row stays where the
+    // pointer left it and is not covered, whatever the notice's length.
+    function verifyNoticeAboveStill(window, button, topBefore) {
+        const bar = findChild(window, "noticeBar");
+        tryVerify(() => bar.visible && bar.height > 0);
+        compare(windowY(button), topBefore);
+        const noticeBottom = windowY(bar) + bar.height;
+        verify(noticeBottom <= topBefore, "notice ends at " + noticeBottom + ", button starts at " + topBefore);
+        NoticeQueue.dismiss();
+        tryCompare(bar, "visible", false);
+    }
+
+    function test_aNoticeFloatsAboveTheBottomButtonOfATab_data() {
+        return [
+            { tag: "short", text: "Code #1E88E5 copied!" },
+            { tag: "a path to read", text: "The preferences could not be read and were reset. The damaged copy is "
+              + "kept in /home/someone/.local/share/Huelark/preferences.json.damaged-20260101-000000" },
+        ];
+    }
+
+    function test_aNoticeFloatsAboveTheBottomButtonOfATab(data) {
+        const window = createTemporaryObject(mainComponent, testCase);
+        window.width = 440;
+        window.height = 860;
+        const home = openHome(window);
+        const button = findChild(home, "createPaletteButton");
+        const top = windowY(button);
+        verify(top + button.height <= window.height);
+        NoticeQueue.show(data.text, { duration: 60000 });
+        verifyNoticeAboveStill(window, button, top);
+    }
+
+    // In a window too short for the tab, the button comes into view under
+    // the notice as the page scrolls; the notice moves up to stay clear.
+    function test_aNoticeStaysClearOfAButtonScrolledIntoView() {
+        const window = createTemporaryObject(mainComponent, testCase);
+        window.width = Metrics.windowMinimumWidth;
+        window.height = Metrics.windowMinimumHeight;
+        const home = openHome(window);
         const button = findChild(home, "createPaletteButton");
         let page = button.parent;
         while (!(page.contentY !== undefined && page.contentHeight !== undefined))
             page = page.parent;
-        // Scrolled to its end, the page shows the whole button above the notice.
+        verify(page.contentHeight > page.height);
+        page.contentY = 0;
+        NoticeQueue.show("Code #1E88E5 copied!", { duration: 60000 });
+        const bar = findChild(window, "noticeBar");
+        tryVerify(() => bar.visible && bar.height > 0);
         page.contentY = page.contentHeight - page.height;
-        const buttonBottom = button.mapToItem(null, 0, button.height).y;
-        const noticeTop = text.parent.mapToItem(null, 0, 0).y;
-        verify(buttonBottom <= noticeTop, "button ends at " + buttonBottom + ", notice starts at " + noticeTop);
-        verify(button.mapToItem(null, 0, 0).y >= page.mapToItem(null, 0, 0).y);
-
+        const buttonTop = windowY(button);
+        verify(buttonTop + button.height <= window.height);
+        tryVerify(() => windowY(bar) + bar.height <= buttonTop, 1000,
+                  "notice ends at " + (windowY(bar) + bar.height) + ", button starts at " + buttonTop);
         NoticeQueue.dismiss();
-        tryCompare(text, "visible", false);
+        tryCompare(bar, "visible", false);
+    }
+
+    // Saving twice in a row: the second click lands on Save, not on the notice.
+    function test_theSavedNoticeLeavesSaveUnderThePointer() {
+        const window = createTemporaryObject(mainComponent, testCase);
+        window.width = 440;
+        window.height = 860;
+        const home = openHome(window);
+        const stack = findChild(window, "stack");
+        tryCompare(stack, "busy", false);
+        mouseClick(findChild(home, "createPaletteButton"));
+        tryVerify(() => stack.currentItem && stack.currentItem.objectName === "paletteGeneratorPage"
+                  && !stack.busy, 5000, "depth " + stack.depth + " " + stack.currentItem + " " + stack.busy);
+        const save = findChild(stack.currentItem, "saveButton");
+        const top = windowY(save);
+        mouseClick(save);
+        const bar = findChild(window, "noticeBar");
+        tryVerify(() => bar.visible);
+        compare(NoticeQueue.text, "Palette saved successfully!");
+        verifyNoticeAboveStill(window, save, top);
     }
 
     // In a large window every page keeps its content a column of the

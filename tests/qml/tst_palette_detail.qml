@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Dialogs
 import QtTest
 import Huelark
 import Huelark.Services
@@ -16,6 +15,10 @@ TestCase {
     height: 860
     visible: true
     when: windowShown
+
+    LocalFiles {
+        id: files
+    }
 
     Component {
         id: pageComponent
@@ -540,17 +543,20 @@ TestCase {
         mouseClick(formatRow(dialog, format));
         tryCompare(dialog, "visible", false);
         const fileDialog = findChild(page, "exportFileDialog");
-        tryCompare(fileDialog, "visible", true);
-        answer(fileDialog, TestFiles.url(fileName));
+        tryCompare(fileDialog, "opened", true);
+        answer(fileDialog, fileName);
         return fileDialog;
     }
 
-    // The user's choice of file. The dialog's own accept() would take what
-    // the desktop's dialog holds, so the choice arrives as accepted() does.
-    function answer(fileDialog, url) {
-        fileDialog.selectedFile = url;
-        fileDialog.accepted();
-        fileDialog.close();
+    // The user's choice of file: the run's own folder, the name typed, Return.
+    function answer(fileDialog, fileName) {
+        fileDialog.openFolder(files.parentFolder(TestFiles.url("any")));
+        const field = findChild(fileDialog, "fileNameField");
+        field.forceActiveFocus();
+        field.selectAll();
+        keyClick(Qt.Key_Delete);
+        field.insert(0, fileName);
+        keyClick(Qt.Key_Return);
     }
 
     function test_exportWritesTheChosenFormat_data() {
@@ -576,10 +582,10 @@ TestCase {
 
         // The file dialog suggests the palette's file name in its folder.
         const fileDialog = findChild(page, "exportFileDialog");
-        tryCompare(fileDialog, "visible", true);
-        verify(String(fileDialog.selectedFile).endsWith("/" + data.file), fileDialog.selectedFile);
-        compare(fileDialog.fileMode, FileDialog.SaveFile);
-        answer(fileDialog, TestFiles.url("chosen-" + data.file));
+        tryCompare(fileDialog, "opened", true);
+        verify(fileDialog.saving);
+        compare(findChild(fileDialog, "fileNameField").text, data.file);
+        answer(fileDialog, "chosen-" + data.file);
 
         tryVerify(() => testCase.noticesShown.length === 1);
         compare(testCase.noticesShown[0], "Palette exported to chosen-" + data.file);
@@ -590,6 +596,58 @@ TestCase {
         const read = TestFiles.readPalette("chosen-" + data.file);
         compare(read.error, undefined);
         compare(read.colors, colorCodes.map(code => code.toLowerCase()));
+    }
+
+    // A Material scheme saved from the generator: every role light, then dark.
+    readonly property var schemeRoleNames: ["primary", "onPrimary", "primaryContainer", "onPrimaryContainer",
+        "secondary", "onSecondary", "secondaryContainer", "onSecondaryContainer", "tertiary", "onTertiary",
+        "tertiaryContainer", "onTertiaryContainer", "error", "onError", "errorContainer", "onErrorContainer",
+        "background", "onBackground", "surface", "onSurface", "surfaceVariant", "onSurfaceVariant", "outline",
+        "outlineVariant", "shadow", "scrim", "inverseSurface", "inverseOnSurface", "inversePrimary", "surfaceDim",
+        "surfaceBright", "surfaceContainerLowest", "surfaceContainerLow", "surfaceContainer", "surfaceContainerHigh",
+        "surfaceContainerHighest", "surfaceTint", "primaryFixed", "primaryFixedDim", "onPrimaryFixed",
+        "onPrimaryFixedVariant", "secondaryFixed", "secondaryFixedDim", "onSecondaryFixed", "onSecondaryFixedVariant",
+        "tertiaryFixed", "tertiaryFixedDim", "onTertiaryFixed", "onTertiaryFixedVariant"]
+    function schemePalette() {
+        const entries = [];
+        for (const mode of ["light", "dark"]) {
+            schemeRoleNames.forEach((role, i) => entries.push({ name: role + " (" + mode + ")",
+                                                               color: 0xFF000000 + (mode === "light" ? 0x100000 : 0x200000) + i }));
+        }
+        return JSON.stringify(entries);
+    }
+
+    function test_aSavedSchemeExportsAsATheme_data() {
+        return [
+            { tag: "theme-android", label: "Android theme (colors.xml)", file: "sea.colors.xml", has: '<color name="sea_light_primary">#100000</color>' },
+            { tag: "theme-compose", label: "Jetpack Compose theme (Kotlin)", file: "sea.kt", has: "val seaDarkColorScheme = darkColorScheme(\n    primary = Color(0xFF200000)," },
+            { tag: "theme-flutter", label: "Flutter theme (Dart)", file: "sea.dart", has: "  onInverseSurface: Color(0xFF10001B)," },
+            { tag: "theme-css", label: "Web theme (CSS, light and dark)", file: "sea.css", has: ".dark {\n  --md-sys-color-primary: #200000;" },
+            { tag: "theme-tokens", label: "Theme as design tokens (light and dark)", file: "sea.tokens.json", has: '"dark": {' },
+        ];
+    }
+
+    function test_aSavedSchemeExportsAsATheme(data) {
+        const page = openPalette("Sea", schemePalette());
+        const dialog = openFormatDialog(page);
+        const row = formatRow(dialog, data.tag);
+        compare(row.title, data.label);
+        compare(row.subtitle, data.file);
+        mouseClick(row);
+        tryCompare(dialog, "visible", false);
+        const fileDialog = findChild(page, "exportFileDialog");
+        tryCompare(fileDialog, "opened", true);
+        answer(fileDialog, "chosen-" + data.file);
+        tryVerify(() => testCase.noticesShown.length === 1);
+        compare(testCase.noticesShown[0], "Palette exported to chosen-" + data.file);
+        const text = TestFiles.read("chosen-" + data.file);
+        verify(text.includes(data.has), text);
+    }
+
+    function test_onlyASavedSchemeOffersThemes() {
+        const page = openPalette("My Blues", colorPalette());
+        const dialog = openFormatDialog(page);
+        compare(findChild(dialog, "formatList").model, ["css", "scss", "tailwind", "tokens", "gpl", "ase"]);
     }
 
     // The named formats keep the palette's and the colors' own names.
@@ -634,9 +692,9 @@ TestCase {
             { tag: "file dialog cancelled", cancel: (page, dialog) => {
                 mouseClick(formatRow(dialog, "css"));
                 const fileDialog = findChild(page, "exportFileDialog");
-                tryCompare(fileDialog, "visible", true);
-                fileDialog.selectedFile = TestFiles.url("never.css");
-                fileDialog.reject();
+                tryCompare(fileDialog, "opened", true);
+                findChild(fileDialog, "fileNameField").text = "never.css";
+                keyClick(Qt.Key_Escape);
             } },
         ];
     }
@@ -652,6 +710,39 @@ TestCase {
         compare(TestFiles.names(), []);
         compare(testCase.noticesShown, []);
         compare(stored(page).name, "My Blues");
+    }
+
+    // CSS and Tailwind once both suggested name.css: the second export asks
+    // before it replaces the first file, and keeps it unless told.
+    function test_exportingOverAFileAsksFirst_data() {
+        return [
+            { tag: "kept", replace: false, text: "the first export\n" },
+            { tag: "replaced", replace: true, text: ":root {\n  --my-blues-primary: #2196f3;" },
+        ];
+    }
+
+    function test_exportingOverAFileAsksFirst(data) {
+        const page = openPalette("My Blues", colorPalette());
+        TestFiles.write("my-blues.css", "the first export\n");
+        const fileDialog = exportAs(page, "css", "my-blues.css");
+        const question = findChild(fileDialog, "replaceQuestion");
+        tryCompare(question, "opened", true);
+        compare(findChild(question, "title").text, "Replace “my-blues.css”?");
+        verify(fileDialog.visible);
+        keyClick(data.replace ? Qt.Key_Tab : Qt.Key_Space); // the focus starts on Cancel
+        if (data.replace)
+            keyClick(Qt.Key_Return);
+        tryCompare(question, "visible", false);
+        if (data.replace) {
+            tryCompare(fileDialog, "visible", false);
+            tryVerify(() => testCase.noticesShown.length === 1);
+        } else {
+            verify(fileDialog.visible);
+            fileDialog.reject();
+            TestEvents.settle();
+            compare(testCase.noticesShown, []);
+        }
+        verify(TestFiles.read("my-blues.css").includes(data.text));
     }
 
     function test_aFailedExportSaysWhyAndWritesNothing() {
@@ -682,8 +773,8 @@ TestCase {
         keyClick(Qt.Key_Space);
         tryCompare(dialog, "visible", false);
         const fileDialog = findChild(page, "exportFileDialog");
-        tryCompare(fileDialog, "visible", true);
-        verify(String(fileDialog.selectedFile).endsWith("/my-blues.scss"));
+        tryCompare(fileDialog, "opened", true);
+        compare(findChild(fileDialog, "fileNameField").text, "my-blues.scss");
         fileDialog.reject();
     }
 
@@ -721,6 +812,8 @@ TestCase {
         tryVerify(() => TestShare.shareCount() === shares + 1);
         compare(TestShare.lastMessage(), "Here's the palette I created:  Blues!");
         verify(TestShare.lastPath().endsWith("/palette.pdf"));
+        // A copy the user saves is named after the palette.
+        compare(TestShare.lastCopyName(), "blues.pdf");
         TestShare.finishShare();
         compare(testCase.noticesShown, []);
     }

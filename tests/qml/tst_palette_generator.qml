@@ -236,6 +236,122 @@ TestCase {
         compare(NoticeQueue.pendingCount, 0);
     }
 
+    function schemeSwatch(page, index, mode) {
+        const list = findChild(page, "schemeRoleList");
+        list.positionViewAtIndex(index, ListView.Contain);
+        list.forceLayout();
+        tryVerify(() => list.itemAtIndex(index) !== null, 1000, "role " + index);
+        return list.itemAtIndex(index).children[mode === "light" ? 0 : 1];
+    }
+
+    function test_theMaterialSchemeShowsEveryRoleLightAndDarkAndCopiesIt() {
+        const page = openPage();
+        const kindBox = findChild(page, "kindBox");
+        kindBox.forceActiveFocus(Qt.TabFocusReason);
+        keyClick(Qt.Key_Space);
+        tryVerify(() => kindBox.popup.opened);
+        for (let step = 0; step < 3; ++step)
+            keyClick(Qt.Key_Down);
+        keyClick(Qt.Key_Return);
+        tryVerify(() => !kindBox.popup.visible);
+        compare(kindBox.currentText, "Material Scheme (light and dark)");
+        const list = findChild(page, "schemeRoleList");
+        verify(list.visible);
+        verify(!findChild(page, "entryList").visible);
+        compare(list.count, 49);
+        compare(findChild(page, "variantBox").currentText, "Tonal spot");
+        compare(findChild(page, "contrastBox").currentText, "Standard contrast");
+
+        const primary = schemeSwatch(page, 0, "light");
+        compare(primary.role, "primary");
+        compare(primary.code, "#36618E");
+        compare(primary.Accessible.name, "Copy primary, Light, #36618E");
+        mouseClick(primary);
+        compare(Clipboard.text(), "#36618e");
+        compare(NoticeQueue.text, "Code #36618E copied!");
+
+        // The variant and contrast drop-downs, by keyboard; the rows follow.
+        const variantBox = findChild(page, "variantBox");
+        variantBox.forceActiveFocus(Qt.TabFocusReason);
+        keyClick(Qt.Key_Space);
+        tryVerify(() => variantBox.popup.opened);
+        keyClick(Qt.Key_Down);
+        keyClick(Qt.Key_Down);
+        keyClick(Qt.Key_Return);
+        tryVerify(() => !variantBox.popup.visible);
+        compare(variantBox.currentText, "Vibrant");
+        compare(schemeSwatch(page, 0, "light").code, "#0061A4");
+        keyClick(Qt.Key_Tab);
+        const contrastBox = findChild(page, "contrastBox");
+        verify(contrastBox.activeFocus);
+        keyClick(Qt.Key_Space);
+        tryVerify(() => contrastBox.popup.opened);
+        keyClick(Qt.Key_Down);
+        keyClick(Qt.Key_Return);
+        tryVerify(() => !contrastBox.popup.visible);
+        compare(findChild(page, "generator").contrastLevel, 0.5);
+        compare(schemeSwatch(page, 48, "dark").code, "#2F3260");
+
+        // Saved like any palette: every role light, then dark.
+        const before = TestStore.palettes().length;
+        mouseClick(findChild(page, "saveButton"));
+        tryVerify(() => TestStore.palettes().length === before + 1);
+        const entries = JSON.parse(TestStore.palettes()[before].jsonData);
+        compare(entries.length, 98);
+        compare(entries[0].name, "primary (light)");
+        compare(entries[97].name, "onTertiaryFixedVariant (dark)");
+    }
+
+    function test_theMaterialSchemeSpeaksItalian() {
+        useLanguage("it");
+        const page = openPage();
+        chooseKind(page, PaletteGenerator.MaterialScheme);
+        compare(findChild(page, "kindBox").currentText, "Schema Material (chiaro e scuro)");
+        compare(findChild(page, "variantBox").currentText, "Tonale");
+        compare(findChild(page, "contrastBox").currentText, "Contrasto standard");
+        compare(findChild(page, "lightHeading").text, "Chiaro");
+        compare(findChild(page, "darkHeading").text, "Scuro");
+        compare(schemeSwatch(page, 0, "dark").Accessible.name, "Copia primary, Scuro, #A0CAFD");
+        compare(findChild(page, "generator").lightRoleName, "%1 (chiaro)");
+    }
+
+    function test_fromImageTheChosenSeedBecomesTheStartingColor() {
+        const page = openPage();
+        compare(findChild(page.header, "fromImageButton").tip, "From image…");
+        TestFiles.clear();
+        TestFiles.writeImage("red.png", 64);
+        const dialog = page.imageSeedsDialog;
+        dialog.openFile(TestFiles.url("red.png"));
+        tryVerify(() => dialog.opened);
+        compare(dialog.title, "Colors from an image");
+        tryVerify(() => findChild(dialog.contentItem, "seed0") !== null && !findChild(dialog.contentItem, "progress").visible);
+        compare(findChild(dialog.contentItem, "fileName").text, "red.png");
+        compare(findChild(dialog.contentItem, "status").text, "Choose a color to start from.");
+        const seed = findChild(dialog.contentItem, "seed0");
+        compare(seed.Accessible.name, "Start from #FF0000");
+        verify(findChild(dialog.contentItem, "seed1") === null);
+        mouseClick(seed);
+        tryVerify(() => !dialog.visible);
+        compare(findChild(page, "generator").seedColor, Qt.color("#FF0000"));
+    }
+
+    function test_fromImageSaysWhyAFileGivesNoSeeds() {
+        useLanguage("it");
+        const page = openPage();
+        TestFiles.clear();
+        TestFiles.write("notes.png", "not an image");
+        const dialog = page.imageSeedsDialog;
+        dialog.openFile(TestFiles.url("notes.png"));
+        tryVerify(() => dialog.opened);
+        const status = findChild(dialog.contentItem, "status");
+        tryCompare(status, "text", "Non è stato possibile leggere l'immagine: non è un'immagine leggibile");
+        verify(findChild(dialog.contentItem, "seed0") === null);
+        const before = findChild(page, "generator").seedColor;
+        mouseClick(findChild(dialog, "cancelButton"));
+        tryVerify(() => !dialog.visible);
+        compare(findChild(page, "generator").seedColor, before);
+    }
+
     function test_italianNamesAndMessages() {
         useLanguage("it");
         const page = openPage();

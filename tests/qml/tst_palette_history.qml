@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Dialogs
 import QtTest
 import Huelark
 import Huelark.Services
@@ -27,6 +26,10 @@ TestCase {
     readonly property string sunsetGpl: "GIMP Palette\nName: Sunset\nColumns: 3\n#\n255  94  77\tCoral\n"
         + "255 183   3\tAmber\n 38  70  83\tDeep Teal\n"
     readonly property string brandCss: ":root {\n  --brand-primary: #1e88e5;\n  --brand-accent: #ff5722;\n}\n"
+
+    LocalFiles {
+        id: files
+    }
 
     Component {
         id: stackComponent
@@ -349,15 +352,19 @@ TestCase {
     function importFile(page, fileName, beforeReading) {
         mouseClick(findChild(page.header, "importButton"));
         const dialog = findChild(page, "importFileDialog");
-        tryCompare(dialog, "visible", true);
-        compare(dialog.fileMode, FileDialog.OpenFile);
-        // The dialog's own accept() would take what the desktop's dialog
-        // holds, so the choice arrives as accepted() does.
-        dialog.selectedFile = TestFiles.url(fileName);
+        tryCompare(dialog, "opened", true);
+        verify(!dialog.saving);
+        // All files, so that every name of the cases is listed.
+        dialog.filterIndex = 1;
+        dialog.openFolder(files.parentFolder(TestFiles.url("any")));
+        const list = findChild(dialog, "fileList");
+        let row = null;
+        tryVerify(() => (row = findChild(list, "entry_" + fileName)) !== null, 2000, fileName);
+        mouseClick(row);
         if (beforeReading)
             beforeReading();
-        dialog.accepted();
-        dialog.close();
+        mouseClick(findChild(dialog, "acceptButton"));
+        tryCompare(dialog, "visible", false);
         return dialog;
     }
 
@@ -410,7 +417,8 @@ TestCase {
             { tag: "gone once chosen", file: "gone.gpl", text: sunsetGpl, removed: true,
               says: "No such file or directory" },
             // Neither may keep the worker waiting or reading for ever.
-            { tag: "a FIFO", file: "fifo.gpl", fifo: true, says: "it is not a regular file" },
+            // The dialog lists no FIFO: this one takes the chosen file's place.
+            { tag: "a FIFO", file: "fifo.gpl", text: sunsetGpl, fifo: true, says: "it is not a regular file" },
             { tag: "a link to /dev/zero", file: "zero.gpl", linkTo: "/dev/zero", says: "it is not a regular file" },
         ];
     }
@@ -422,11 +430,14 @@ TestCase {
             TestFiles.write(data.file, data.text);
         if (data.size !== undefined)
             TestFiles.writeSized(data.file, data.size);
-        if (data.fifo)
-            verify(TestFiles.makeFifo(data.file));
         if (data.linkTo !== undefined)
             verify(TestFiles.link(data.file, data.linkTo));
-        importFile(page, data.file, data.removed ? () => TestFiles.remove(data.file) : undefined);
+        importFile(page, data.file, () => {
+            if (data.removed || data.fifo)
+                TestFiles.remove(data.file);
+            if (data.fifo)
+                verify(TestFiles.makeFifo(data.file));
+        });
         tryVerify(() => testCase.noticesShown.length === 1);
         const notice = testCase.noticesShown[0];
         verify(notice.startsWith(data.file + " could not be imported: "), notice);
@@ -460,9 +471,12 @@ TestCase {
         TestFiles.write("sunset.gpl", sunsetGpl);
         mouseClick(findChild(page.header, "importButton"));
         const dialog = findChild(page, "importFileDialog");
-        tryCompare(dialog, "visible", true);
-        dialog.selectedFile = TestFiles.url("sunset.gpl");
-        dialog.reject();
+        tryCompare(dialog, "opened", true);
+        dialog.openFolder(files.parentFolder(TestFiles.url("any")));
+        let row = null;
+        tryVerify(() => (row = findChild(findChild(dialog, "fileList"), "entry_sunset.gpl")) !== null);
+        mouseClick(row);
+        mouseClick(findChild(dialog, "rejectButton"));
         tryCompare(dialog, "visible", false);
         TestEvents.settle(); // an import started anyway would have been read and saved
         verify(TestStore.settled());

@@ -16,7 +16,8 @@ const rounds = Number(process.argv[3] ?? 5);
 const filter = new RegExp(process.argv[4] ?? '.');
 const secondsPerRound = 0.5;
 
-const programOf = (name) => name.startsWith('tonalSpot') ? 'huelark_scheme_bench'
+const programOf = (name) => name.startsWith('tonalSpot') || name.startsWith('variantScheme')
+  ? 'huelark_scheme_bench' : name.startsWith('imageSeeds') ? 'huelark_score_bench'
   : name.endsWith('PaletteBench') && name !== 'toneOfFreshPaletteBench' || name.startsWith('contrast')
     ? 'huelark_palette_bench' : 'huelark_cam_bench';
 

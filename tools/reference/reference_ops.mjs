@@ -2,7 +2,8 @@
 // the same 1024 seeds: name of our benchmark -> { op(i), timing options }.
 import { mcu } from './load_reference.mjs';
 import { contrastPairs, highFidelity } from './palette_vectors.mjs';
-import { benchSeeds as seeds } from './timing.mjs';
+import { benchSeeds as seeds, makeBenchImage } from './timing.mjs';
+import { roleNames, variants } from './scheme_vectors.mjs';
 
 const { Hct, MaterialDynamicColors, SchemeTonalSpot } = mcu;
 const { HctSolver } = await import(
@@ -32,6 +33,25 @@ function leanStandard(seed) {
 
 const palette = { batch: 64 };
 
+// Every role of a variant's light scheme at medium contrast.
+function variantColors(variant, i) {
+  const scheme = new variant(hcts[i], false, 0.5);
+  let x = 0;
+  for (const name of roleNames) x ^= MaterialDynamicColors[name].getArgb(scheme);
+  return x;
+}
+
+const variantOps = Object.fromEntries(Object.values(variants).map((variant, index) => [
+  `variantSchemeBench/${index}`, { op: (i) => variantColors(variant, i), options: { warmUp: 2000, batch: 16 } }]));
+
+// The image is made on first use: only its own process needs its memory.
+let benchImage;
+function imageSeeds() {
+  benchImage ??= makeBenchImage();
+  const quantized = mcu.QuantizerCelebi.quantize(benchImage, 128);
+  return mcu.Score.score(quantized, { desired: 4 }).length;
+}
+
 export const referenceOps = {
   hctFromArgbBench: { op: (i) => Hct.fromInt(seeds[i]).hue },
   // A fresh palette asked for one tone is one raw solve.
@@ -40,6 +60,8 @@ export const referenceOps = {
   'tonalSpotSchemeBench/1': { op: (i) => schemeColors(i, true), options: palette },
   highFidelityPaletteBench: { op: (i) => highFidelity(seeds[i]).length, options: palette },
   standardPaletteBench: { op: (i) => leanStandard(seeds[i])[0], options: palette },
+  ...variantOps,
+  imageSeedsBench: { op: imageSeeds, options: { warmUp: 1, batch: 1, seconds: 0 } },
   contrastPairsBench: {
     op: (i) => contrastPairs(seeds[i], seeds[(i + 512) % 1024]).length,
     options: { warmUp: 500, batch: 16 },

@@ -7,6 +7,7 @@
 #include "app/runtime/worker_executor.h"
 #include "core/exchange/exchange_format.h"
 #include "core/exchange/exchange_writer.h"
+#include "core/exchange/theme_writer.h"
 #include "core/exchange/token_name.h"
 #include "core/models/palette_item.h"
 
@@ -16,21 +17,44 @@
 #include <QSaveFile>
 
 #include <optional>
+#include <variant>
 
 namespace huelark {
 namespace {
 
-std::optional<ExchangeFormat> formatNamed(const QString &name)
+constexpr QLatin1StringView themePrefix("theme-");
+
+using FileFormat = std::variant<ExchangeFormat, ThemeFormat>;
+
+std::optional<FileFormat> formatNamed(const QString &name)
 {
-    return exchangeFormatFromName(name.toStdString());
+    if (name.startsWith(themePrefix)) {
+        if (const auto theme = themeFormatFromName(name.mid(themePrefix.size()).toStdString()))
+            return *theme;
+        return std::nullopt;
+    }
+    if (const auto format = exchangeFormatFromName(name.toStdString()))
+        return *format;
+    return std::nullopt;
+}
+
+// The file's bytes; throws when the palette cannot be written so.
+std::string fileBytes(const FileFormat &format, const ExchangePalette &palette)
+{
+    if (const auto *exchange = std::get_if<ExchangeFormat>(&format))
+        return writeExchangeFile(*exchange, palette);
+    const auto theme = themeSchemesOfPalette(palette);
+    if (!theme)
+        throw std::runtime_error("the palette is not a Material scheme");
+    return writeTheme(std::get<ThemeFormat>(format), *theme);
 }
 
 // Empty when the file is in place, else why not.
-QString writeFile(ExchangeFormat format, const ExchangePalette &palette, const QString &path)
+QString writeFile(const FileFormat &format, const ExchangePalette &palette, const QString &path)
 {
     std::string bytes;
     try {
-        bytes = writeExchangeFile(format, palette);
+        bytes = fileBytes(format, palette);
     } catch (const std::exception &error) {
         return QString::fromUtf8(error.what());
     }
@@ -77,10 +101,31 @@ QStringList PaletteExporter::formats()
     return names;
 }
 
+QStringList PaletteExporter::formatsFor(int paletteKey) const
+{
+    QStringList names = formats();
+    const auto item = m_library && paletteKey >= 0 ? m_library->itemAt(std::uint32_t(paletteKey)) : nullptr;
+    if (!item)
+        return names;
+    try {
+        if (!themeSchemesOfPalette(exchangePaletteFromStored({}, item->paletteData())))
+            return names;
+    } catch (const std::exception &) {
+        return names;
+    }
+    for (const ThemeFormat format : kThemeFormats)
+        names.append(themePrefix + QLatin1String(themeFormatName(format)));
+    return names;
+}
+
 QString PaletteExporter::fileSuffix(const QString &format)
 {
     const auto known = formatNamed(format);
-    return known ? QString::fromLatin1(exchangeFileSuffix(*known)) : QString();
+    if (!known)
+        return {};
+    if (const auto *theme = std::get_if<ThemeFormat>(&*known))
+        return QString::fromLatin1(themeFileSuffix(*theme));
+    return QString::fromLatin1(exchangeFileSuffix(std::get<ExchangeFormat>(*known)));
 }
 
 QString PaletteExporter::suggestedFileName(const QString &paletteName, const QString &format)

@@ -15,7 +15,8 @@ class WorkerExecutor;
 // Writes a saved palette to a file another program reads (CSS, SCSS,
 // Tailwind, design tokens, GIMP, Adobe Swatch Exchange). Formats are named
 // as huelark-cli names them ("css", "scss", "tailwind", "tokens", "gpl",
-// "ase"). The file is written on the worker executor, all or nothing: a failed
+// "ase"), theme formats by "theme-" and huelark-cli's theme format name.
+// The file is written on the worker executor, all or nothing: a failed
 // export leaves what was at the destination as it was.
 class PaletteExporter : public QObject {
     Q_OBJECT
@@ -37,6 +38,11 @@ public:
     void setWorker(WorkerExecutor *worker);
 
     static QStringList formats();
+    // The formats of the palette under paletteKey: every format, and for a
+    // scheme saved from the generator the theme formats after them
+    // ("theme-android", "theme-compose", "theme-flutter", "theme-css",
+    // "theme-tokens").
+    Q_INVOKABLE QStringList formatsFor(int paletteKey) const;
     // The file name ending of a format with its dot (".tokens.json"); empty
     // for a name that is not a format.
     Q_INVOKABLE static QString fileSuffix(const QString &format);

@@ -10,6 +10,7 @@
 #include "app/platform/sheet_capture.h"
 #include "app/runtime/freed_memory.h"
 #include "app/runtime/worker_executor.h"
+#include "core/exchange/token_name.h"
 
 #include <QFutureWatcher>
 #include <QQuickItem>
@@ -48,7 +49,7 @@ PaletteSharer::~PaletteSharer()
     dropPdf();
 }
 
-void PaletteSharer::share(QQuickItem *sheet, const QString &message)
+void PaletteSharer::share(QQuickItem *sheet, const QString &message, const QString &paletteName)
 {
     if (m_busy) {
         qCInfo(lcPalette) << "A share is already under way";
@@ -62,6 +63,8 @@ void PaletteSharer::share(QQuickItem *sheet, const QString &message)
     m_sinceShare.start();
     m_sheet = sheet;
     m_message = message;
+    m_copyName
+        = QString::fromStdString(tokenName(paletteName.toStdString(), "palette")) + QStringLiteral(".pdf");
     m_job = std::make_shared<Job>();
     m_pagesWriting = 0;
     m_captureWaiting = false;
@@ -186,7 +189,7 @@ void PaletteSharer::handOver(const QString &path)
         fail(reason);
     });
     emit handedOver(path);
-    service.share(path, m_message);
+    service.share(path, m_message, m_copyName);
 }
 
 void PaletteSharer::fail(const QString &reason)

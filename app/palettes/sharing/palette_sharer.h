@@ -59,7 +59,9 @@ public:
     // at most maxPageHeight units tall, in its item `page` and returns true,
     // or returns false after the last; `page` sits in `sheet` as the capture
     // needs it (SheetCapture). Ignored while busy.
-    Q_INVOKABLE void share(QQuickItem *sheet, const QString &message);
+    // A copy the user saves is offered under the palette's name made safe
+    // for a file ("palette.pdf" for none).
+    Q_INVOKABLE void share(QQuickItem *sheet, const QString &message, const QString &paletteName = QString());
 
 signals:
     void servicesChanged();
@@ -91,6 +93,7 @@ private:
     bool m_busy = false;
     QPointer<QQuickItem> m_sheet;
     QString m_message;
+    QString m_copyName;
     std::shared_ptr<Job> m_job;
     // Pages handed to the worker and not yet written.
     int m_pagesWriting = 0;

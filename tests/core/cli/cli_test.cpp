@@ -200,8 +200,8 @@ TEST(Cli, MessagesShowInputSafely)
         { "hct \"$(printf '12\\n34')\"", R"("12\n34")" },
         { "convert \"$(printf 'rgb(\\033[31m)')\"", R"x("rgb(\x1B[31m)")x" },
         { "paint",
-            "unknown command \"paint\" for huelark-cli; commands: hct tone scheme convert palette export store contrast "
-            "simulate audit" },
+            "unknown command \"paint\" for huelark-cli; commands: hct tone scheme theme seeds convert palette "
+            "export store contrast simulate audit" },
         { "store frobnicate",
             "unknown command \"frobnicate\" for huelark-cli store; commands: list check add compact salvage "
             "export import" },
@@ -230,7 +230,7 @@ TEST(Cli, VersionIsTheProductVersion)
 
 TEST(Cli, EveryCommandHasHelp)
 {
-    for (const char *command : { "", "convert", "palette", "scheme", "hct", "tone", "export", "store",
+    for (const char *command : { "", "convert", "palette", "scheme", "theme", "seeds", "hct", "tone", "export", "store",
              "store list", "store check", "store add", "store compact", "store export", "store import" }) {
         const CliResult r = runCli(std::string(command) + " --help");
         EXPECT_EQ(r.status, 0) << command;

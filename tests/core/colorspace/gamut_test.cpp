@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace huelark::colorspace {
 namespace {
 
@@ -46,6 +48,10 @@ TEST(Gamut, MappingKeepsColorsInsideAndEndsAtWhiteAndBlack)
     // Coordinates whose conversion overflows to infinities and NaN.
     EXPECT_EQ(argbFromColor(parseCssColor("color(display-p3 1e200 1e18 0)")), 0xFF000000U);
     EXPECT_EQ(argbFromColor(parseCssColor("color(xyz 1e300 -1e300 1e300 / 0.5)")) >> 24, 0x80U);
+    // An infinite chroma: the search used to halve infinity for ever.
+    const SpaceColor endless = mapToGamut(
+        { Space::oklch, { 0.6, std::numeric_limits<double>::infinity(), 90, 0 }, 1 }, Space::srgb);
+    EXPECT_TRUE(inGamut(endless, Space::srgb));
 }
 
 TEST(Gamut, MappingReducesChromaAtTheSameLightnessAndHue)

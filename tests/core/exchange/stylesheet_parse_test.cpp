@@ -5,13 +5,11 @@
 #include "core/exchange/css_hex.h"
 #include "core/exchange/exchange_writer.h"
 #include "core/exchange/token_name.h"
-#include "temp_dir.h"
+#include "sass_compiler.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdio>
-#include <fstream>
 #include <regex>
 #include <utility>
 #include <vector>
@@ -29,28 +27,6 @@ const ExchangePalette hostilePalette { "*/ } body { color: red; /* Tavolozza",
         { "\xE2\x80\xA8separator", 0xFF123456 },
         { "back\\slash *\\/ #\\{ \\", 0xFF654321 },
     } };
-
-struct Compiled {
-    int status = -1;
-    std::string css;
-};
-
-Compiled compileWithSass(const std::string &scss)
-{
-    const test::TempDir dir;
-    const auto file = dir.path() / "palette.scss";
-    std::ofstream(file, std::ios::binary) << scss;
-    const std::string command = std::string(HUELARK_SASSC) + " --style expanded '" + file.string() + "' 2>&1";
-    FILE *pipe = popen(command.c_str(), "r");
-    Compiled compiled;
-    if (!pipe)
-        return compiled;
-    char buffer[4096];
-    for (std::size_t read; (read = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;)
-        compiled.css.append(buffer, read);
-    compiled.status = pclose(pipe);
-    return compiled;
-}
 
 // How many rules and blocks the CSS opens, comments left out.
 long blockCount(std::string css)
@@ -85,7 +61,7 @@ class StylesheetParse : public testing::Test {
 protected:
     void SetUp() override
     {
-        if (std::string_view(HUELARK_SASSC).empty() || std::string_view(HUELARK_SASSC).ends_with("NOTFOUND"))
+        if (!sassCompilerFound())
             FAIL() << "sassc is not installed (tools/dev.sh installs it)";
     }
 };

@@ -1,8 +1,8 @@
 #include "core/vision/palette_audit.h"
 
 #include "core/color/contrast.h"
+#include "core/colorspace/oklab_model.h"
 #include "core/contrast/apca.h"
-#include "core/vision/oklab_distance.h"
 
 #include <gtest/gtest.h>
 
@@ -26,16 +26,18 @@ bool collides(const PaletteAudit &audit, Deficiency deficiency, std::size_t firs
 
 TEST(OklabDistance, PublishedValues)
 {
+    using colorspace::oklabDistance;
+    using colorspace::oklabFromLinearSrgb;
     // Ottosson's table: white is L 1, a 0, b 0; sRGB red 0.627955, 0.224863, 0.125846.
-    const Vec3 white = oklabFromLinear({ 1.0, 1.0, 1.0 });
+    const Vec3 white = oklabFromLinearSrgb({ 1.0, 1.0, 1.0 });
     EXPECT_NEAR(white[0], 1.0, 1e-6);
     EXPECT_NEAR(white[1], 0.0, 1e-6);
     EXPECT_NEAR(white[2], 0.0, 1e-6);
-    const Vec3 red = oklabFromLinear({ 1.0, 0.0, 0.0 });
+    const Vec3 red = oklabFromLinearSrgb({ 1.0, 0.0, 0.0 });
     EXPECT_NEAR(red[0], 0.627955, 1e-6);
     EXPECT_NEAR(red[1], 0.224863, 1e-6);
     EXPECT_NEAR(red[2], 0.125846, 1e-6);
-    EXPECT_NEAR(oklabDistance(white, oklabFromLinear({ 0.0, 0.0, 0.0 })), 1.0, 1e-6);
+    EXPECT_NEAR(oklabDistance(white, oklabFromLinearSrgb({ 0.0, 0.0, 0.0 })), 1.0, 1e-6);
 }
 
 TEST(PaletteAudit, EveryPairWithBothMeasures)
