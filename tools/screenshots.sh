@@ -369,9 +369,9 @@ keyboard() { # window prefix
   xdotool key Return
   shot "$1" "$2-import-notice.png"
   sleep 4 # the notice leaves
-  xdotool mousemove --window "$1" 220 100 click 1 # the imported palette
+  xdotool mousemove --window "$1" 220 230 click 1 # the imported palette, under the search
   sleep 1
-  xdotool mousemove --window "$1" 364 32 click 1 # Export…
+  xdotool mousemove --window "$1" 336 32 click 1 # Export…
   sleep 0.5
   xdotool key Tab Tab Tab Tab space # GIMP palette
   shot "$1" "$2-export-dialog.png"
