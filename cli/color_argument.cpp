@@ -2,6 +2,10 @@
 
 #include "bad_input.h"
 
+#include "core/colorspace/css_color_error.h"
+#include "core/colorspace/css_color_parser.h"
+#include "core/colorspace/gamut.h"
+
 #include <charconv>
 #include <cmath>
 
@@ -17,9 +21,13 @@ Argb colorFromArgument(std::string_view argument, std::string_view text)
     // For an unsigned type from_chars takes no sign and no "0x"; it may stop
     // early, which the end check catches.
     const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value, 16);
-    if (!goodLength || error != std::errc() || end != digits.data() + digits.size())
+    if (goodLength && error == std::errc() && end == digits.data() + digits.size())
+        return digits.size() == 6 ? value | 0xFF000000u : value;
+    try {
+        return colorspace::argbFromColor(colorspace::parseCssColor(text));
+    } catch (const colorspace::CssColorError &) {
         throw BadInput(argument, text, colorForms);
-    return digits.size() == 6 ? value | 0xFF000000u : value;
+    }
 }
 
 double numberFromArgument(std::string_view argument, std::string_view text)

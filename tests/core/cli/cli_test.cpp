@@ -145,6 +145,31 @@ TEST(Cli, HctAndToneRoundTrip)
     EXPECT_EQ(runCli("tone 282.5 48 40").out, hexArgbUpper(solveHct(282.5, 48, 40)) + "\n");
 }
 
+TEST(Cli, ColorsMayBeWrittenAsCss)
+{
+    struct Case {
+        std::string css;
+        std::string hex;
+    };
+    const Case cases[] = {
+        { "'rgb(30 136 229)'", "1E88E5" },
+        { "'#1e88e5'", "1E88E5" },
+        { "'#fff'", "FFFFFF" },
+        { "Teal", "008080" },
+        // Eight digits stay AARRGGBB, not CSS's #rrggbbaa.
+        { "'#801E88E5'", "801E88E5" },
+    };
+    for (const Case &c : cases) {
+        const CliResult css = runCli("hct " + c.css);
+        EXPECT_EQ(css.status, 0) << c.css << ": " << css.err;
+        EXPECT_EQ(css.out, runCli("hct " + c.hex).out) << c.css;
+    }
+    // A wider color is mapped into sRGB as convert maps it.
+    const CliResult mapped = runCli("convert --to hex 'oklch(0.7 0.5 30)'");
+    EXPECT_EQ(runCli("hct 'oklch(0.7 0.5 30)'").out, runCli("hct '" + mapped.out.substr(0, 7) + "'").out);
+    EXPECT_EQ(runCli("hct 'rgb(30 136'").status, 2);
+}
+
 TEST(Cli, BadInputIsOneLineAndStatusTwo)
 {
     struct Case {
