@@ -78,18 +78,9 @@ PaletteQuery listQuery(const ListArguments &arguments)
     if (!isValidUtf8(arguments.search))
         throw BadInput("--search", arguments.search, "UTF-8 text");
     query.setNameText(arguments.search);
-    if (arguments.colorOption->count() > 0) {
-        // The screen's forms (#rgb … #rrggbbaa, CSS functions), then the
-        // command line's own.
-        query.nearColor = searchColorFromText(arguments.color);
-        try {
-            if (!query.nearColor)
-                query.nearColor = colorFromArgument("--color", arguments.color);
-        } catch (const BadInput &) {
-            throw BadInput(
-                "--color", arguments.color, "#rgb, #rgba, #rrggbb, #rrggbbaa or " + std::string(colorForms));
-        }
-    }
+    // As every command reads a color (eight digits are AARRGGBB here).
+    if (arguments.colorOption->count() > 0)
+        query.nearColor = colorFromArgument("--color", arguments.color);
     query.flaggedOnly = arguments.flagged;
     query.order = paletteOrderFromName(arguments.sort).value_or(PaletteOrder::Oldest);
     return query;
@@ -255,8 +246,7 @@ CLI::App &addStoreCommands(CLI::App &app, int &exitStatus)
     listCommand->add_option("--search", listArguments->search,
         "Only palettes whose name holds every word of TEXT, case and accents aside");
     listArguments->colorOption = listCommand->add_option("--color", listArguments->color,
-        "Only palettes holding a color near COLOR (OKLab distance below 0.06), nearest first: #rgb … "
-        "#rrggbbaa, a CSS color function (rgb(), hsl(), oklch(), color() …) or "
+        "Only palettes holding a color near COLOR (OKLab distance below 0.06), nearest first: "
             + std::string(colorForms));
     listCommand->add_flag("--flagged", listArguments->flagged, "Only favourites");
     listCommand->add_option("--sort", listArguments->sort, "Order: oldest (saved first), newest, name")

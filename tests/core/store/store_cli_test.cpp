@@ -198,7 +198,7 @@ TEST_F(StoreCli, BadInputChangesNothing)
         { "store salvage " + quoted(folder / "palette_items.hls") + " " + quoted(folder) + " --wait x",
             "--wait" },
         { "store list " + quoted(folder) + " --color '#12345'", "--color" },
-        { "store list " + quoted(folder) + " --color red", "--color" },
+        { "store list " + quoted(folder) + " --color nope", "--color" },
         { "store list " + quoted(folder) + " --sort oldest-first", "--sort" },
         { "store list " + quoted(folder) + " --search \"$(printf 'caff\350')\"", "--search" },
         { "store flag " + quoted(folder) + " --key -1", "--key" },
