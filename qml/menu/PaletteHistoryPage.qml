@@ -73,6 +73,30 @@ Page {
             item.forceActiveFocus(Qt.TabFocusReason);
     }
 
+    // The keys a focused row takes beyond its own: moving through the list,
+    // and typing into the search. Returns whether the key was taken.
+    function rowKeyPressed(index: int, key: int, text: string, modifiers: int): bool {
+        switch (key) {
+        case Qt.Key_Home:
+            root.focusRow(0);
+            return true;
+        case Qt.Key_End:
+            root.focusRow(list.count - 1);
+            return true;
+        case Qt.Key_PageUp:
+            root.focusRow(index - root.rowsPerPage);
+            return true;
+        case Qt.Key_PageDown:
+            root.focusRow(index + root.rowsPerPage);
+            return true;
+        }
+        if (!root.isTyping(text, modifiers))
+            return false;
+        searchBar.text += text;
+        searchBar.focusAtEnd();
+        return true;
+    }
+
     // A key that writes a character, not one that acts (Delete, Escape and
     // Tab write control characters) or a shortcut.
     function isTyping(text: string, modifiers: int): bool {
@@ -264,22 +288,7 @@ Page {
         Keys.onUpPressed: root.focusRow(row.index - 1)
         Keys.onDownPressed: root.focusRow(row.index + 1)
         Keys.onPressed: event => {
-            if (event.key === Qt.Key_Home)
-                root.focusRow(0);
-            else if (event.key === Qt.Key_End)
-                root.focusRow(list.count - 1);
-            else if (event.key === Qt.Key_PageUp)
-                root.focusRow(row.index - root.rowsPerPage);
-            else if (event.key === Qt.Key_PageDown)
-                root.focusRow(row.index + root.rowsPerPage);
-            else if (root.isTyping(event.text, event.modifiers)) {
-                // Typing on the list types into the search.
-                searchBar.text += event.text;
-                searchBar.focusAtEnd();
-            } else {
-                return;
-            }
-            event.accepted = true;
+            event.accepted = root.rowKeyPressed(row.index, event.key, event.text, event.modifiers);
         }
         onActiveFocusChanged: {
             if (row.activeFocus)
