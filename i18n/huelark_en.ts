@@ -91,6 +91,18 @@
         <source>Cancel</source>
         <translation>Cancel</translation>
     </message>
+    <message id="channelBlue">
+        <source>Blue</source>
+        <translation>Blue</translation>
+    </message>
+    <message id="channelGreen">
+        <source>Green</source>
+        <translation>Green</translation>
+    </message>
+    <message id="channelRed">
+        <source>Red</source>
+        <translation>Red</translation>
+    </message>
     <message id="chooseColor">
         <source>Choose a color</source>
         <translation>Choose a color</translation>
@@ -138,6 +150,14 @@
     <message id="colorMappedToSrgb">
         <source>This color lies outside sRGB: the formats show the nearest sRGB color (CSS gamut mapping). The color as given:</source>
         <translation>This color lies outside sRGB: the formats show the nearest sRGB color (CSS gamut mapping). The color as given:</translation>
+    </message>
+    <message id="colorModel">
+        <source>Color model</source>
+        <translation>Color model</translation>
+    </message>
+    <message id="colorSwatch">
+        <source>Color %1</source>
+        <translation>Color %1</translation>
     </message>
     <message id="colorTextInvalid">
         <source>Not a CSS color: look at character %1</source>
@@ -199,6 +219,10 @@
         <source>Contrast</source>
         <translation>Contrast</translation>
     </message>
+    <message id="copyBackground">
+        <source>Copy background %1</source>
+        <translation>Copy background %1</translation>
+    </message>
     <message id="copyCode">
         <source>Copy %1</source>
         <translation>Copy %1</translation>
@@ -214,6 +238,10 @@
     <message id="copySchemeRole">
         <source>Copy %1, %2, %3</source>
         <translation>Copy %1, %2, %3</translation>
+    </message>
+    <message id="copyText">
+        <source>Copy text %1</source>
+        <translation>Copy text %1</translation>
     </message>
     <message id="createPaletteFromColor">
         <source>Create a Palette from this Color</source>
@@ -315,6 +343,10 @@
         <source>Filter</source>
         <translation>Filter</translation>
     </message>
+    <message id="fileDialogFolderName">
+        <source>%1, folder</source>
+        <translation>%1, folder</translation>
+    </message>
     <message id="fileDialogHome">
         <source>Home folder</source>
         <translation>Home folder</translation>
@@ -386,6 +418,10 @@
     <message id="hsvNotCssNote">
         <source>not a CSS syntax</source>
         <translation>not a CSS syntax</translation>
+    </message>
+    <message id="hueLabel">
+        <source>Hue</source>
+        <translation>Hue</translation>
     </message>
     <message id="imageDialogAction">
         <source>Open</source>
@@ -495,6 +531,10 @@
         <source>My Palettes</source>
         <translation>My Palettes</translation>
     </message>
+    <message id="navigateBack">
+        <source>Back</source>
+        <translation>Back</translation>
+    </message>
     <message id="newPaletteName">
         <source>New Palette</source>
         <translation>New Palette</translation>
@@ -539,9 +579,21 @@
         <source>OKLCH</source>
         <translation>OKLCH</translation>
     </message>
+    <message id="opacityLabel">
+        <source>Opacity</source>
+        <translation>Opacity</translation>
+    </message>
     <message id="opacityValue">
         <source>opacity %1%</source>
         <translation>opacity %1%</translation>
+    </message>
+    <message id="openMenu">
+        <source>Open menu</source>
+        <translation>Open menu</translation>
+    </message>
+    <message id="pairAccessibleName">
+        <source>%1: background %2, text %3, contrast %4 : 1</source>
+        <translation>%1: background %2, text %3, contrast %4 : 1</translation>
     </message>
     <message id="pairFails">
         <source>This pair misses the target. Apply the nearest color that reaches it:</source>
@@ -763,6 +815,14 @@
     <message id="sampleText">
         <source>This is a sample text for readability.</source>
         <translation>This is a sample text for readability.</translation>
+    </message>
+    <message id="saturationBrightness">
+        <source>Saturation and brightness</source>
+        <translation>Saturation and brightness</translation>
+    </message>
+    <message id="saturationBrightnessValue">
+        <source>Saturation %1 %, brightness %2 %</source>
+        <translation>Saturation %1 %, brightness %2 %</translation>
     </message>
     <message id="save">
         <source>Save</source>

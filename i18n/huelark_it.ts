@@ -91,6 +91,18 @@
         <source>Cancel</source>
         <translation>Annulla</translation>
     </message>
+    <message id="channelBlue">
+        <source>Blue</source>
+        <translation>Blu</translation>
+    </message>
+    <message id="channelGreen">
+        <source>Green</source>
+        <translation>Verde</translation>
+    </message>
+    <message id="channelRed">
+        <source>Red</source>
+        <translation>Rosso</translation>
+    </message>
     <message id="chooseColor">
         <source>Choose a color</source>
         <translation>Scegli un colore</translation>
@@ -138,6 +150,14 @@
     <message id="colorMappedToSrgb">
         <source>This color lies outside sRGB: the formats show the nearest sRGB color (CSS gamut mapping). The color as given:</source>
         <translation>Questo colore è fuori dallo spazio sRGB: i formati mostrano il colore sRGB più vicino (mappatura della gamma CSS). Il colore così come è stato dato:</translation>
+    </message>
+    <message id="colorModel">
+        <source>Color model</source>
+        <translation>Modello di colore</translation>
+    </message>
+    <message id="colorSwatch">
+        <source>Color %1</source>
+        <translation>Colore %1</translation>
     </message>
     <message id="colorTextInvalid">
         <source>Not a CSS color: look at character %1</source>
@@ -199,6 +219,10 @@
         <source>Contrast</source>
         <translation>Contrasto</translation>
     </message>
+    <message id="copyBackground">
+        <source>Copy background %1</source>
+        <translation>Copia lo sfondo %1</translation>
+    </message>
     <message id="copyCode">
         <source>Copy %1</source>
         <translation>Copia %1</translation>
@@ -214,6 +238,10 @@
     <message id="copySchemeRole">
         <source>Copy %1, %2, %3</source>
         <translation>Copia %1, %2, %3</translation>
+    </message>
+    <message id="copyText">
+        <source>Copy text %1</source>
+        <translation>Copia il testo %1</translation>
     </message>
     <message id="createPaletteFromColor">
         <source>Create a Palette from this Color</source>
@@ -315,6 +343,10 @@
         <source>Filter</source>
         <translation>Filtro</translation>
     </message>
+    <message id="fileDialogFolderName">
+        <source>%1, folder</source>
+        <translation>%1, cartella</translation>
+    </message>
     <message id="fileDialogHome">
         <source>Home folder</source>
         <translation>Cartella Home</translation>
@@ -386,6 +418,10 @@
     <message id="hsvNotCssNote">
         <source>not a CSS syntax</source>
         <translation>non è una sintassi CSS</translation>
+    </message>
+    <message id="hueLabel">
+        <source>Hue</source>
+        <translation>Tonalità</translation>
     </message>
     <message id="imageDialogAction">
         <source>Open</source>
@@ -495,6 +531,10 @@
         <source>My Palettes</source>
         <translation>Le mie Palette</translation>
     </message>
+    <message id="navigateBack">
+        <source>Back</source>
+        <translation>Indietro</translation>
+    </message>
     <message id="newPaletteName">
         <source>New Palette</source>
         <translation>Nuova Palette</translation>
@@ -539,9 +579,21 @@
         <source>OKLCH</source>
         <translation>OKLCH</translation>
     </message>
+    <message id="opacityLabel">
+        <source>Opacity</source>
+        <translation>Opacità</translation>
+    </message>
     <message id="opacityValue">
         <source>opacity %1%</source>
         <translation>opacità %1%</translation>
+    </message>
+    <message id="openMenu">
+        <source>Open menu</source>
+        <translation>Apri il menu</translation>
+    </message>
+    <message id="pairAccessibleName">
+        <source>%1: background %2, text %3, contrast %4 : 1</source>
+        <translation>%1: sfondo %2, testo %3, contrasto %4 : 1</translation>
     </message>
     <message id="pairFails">
         <source>This pair misses the target. Apply the nearest color that reaches it:</source>
@@ -763,6 +815,14 @@
     <message id="sampleText">
         <source>This is a sample text for readability.</source>
         <translation>Questo è un testo di esempio per la leggibilità.</translation>
+    </message>
+    <message id="saturationBrightness">
+        <source>Saturation and brightness</source>
+        <translation>Saturazione e luminosità</translation>
+    </message>
+    <message id="saturationBrightnessValue">
+        <source>Saturation %1 %, brightness %2 %</source>
+        <translation>Saturazione %1 %, luminosità %2 %</translation>
     </message>
     <message id="save">
         <source>Save</source>

@@ -17,7 +17,7 @@ packages=(
   nlohmann-json3-dev libcli11-dev zlib1g-dev
   libgtest-dev libgmock-dev libbenchmark-dev clang-14 libclang-rt-14-dev
   fonts-roboto-unhinted fonts-material-design-icons-iconfont
-  dbus xvfb xauth poppler-utils
+  dbus xvfb xauth poppler-utils at-spi2-core python3-pyatspi
   qml6-module-qt-labs-folderlistmodel
   sassc
   librsvg2-bin desktop-file-utils appstream man-db

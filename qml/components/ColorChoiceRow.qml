@@ -10,12 +10,15 @@ AbstractButton {
     property color swatch
     property string title
     property string subtitle
+    // The swatch's code as screen readers hear it; empty while it shows no color.
+    property string code: ColorTools.upperHex(row.swatch)
 
     Layout.fillWidth: true
     implicitHeight: 72
     padding: 0
-    Accessible.name: row.title
+    Accessible.name: row.code !== "" ? row.title + ", " + row.code : row.title
     Accessible.description: row.subtitle
+    Accessible.onPressAction: row.clicked()
     Keys.onReturnPressed: row.clicked()
     Keys.onEnterPressed: row.clicked()
 

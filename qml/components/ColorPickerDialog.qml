@@ -109,6 +109,7 @@ AppDialog {
                     id: hueSlider
                     objectName: "hueSlider"
                     Layout.fillWidth: true
+                    Accessible.name: qsTrId("hueLabel")
                     value: picker.hue
                     onMoved: picker.pickHue(hueSlider.value)
                     KeyNavigation.tab: opacitySlider
@@ -118,6 +119,7 @@ AppDialog {
                     id: opacitySlider
                     objectName: "opacitySlider"
                     Layout.fillWidth: true
+                    Accessible.name: qsTrId("opacityLabel")
                     color: picker.color
                     value: picker.alpha
                     onMoved: picker.pickAlpha(opacitySlider.value)

@@ -61,6 +61,7 @@ ColumnLayout {
         Layout.fillWidth: true
         implicitHeight: Metrics.chipHeight
         focusPolicy: Qt.StrongFocus
+        Accessible.name: qsTrId("colorModel") + ": " + selector.names[root.mode]
 
         KeyNavigation.tab: root.tabTarget
         KeyNavigation.backtab: root.backtabTarget
@@ -84,6 +85,7 @@ ColumnLayout {
                     focusPolicy: Qt.NoFocus
                     text: segment.modelData
                     onClicked: root.mode = segment.index
+                    Accessible.onPressAction: root.mode = segment.index
 
                     background: Item {
                         visible: segment.selected

@@ -15,6 +15,9 @@ ComboBox {
     // control back on its first choice.
     property int shownIndex: -1
     currentIndex: root.shownIndex
+    // What the choice is about, for screen readers, which read it before the choice.
+    property string accessibleLabel
+    Accessible.name: root.accessibleLabel !== "" ? root.accessibleLabel + ": " + root.displayText : root.displayText
     onModelChanged: root.currentIndex = Qt.binding(() => root.shownIndex)
 
     leftPadding: 0
@@ -44,6 +47,7 @@ ComboBox {
         color: Theme.onSurface
         font: root.font
     }
+    Accessible.onPressAction: root.popup.open()
     // While open, the keys choose the highlighted choice as usual.
     Keys.onReturnPressed: event => event.accepted = root.openOnReturn()
     Keys.onEnterPressed: event => event.accepted = root.openOnReturn()
@@ -64,6 +68,7 @@ ComboBox {
         font: root.font
         text: choice.modelData
         highlighted: root.highlightedIndex === choice.index
+        Accessible.onPressAction: choice.clicked()
         // The style's own label would take markup in the text.
         contentItem: Label {
             textFormat: Text.PlainText

@@ -25,6 +25,7 @@ Button {
     font.pixelSize: root.labelSize
     font.weight: Font.Medium
 
+    Accessible.onPressAction: root.clicked()
     Keys.onReturnPressed: root.clicked()
     Keys.onEnterPressed: root.clicked()
 

@@ -296,6 +296,8 @@ AppDialog {
         leftPadding: 24
         rightPadding: 24
         focusPolicy: Qt.TabFocus
+        Accessible.name: row.fileIsDir ? qsTrId("fileDialogFolderName").arg(row.fileName) : row.fileName
+        Accessible.onPressAction: row.choose()
 
         function choose() {
             if (row.fileIsDir) {

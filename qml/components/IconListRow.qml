@@ -20,6 +20,9 @@ AbstractButton {
     rightPadding: Metrics.pageMargin
     focusPolicy: root.pressable ? Qt.StrongFocus : Qt.NoFocus
     hoverEnabled: root.pressable
+    Accessible.name: root.title
+    Accessible.description: root.subtitle
+    Accessible.onPressAction: root.clicked()
     Keys.onReturnPressed: root.clicked()
     Keys.onEnterPressed: root.clicked()
 

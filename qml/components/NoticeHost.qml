@@ -60,6 +60,8 @@ Item {
         height: Math.max(48, row.implicitHeight + 24)
         radius: 4
         color: Theme.inverseSurface
+        Accessible.role: Accessible.AlertMessage
+        Accessible.name: NoticeQueue.text
 
         RowLayout {
             id: row
@@ -96,6 +98,7 @@ Item {
                     elide: Text.ElideRight
                 }
                 onClicked: NoticeQueue.pressAction()
+                Accessible.onPressAction: NoticeQueue.pressAction()
             }
             IconButton {
                 objectName: "noticeDismiss"
@@ -103,7 +106,6 @@ Item {
                 iconText: Icons.close
                 iconColor: Theme.inverseOnSurface
                 tip: qsTrId("noticeDismiss")
-                Accessible.name: tip
                 onClicked: NoticeQueue.dismiss()
             }
         }

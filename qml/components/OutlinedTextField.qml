@@ -28,6 +28,7 @@ TextField {
     selectedTextColor: Theme.onPrimary
     selectByMouse: true
     placeholderText: ""
+    Accessible.name: root.label
 
     background: Item {
         Rectangle {

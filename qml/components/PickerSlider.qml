@@ -13,6 +13,11 @@ T.Slider {
     readonly property real trackRadius: track.height / 2
     readonly property real thumbSize: 24
 
+    // Qt 6.4's accessibility bridge reads the range under these names; without
+    // them a screen reader hears a range of 0 to 0.
+    readonly property real minimumValue: root.from
+    readonly property real maximumValue: root.to
+
     implicitWidth: 200
     implicitHeight: root.thumbSize
     padding: 0

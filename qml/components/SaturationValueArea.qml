@@ -20,6 +20,9 @@ T.Control {
     implicitWidth: 300
     implicitHeight: width
     focusPolicy: Qt.StrongFocus
+    Accessible.name: qsTrId("saturationBrightness")
+    Accessible.description: qsTrId("saturationBrightnessValue").arg(Math.round(100 * root.saturation))
+        .arg(Math.round(100 * root.value))
 
     function moveTo(saturation: real, value: real) {
         const s = Math.min(1, Math.max(0, saturation));

@@ -54,6 +54,7 @@ AppDialog {
         leftPadding: 12
         rightPadding: 12
         enabled: root.sheet !== null && !root.sheet.working
+        Accessible.onPressAction: action.clicked()
         Keys.onReturnPressed: action.clicked()
         Keys.onEnterPressed: action.clicked()
 

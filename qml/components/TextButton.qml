@@ -22,6 +22,7 @@ Button {
     font.pixelSize: Metrics.labelLargeSize
     font.weight: Font.Medium
 
+    Accessible.onPressAction: root.clicked()
     Keys.onReturnPressed: root.clicked()
     Keys.onEnterPressed: root.clicked()
 

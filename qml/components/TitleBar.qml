@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
+import Huelark
 import Huelark.Services
 
 // The title bar: a leading menu or back button, a centred title, optional
@@ -38,6 +39,7 @@ ToolBar {
                 anchors.verticalCenter: parent.verticalCenter
                 iconText: root.leadingIcon
                 iconColor: Theme.titleBarForeground
+                tip: root.leadingIcon === Icons.menu ? qsTrId("openMenu") : qsTrId("navigateBack")
                 onClicked: root.leadingClicked()
             }
 

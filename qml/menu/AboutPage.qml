@@ -11,6 +11,8 @@ import Huelark.Services
 Page {
     id: root
     objectName: "aboutPage"
+    // Also the page's accessible name.
+    title: qsTrId("aboutTitle")
 
     Component.onCompleted: VersionInfo.request()
 
@@ -26,7 +28,7 @@ Page {
     }
 
     header: TitleBar {
-        title: qsTrId("aboutTitle")
+        title: root.title
         leadingIcon: Icons.arrowBack
         onLeadingClicked: root.StackView.view.pop()
     }

@@ -12,6 +12,8 @@ import Huelark.Services
 Page {
     id: root
     objectName: "contrastPage"
+    // Also the page's accessible name.
+    title: qsTrId("contrastTitle")
 
     ContrastChecker {
         id: checker
@@ -75,7 +77,7 @@ Page {
     }
 
     header: TitleBar {
-        title: qsTrId("contrastTitle")
+        title: root.title
         leadingIcon: Icons.arrowBack
         onLeadingClicked: root.StackView.view.pop()
     }
@@ -244,7 +246,7 @@ Page {
                 color: Theme.onSurface
                 font.pixelSize: Metrics.bodyLargeSize
             }
-            Slider {
+            RangedSlider {
                 id: severitySlider
                 objectName: "severitySlider"
                 Layout.fillWidth: true

@@ -10,6 +10,8 @@ import Huelark.Services
 Page {
     id: root
     objectName: "licensePage"
+    // Also the page's accessible name.
+    title: qsTrId("licensesTitle")
     property string applicationName
     property string version
 
@@ -25,7 +27,7 @@ Page {
     }
 
     header: TitleBar {
-        title: qsTrId("licensesTitle")
+        title: root.title
         leadingIcon: Icons.arrowBack
         onLeadingClicked: root.StackView.view.pop()
     }

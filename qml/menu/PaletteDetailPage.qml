@@ -13,6 +13,8 @@ import Huelark.Services
 Page {
     id: root
     objectName: "paletteDetailPage"
+    // Also the page's accessible name.
+    title: record.hasName ? record.name : qsTrId("paletteDetail")
 
     required property int paletteKey
     // A copy of the palette was saved under `key`: the history opens it.
@@ -79,7 +81,7 @@ Page {
     }
 
     header: TitleBar {
-        title: record.hasName ? record.name : qsTrId("paletteDetail")
+        title: root.title
         leadingIcon: Icons.arrowBack
         onLeadingClicked: root.StackView.view.pop()
         trailingContent: [
@@ -88,13 +90,13 @@ Page {
                 iconText: root.showAudit ? Icons.palette : Icons.accessibility
                 iconColor: Theme.titleBarForeground
                 tip: root.showAudit ? qsTrId("showColors") : qsTrId("accessibilityView")
-                Accessible.name: tip
                 onClicked: root.showAudit = !root.showAudit
             },
             IconButton {
                 objectName: "renameButton"
                 iconText: Icons.edit
                 iconColor: Theme.titleBarForeground
+                tip: qsTrId("renamePalette")
                 onClicked: renameDialog.open()
             },
             IconButton {
@@ -115,6 +117,7 @@ Page {
                 objectName: "shareButton"
                 iconText: Icons.share
                 iconColor: Theme.titleBarForeground
+                tip: qsTrId("shareSheetTitle")
                 onClicked: root.share()
             }
         ]
@@ -223,6 +226,7 @@ Page {
             anchors.left: parent.left
             anchors.right: parent.right
             placeholderText: qsTrId("enterName")
+            Accessible.name: nameField.placeholderText
             color: Theme.onSurface
             placeholderTextColor: Theme.onSurfaceVariant
             selectByMouse: true

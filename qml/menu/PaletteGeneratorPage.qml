@@ -14,6 +14,8 @@ import Huelark.Services
 Page {
     id: root
     objectName: "paletteGeneratorPage"
+    // Also the page's accessible name.
+    title: qsTrId("generatePalette")
 
     // The starting color; undefined when opened from the drawer.
     property var initialColor
@@ -81,7 +83,7 @@ Page {
     }
 
     header: TitleBar {
-        title: qsTrId("generatePalette")
+        title: root.title
         leadingIcon: Icons.arrowBack
         onLeadingClicked: root.StackView.view.pop()
         trailingContent: [
@@ -90,7 +92,6 @@ Page {
                 iconText: root.showAudit ? Icons.palette : Icons.accessibility
                 iconColor: Theme.titleBarForeground
                 tip: root.showAudit ? qsTrId("showColors") : qsTrId("accessibilityView")
-                Accessible.name: tip
                 onClicked: root.showAudit = !root.showAudit
             },
             IconButton {
@@ -153,6 +154,7 @@ Page {
             objectName: "secondColorRow"
             visible: root.contrastPairs
             swatch: generator.secondaryDisplayColor
+            code: generator.hasSecondaryColor ? ColorTools.upperHex(generator.secondaryDisplayColor) : ""
             title: qsTrId("textContrastColor")
             subtitle: generator.hasSecondaryColor ? qsTrId("tapToChange") : qsTrId("tapToChoose")
             onClicked: root.pickColor(true)

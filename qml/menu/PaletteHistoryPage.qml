@@ -16,6 +16,8 @@ import Huelark.Services
 Page {
     id: root
     objectName: "paletteHistoryPage"
+    // Also the page's accessible name.
+    title: qsTrId("myPalettes")
 
     // A row was chosen; openDetail() also pushes the detail screen.
     signal detailRequested(int key)
@@ -135,7 +137,7 @@ Page {
     }
 
     header: TitleBar {
-        title: qsTrId("myPalettes")
+        title: root.title
         leadingIcon: Icons.arrowBack
         onLeadingClicked: root.StackView.view.pop()
         trailingContent: IconButton {
@@ -269,12 +271,15 @@ Page {
         required property string createdOn
         required property bool flagged
         required property var colors
+        readonly property string shownName: row.hasName ? row.name : qsTrId("unnamedPalette")
+        readonly property string dateLine: qsTrId("createdOnDate").arg(row.createdOn)
 
         width: list.rowWidth
         implicitHeight: root.rowHeight
         leftPadding: Metrics.pageMargin
         rightPadding: Metrics.pageMargin
         focusPolicy: Qt.StrongFocus
+        Accessible.name: row.shownName + ", " + row.dateLine
 
         // Only from the end edge towards the start: the bin is on the end side.
         swipe.right: row.mirrored ? null : binArea
@@ -282,6 +287,7 @@ Page {
         swipe.onCompleted: history.deleteAt(row.index)
 
         onClicked: root.openDetail(row.key)
+        Accessible.onPressAction: row.clicked()
         Keys.onReturnPressed: row.clicked()
         Keys.onEnterPressed: row.clicked()
         Keys.onDeletePressed: history.deleteAt(row.index)
@@ -316,8 +322,8 @@ Page {
 
         contentItem: SwatchRowContent {
             swatch: row.previewColor
-            title: row.hasName ? row.name : qsTrId("unnamedPalette")
-            subtitle: qsTrId("createdOnDate").arg(row.createdOn)
+            title: row.shownName
+            subtitle: row.dateLine
 
             // Half the strip where the window is at its narrowest, so the
             // date still fits.

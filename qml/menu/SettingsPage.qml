@@ -11,6 +11,8 @@ import Huelark.Services
 Page {
     id: root
     objectName: "settingsPage"
+    // Also the page's accessible name.
+    title: qsTrId("settingsTitle")
 
     // In the order shown; the values are the holders'.
     readonly property var themeModes: [ThemeProvider.System, ThemeProvider.Light, ThemeProvider.Dark]
@@ -28,7 +30,7 @@ Page {
     }
 
     header: TitleBar {
-        title: qsTrId("settingsTitle")
+        title: root.title
         leadingIcon: Icons.arrowBack
         onLeadingClicked: root.StackView.view.pop()
     }
@@ -47,6 +49,7 @@ Page {
             trailingContent: DropDown {
                 id: themeBox
                 objectName: "themeBox"
+                accessibleLabel: qsTrId("themeLabel")
                 focus: true
                 model: [qsTrId("autoSystem"), qsTrId("themeLight"), qsTrId("themeDark")]
                 shownIndex: root.themeModes.indexOf(ThemeProvider.themeMode)
@@ -66,6 +69,7 @@ Page {
             trailingContent: DropDown {
                 id: languageBox
                 objectName: "languageBox"
+                accessibleLabel: qsTrId("languageLabel")
                 model: [qsTrId("autoSystem"), qsTrId("languageItalian"), qsTrId("languageEnglish")]
                 shownIndex: root.languageIndex(LocaleProvider.locale)
                 onActivated: index => LocaleProvider.setLocale(root.languageCodes[index])

@@ -53,9 +53,9 @@ ScrollablePage {
         Repeater {
             // Static boxes: rebuilding them would drop focus and selection.
             model: [
-                { label: "R", hue: Theme.channelRed },
-                { label: "G", hue: Theme.channelGreen },
-                { label: "B", hue: Theme.channelBlue }
+                { label: "R", name: qsTrId("channelRed"), hue: Theme.channelRed },
+                { label: "G", name: qsTrId("channelGreen"), hue: Theme.channelGreen },
+                { label: "B", name: qsTrId("channelBlue"), hue: Theme.channelBlue }
             ]
             OutlinedTextField {
                 required property var modelData
@@ -64,6 +64,7 @@ ScrollablePage {
                 Layout.fillWidth: true
                 Layout.preferredWidth: 1
                 label: modelData.label
+                Accessible.name: modelData.name
                 text: String(ColorService.channels[index])
                 readOnly: true
                 outlineColor: modelData.hue

@@ -28,6 +28,8 @@ Page {
 
     // One controller drives the strip, the swipeable body and the title.
     property alias currentIndex: tabBar.currentIndex
+    // Also the page's accessible name.
+    title: root.pageDefinitions[tabBar.currentIndex].title
 
     // Rebuilt on every build so titles follow the language.
     readonly property var pageDefinitions: [
@@ -42,7 +44,7 @@ Page {
 
     header: TitleBar {
         id: titleBar
-        title: root.pageDefinitions[tabBar.currentIndex].title
+        title: root.title
         leadingIcon: Icons.menu
         onLeadingClicked: drawer.open()
         // The strip, as wide as the pages' content in a wide window, over a
@@ -118,6 +120,10 @@ Page {
 
         objectName: "tab" + tab.index
         implicitHeight: Metrics.tabHeight
+        // Drawn by the content item below; screen readers read it.
+        text: tab.definition.tabLabel
+        Accessible.description: tab.definition.title
+        Accessible.onPressAction: tab.TabBar.tabBar.currentIndex = tab.index
         contentItem: ColumnLayout {
             spacing: 2
             MaterialIcon {

@@ -24,9 +24,9 @@ ScrollablePage {
     Repeater {
         // Static rows: rebuilding them would drop a slider mid-drag.
         model: [
-            { label: "R", hue: Theme.channelRed, channel: ColorService.Red },
-            { label: "G", hue: Theme.channelGreen, channel: ColorService.Green },
-            { label: "B", hue: Theme.channelBlue, channel: ColorService.Blue }
+            { label: "R", name: qsTrId("channelRed"), hue: Theme.channelRed, channel: ColorService.Red },
+            { label: "G", name: qsTrId("channelGreen"), hue: Theme.channelGreen, channel: ColorService.Green },
+            { label: "B", name: qsTrId("channelBlue"), hue: Theme.channelBlue, channel: ColorService.Blue }
         ]
         RowLayout {
             id: sliderRow
@@ -45,7 +45,7 @@ ScrollablePage {
                 font.weight: Font.Bold
                 color: sliderRow.modelData.hue
             }
-            Slider {
+            RangedSlider {
                 id: channelSlider
                 objectName: "slider" + sliderRow.modelData.label
                 Layout.fillWidth: true
@@ -54,6 +54,7 @@ ScrollablePage {
                 stepSize: 1
                 snapMode: Slider.SnapAlways
                 value: sliderRow.channelValue
+                Accessible.name: sliderRow.modelData.name
                 Material.accent: sliderRow.modelData.hue
                 // Emitted once per division reached by a drag, click or key.
                 onMoved: ColorService.setChannel(sliderRow.modelData.channel, Math.round(value))

@@ -5,8 +5,9 @@ import Huelark.Services
 
 // A color entry: a raised card of the color with its name, HEX and RGB codes
 // in black or white, whichever reads on it. A translucent color shows a
-// translucent card; the codes still name only the color's channels.
-Control {
+// translucent card; the codes still name only the color's channels. A click,
+// Return, Space or Ctrl+C copies the HEX code as shown.
+AbstractButton {
     id: root
     required property string name
     required property color color
@@ -14,13 +15,29 @@ Control {
     property ThemeColors theme: Theme
 
     readonly property color textColor: ColorTools.cardTextColor(root.color)
+    readonly property string code: ColorTools.upperHex(root.color)
 
     // Reached with Tab, so the keyboard can walk the palette.
     focusPolicy: Qt.TabFocus
     background: null
+    contentItem: null
     // 8 above and below the card, none at the sides.
     implicitHeight: card.height + 2 * 8
     implicitWidth: content.implicitWidth + 2 * Metrics.pageMargin
+
+    Accessible.name: root.name + ", " + root.code
+    Accessible.description: qsTrId("copyCode").arg(root.code)
+
+    onClicked: CodeClipboard.copy(root.code)
+    Accessible.onPressAction: root.clicked()
+    Keys.onReturnPressed: root.clicked()
+    Keys.onEnterPressed: root.clicked()
+    Keys.onPressed: event => {
+        if (event.matches(StandardKey.Copy)) {
+            root.clicked();
+            event.accepted = true;
+        }
+    }
 
     Item {
         id: card
@@ -51,6 +68,12 @@ Control {
             anchors.fill: parent
             radius: Metrics.cardRadius
             color: root.color
+        }
+        // Our own state layer, in the card's text color so it shows on any card.
+        StateLayer {
+            control: root
+            radius: Metrics.cardRadius
+            color: root.textColor
         }
         Column {
             id: content

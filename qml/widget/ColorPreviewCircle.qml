@@ -30,6 +30,8 @@ Column {
         // The card's margin around the circle.
         width: 2 * root.radius + 8
         height: width
+        Accessible.role: Accessible.Graphic
+        Accessible.name: qsTrId("colorSwatch").arg(root.displayCode)
 
         ElevationShadow {
             anchors.fill: undefined
@@ -108,13 +110,10 @@ Column {
                 controlRadius: Metrics.chipRadius
             }
         }
+        Accessible.onPressAction: copyChip.clicked()
         Keys.onReturnPressed: copyChip.clicked()
         Keys.onEnterPressed: copyChip.clicked()
 
-        onClicked: {
-            Clipboard.setText(root.hexCode);
-            PickedColors.addCopiedText(root.hexCode);
-            NoticeQueue.show(qsTrId("codeCopied").arg(root.displayCode));
-        }
+        onClicked: CodeClipboard.copy(root.hexCode)
     }
 }

@@ -6,8 +6,9 @@ import Huelark.Services
 
 // A background/text pair as a card of the background with every text in the
 // text color, so the card shows the pair itself: a sample sentence, both
-// colors' codes, and a chip grading the contrast ratio.
-Control {
+// colors' codes, and a chip grading the contrast ratio. A click, Return,
+// Space, a right-click or the Menu key offer both codes to copy.
+AbstractButton {
     id: root
     required property string name
     required property color bgColor
@@ -17,10 +18,61 @@ Control {
     property ThemeColors theme: Theme
 
     readonly property color levelColor: ColorTools.contrastLevelColor(root.ratio)
+    readonly property string bgCode: ColorTools.upperHex(root.bgColor)
+    readonly property string fgCode: ColorTools.upperHex(root.fgColor)
+    readonly property alias copyMenu: copyMenu
 
     // Reached with Tab, so the keyboard can walk the palette.
     focusPolicy: Qt.TabFocus
     background: null
+    contentItem: null
+
+    Accessible.name: qsTrId("pairAccessibleName").arg(root.name).arg(root.bgCode).arg(root.fgCode)
+        .arg(ColorTools.ratioText(root.ratio))
+
+    // From the keyboard (or a screen reader) the menu opens at the card's
+    // top start corner.
+    function openCopyMenu() {
+        copyMenu.popup(root, 0, card.y);
+    }
+    // The menu takes the focus while open; a row that had it gets it back,
+    // ring and all, so the keyboard carries on from there.
+    property int focusReasonBeforeMenu: -1
+    function rememberFocus() {
+        root.focusReasonBeforeMenu = root.activeFocus ? root.focusReason : -1;
+    }
+    // A click or a right-click opens the menu at the pointer. Space is taken
+    // here, so that only the mouse clicks.
+    onClicked: copyMenu.popup(root, root.pressX, root.pressY)
+    TapHandler {
+        acceptedButtons: Qt.RightButton
+        onTapped: (point, button) => copyMenu.popup(root, point.position.x, point.position.y)
+    }
+    Accessible.onPressAction: root.openCopyMenu()
+    Keys.onSpacePressed: root.openCopyMenu()
+    Keys.onReturnPressed: root.openCopyMenu()
+    Keys.onEnterPressed: root.openCopyMenu()
+    Keys.onMenuPressed: root.openCopyMenu()
+
+    ContextMenu {
+        id: copyMenu
+        objectName: "copyMenu"
+        onAboutToShow: root.rememberFocus()
+        onClosed: {
+            if (root.focusReasonBeforeMenu >= 0)
+                root.forceActiveFocus(root.focusReasonBeforeMenu);
+        }
+        ContextMenuItem {
+            objectName: "copyBackground"
+            text: qsTrId("copyBackground").arg(root.bgCode)
+            onTriggered: CodeClipboard.copy(root.bgCode)
+        }
+        ContextMenuItem {
+            objectName: "copyText"
+            text: qsTrId("copyText").arg(root.fgCode)
+            onTriggered: CodeClipboard.copy(root.fgCode)
+        }
+    }
     // 8 above and below the card, none at the sides.
     implicitHeight: card.height + 2 * 8
     implicitWidth: content.implicitWidth + 2 * Metrics.pageMargin
@@ -34,6 +86,12 @@ Control {
         radius: Metrics.cardRadius
         color: root.bgColor
 
+        // Our own state layer, in the text color so it shows on any card.
+        StateLayer {
+            control: root
+            radius: Metrics.cardRadius
+            color: root.fgColor
+        }
         ColumnLayout {
             id: content
             x: Metrics.pageMargin

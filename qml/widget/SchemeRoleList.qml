@@ -130,9 +130,6 @@ ColumnLayout {
             }
         }
 
-        onClicked: {
-            Clipboard.setText(swatchButton.code.toLowerCase());
-            NoticeQueue.show(qsTrId("codeCopied").arg(swatchButton.code), { floating: true });
-        }
+        onClicked: CodeClipboard.copy(swatchButton.code.toLowerCase())
     }
 }

@@ -1,0 +1,155 @@
+import QtQuick
+import QtQuick.Controls
+import QtTest
+import Huelark
+import Huelark.Services
+import HuelarkTest
+
+// Every icon button says what it does, in a tooltip and as its accessible
+// name, in both languages; the tooltip reads in either theme and shows over
+// the dialog its button sits in.
+TestCase {
+    id: testCase
+    name: "IconButtonTips"
+    width: 440
+    height: 860
+    visible: true
+    when: windowShown
+
+    Component {
+        id: homeComponent
+        HomePage {}
+    }
+    Component {
+        id: generatorComponent
+        PaletteGeneratorPage {}
+    }
+    Component {
+        id: historyComponent
+        PaletteHistoryPage {}
+    }
+    Component {
+        id: detailComponent
+        PaletteDetailPage {}
+    }
+    Component {
+        id: pickerComponent
+        ColorPickerDialog {}
+    }
+
+    SignalSpy {
+        id: localeSpy
+        target: LocaleProvider
+        signalName: "localeChanged"
+    }
+
+    function useLanguage(code) {
+        if (LocaleProvider.currentLocaleString() === code)
+            return;
+        localeSpy.clear();
+        LocaleProvider.setLocale(code);
+        localeSpy.wait();
+    }
+
+    function cleanupTestCase() {
+        useLanguage("system");
+        ThemeProvider.setThemeMode(ThemeProvider.System);
+        ScreenColorPicker.setAvailable(false);
+    }
+
+    function makePage(component) {
+        const properties = { width: testCase.width, height: testCase.height };
+        if (component === detailComponent)
+            properties.paletteKey = TestStore.add("Blues", JSON.stringify([{ name: "Primary", color: 4280391411 }]));
+        return createTemporaryObject(component, testCase, properties);
+    }
+
+    // Reached by the keyboard, or hovered (which the headless platform only
+    // reports when asked to), with the tooltip's delay taken out, so no time
+    // has to pass.
+    function showTip(button, byHover) {
+        button.tooltip.delay = 0;
+        if (byHover) {
+            button.hoverEnabled = true;
+            mouseMove(button);
+        } else {
+            button.forceActiveFocus(Qt.TabFocusReason);
+        }
+        tryVerify(() => button.tooltip.opened);
+        return button.tooltip;
+    }
+
+    function test_everyIconButtonIsNamed_data() {
+        const rows = [
+            { page: homeComponent, button: "leadingButton", en: "Open menu", it: "Apri il menu" },
+            { page: generatorComponent, button: "leadingButton", en: "Back", it: "Indietro" },
+            { page: historyComponent, button: "importButton", en: "Import…", it: "Importa…" },
+            { page: detailComponent, button: "renameButton", en: "Rename Palette", it: "Rinomina Palette" },
+            { page: detailComponent, button: "exportButton", en: "Export…", it: "Esporta…" },
+            { page: detailComponent, button: "shareButton", en: "Share palette", it: "Condividi la palette" }
+        ];
+        const cases = [];
+        for (const row of rows) {
+            for (const language of ["en", "it"])
+                cases.push({ tag: row.button + " " + row.en + ", " + language, page: row.page, button: row.button,
+                             language: language, text: row[language] });
+        }
+        return cases;
+    }
+
+    function test_everyIconButtonIsNamed(data) {
+        useLanguage(data.language);
+        const page = makePage(data.page);
+        const button = findChild(page.header, data.button);
+        verify(button.visible);
+        compare(button.tip, data.text);
+        compare(button.Accessible.name, data.text);
+        const tip = showTip(button, false);
+        compare(findChild(tip.contentItem.parent, "tooltipLabel").text, data.text);
+        // Under the button, inside the window.
+        const shown = tip.contentItem.mapToItem(null, 0, 0);
+        verify(shown.y >= button.mapToItem(null, 0, button.height).y, "under the button");
+        verify(shown.x >= 0 && shown.x + tip.contentItem.width <= testCase.width, "inside the window");
+    }
+
+    function test_theTipReadsInEitherTheme_data() {
+        return [
+            { tag: "light", mode: ThemeProvider.Light },
+            { tag: "dark", mode: ThemeProvider.Dark }
+        ];
+    }
+
+    // At least 4.5 : 1 between the text and the tooltip's fill.
+    function test_theTipReadsInEitherTheme(data) {
+        ThemeProvider.setThemeMode(data.mode);
+        const page = makePage(historyComponent);
+        const tip = showTip(findChild(page.header, "importButton"), false);
+        const text = ColorTools.relativeLuminance(findChild(tip.contentItem.parent, "tooltipLabel").color);
+        const fill = ColorTools.relativeLuminance(findChild(tip.background.parent, "tooltipBackground").color);
+        const ratio = (Math.max(text, fill) + 0.05) / (Math.min(text, fill) + 0.05);
+        verify(ratio >= 4.5, "contrast " + ratio.toFixed(2));
+        compare(tip.background.height, 24);
+        compare(tip.contentItem.font.pixelSize, Metrics.bodySmallSize);
+    }
+
+    function test_theEyedroppersTipShowsOverThePicker_data() {
+        return [
+            { tag: "en", language: "en", text: "Pick a color from the screen" },
+            { tag: "it", language: "it", text: "Preleva un colore dallo schermo" }
+        ];
+    }
+
+    function test_theEyedroppersTipShowsOverThePicker(data) {
+        useLanguage(data.language);
+        ScreenColorPicker.setAvailable(true);
+        const picker = createTemporaryObject(pickerComponent, testCase, { color: "#2196F3", title: "Pick" });
+        picker.open();
+        tryCompare(picker, "opened", true);
+        const eyedropper = findChild(picker.header, "eyedropper");
+        compare(eyedropper.Accessible.name, data.text);
+        const tip = showTip(eyedropper, true);
+        compare(tip.text, data.text);
+        verify(tip.z > picker.z, "stacked over the dialog");
+        picker.close();
+    }
+}
