@@ -1,15 +1,13 @@
 #pragma once
 
 #include "core/color/argb.h"
+#include "core/color/matrix3.h"
 
 namespace huelark {
 
 // How far apart two colors look, as the Euclidean distance of their OKLab
 // coordinates (Björn Ottosson's perceptual space, L from 0 to 1). Alpha is
 // ignored: a search asks for the color, not its opacity.
-//
-// Kept here, small and single precision, for searching palettes by color;
-// the full color-space code will replace it.
 class NearColor {
 public:
     // Colors closer than this to the wanted one count as near: about three
@@ -24,12 +22,7 @@ public:
     float distanceTo(Argb color) const;
 
 private:
-    struct OkLab {
-        float l, a, b;
-    };
-    static OkLab okLabFromArgb(Argb color);
-
-    OkLab m_wanted;
+    Vec3 m_wanted;
 };
 
 } // namespace huelark
