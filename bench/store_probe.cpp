@@ -2,6 +2,7 @@
 // measured on a cold heap as the program meets it at start-up:
 //   huelark_store_probe make FOLDER COUNT   writes a store of COUNT palettes
 //   huelark_store_probe open FOLDER         opens it (what start-up does)
+//   huelark_store_probe index FOLDER        opens it and indexes it for search
 //   huelark_store_probe floor FILE          reads FILE into one buffer and sums its CRC-32
 //   huelark_store_probe check FILE          reads FILE back as `store check` does
 // Each prints its result and, on stderr, the resident memory it added
@@ -10,12 +11,11 @@
 
 #include "store_fixture.h"
 
+#include "core/library/palette_index.h"
 #include "core/store/checksum.h"
 #include "core/store/file_system.h"
-#include "core/store/queue_executor.h"
 #include "core/store/store.h"
 #include "core/store/store_inspection.h"
-#include "core/store/store_manager.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -24,6 +24,7 @@
 #include <string>
 
 #include <fcntl.h>
+#include <malloc.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -50,17 +51,32 @@ long peakKiB()
 
 int openStore(const std::filesystem::path &folder)
 {
-    QueueExecutor owner;
-    QueueExecutor writer;
-    StoreManager manager(owner, writer, posixFileSystem());
-    manager.initStore(folder);
-    manager.registerRecordCodec(PaletteItemAdapter::typeId, std::make_shared<PaletteItemAdapter>());
+    bench::PaletteStoreSession session(folder);
     const long before = residentKiB();
-    const auto store = manager.openStore(paletteStoreName);
+    const auto store = session.open();
     std::cout << store->recordCount() << " records\n";
     std::cerr << "added peak " << (peakKiB() - before) * 1024 << " after " << (residentKiB() - before) * 1024
               << '\n';
-    manager.closeStore(paletteStoreName);
+    return 0;
+}
+
+// The search index beside the open store: its own count of bytes held, the
+// resident memory it added, and both as a share of the store file.
+int indexStore(const std::filesystem::path &folder)
+{
+    bench::PaletteStoreSession session(folder);
+    const auto store = session.open();
+    const auto fileSize = std::filesystem::file_size(store->files().storeFile);
+    const long before = residentKiB();
+    PaletteIndex index;
+    indexPalettes(*store, index);
+    // What the index keeps, not what the heap kept of the decoding on the way.
+    ::malloc_trim(0);
+    const long added = (residentKiB() - before) * 1024;
+    std::cout << index.size() << " palettes indexed; file " << fileSize << " bytes, index holds "
+              << index.memoryBytes() << " (" << 100.0 * double(index.memoryBytes()) / double(fileSize)
+              << " %), resident memory added " << added << " (" << 100.0 * double(added) / double(fileSize)
+              << " %)\n";
     return 0;
 }
 
@@ -109,10 +125,13 @@ int main(int argc, char **argv)
     }
     if (task == "open" && argc == 3)
         return openStore(argv[2]);
+    if (task == "index" && argc == 3)
+        return indexStore(argv[2]);
     if (task == "floor" && argc == 3)
         return floor(argv[2]);
     if (task == "check" && argc == 3)
         return check(argv[2]);
-    std::cerr << "usage: huelark_store_probe make FOLDER COUNT | open FOLDER | floor FILE | check FILE\n";
+    std::cerr << "usage: huelark_store_probe make FOLDER COUNT | open FOLDER | index FOLDER | floor FILE | "
+                 "check FILE\n";
     return 2;
 }

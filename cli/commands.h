@@ -21,6 +21,8 @@ void addExportCommand(CLI::App &app, int &exitStatus);
 CLI::App &addStoreCommands(CLI::App &app, int &exitStatus);
 // store export, import
 void addStoreExchangeCommands(CLI::App &store, int &exitStatus);
+// store flag, rename, delete, duplicate
+void addPaletteEditCommands(CLI::App &store, int &exitStatus);
 // contrast, simulate, audit
 void addAccessibilityCommands(CLI::App &app, int &exitStatus);
 

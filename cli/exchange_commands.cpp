@@ -66,15 +66,6 @@ struct StoreExportArguments {
     std::string format;
 };
 
-std::uint32_t keyFromArgument(const std::string &text)
-{
-    std::uint32_t key = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), key);
-    if (text.empty() || error != std::errc() || end != text.data() + text.size())
-        throw BadInput("--key", text, "a palette's key as store list shows it, a whole number");
-    return key;
-}
-
 // The store is read as list reads it: no lock, nothing changed.
 int storeExport(
     const FolderArgument &folderArgument, const StoreExportArguments &arguments, const OutputArgument &output)

@@ -55,7 +55,9 @@ int main(int argc, char **argv)
     addConvertCommand(app, exitStatus);
     addPaletteCommands(app, exitStatus);
     addExportCommand(app, exitStatus);
-    addStoreExchangeCommands(addStoreCommands(app, exitStatus), exitStatus);
+    CLI::App &store = addStoreCommands(app, exitStatus);
+    addStoreExchangeCommands(store, exitStatus);
+    addPaletteEditCommands(store, exitStatus);
     addAccessibilityCommands(app, exitStatus);
     try {
         app.parse(argc, argv);

@@ -16,13 +16,16 @@ namespace {
 struct PaletteTexts {
     std::string_view chooseSecondColor;
     std::string_view newPaletteName;
+    std::string_view copyOfName; // %1: the name copied
 };
 
 const PaletteTexts &textsIn(const std::string &language)
 {
     static const std::map<std::string, PaletteTexts, std::less<>> texts {
-        { "en", { "Choose a second color to generate the contrast pairs.", "New Palette" } },
-        { "it", { "Scegli un secondo colore per generare le coppie a contrasto.", "Nuova Palette" } },
+        { "en", { "Choose a second color to generate the contrast pairs.", "New Palette", "Copy of %1" } },
+        { "it",
+            { "Scegli un secondo colore per generare le coppie a contrasto.", "Nuova Palette",
+                "Copia di %1" } },
     };
     return texts.at(language);
 }
@@ -47,6 +50,13 @@ std::function<EntryList(Argb)> PaletteOptions::generator() const
 std::string_view PaletteOptions::defaultPaletteName() const
 {
     return textsIn(language).newPaletteName;
+}
+
+std::string copyName(const std::string &language, std::string_view name)
+{
+    std::string text(textsIn(language).copyOfName);
+    text.replace(text.find("%1"), 2, name);
+    return text;
 }
 
 std::shared_ptr<PaletteOptions> addPaletteOptions(CLI::App &command)

@@ -29,6 +29,10 @@ struct PaletteOptions {
     std::string_view defaultPaletteName() const;
 };
 
+// The program's name for a copy of the palette `name` in `language` ("en"
+// or "it"): "Copy of NAME".
+std::string copyName(const std::string &language, std::string_view name);
+
 // Adds the options to command; the callbacks share the returned object.
 std::shared_ptr<PaletteOptions> addPaletteOptions(CLI::App &command);
 

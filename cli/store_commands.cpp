@@ -1,5 +1,7 @@
 #include "bad_input.h"
+#include "color_argument.h"
 #include "commands.h"
+#include "core/library/palette_index.h"
 #include "core/models/palette_item.h"
 #include "core/palette/palette_error.h"
 #include "core/store/file_system.h"
@@ -61,21 +63,60 @@ nlohmann::ordered_json recordJson(const StoreKey &key, const PaletteItem &item)
     return record;
 }
 
-// A JSON array of the records in key order, written one record at a time so
-// that memory does not grow with the listing.
-int list(const std::filesystem::path &folder)
+struct ListArguments {
+    std::string search;
+    std::string color;
+    CLI::Option *colorOption = nullptr;
+    bool flagged = false;
+    std::string sort = "oldest";
+};
+
+// The query the arguments ask for; throws BadInput for a bad one.
+PaletteQuery listQuery(const ListArguments &arguments)
 {
+    PaletteQuery query;
+    if (!isValidUtf8(arguments.search))
+        throw BadInput("--search", arguments.search, "UTF-8 text");
+    query.setNameText(arguments.search);
+    // As every command reads a color (eight digits are AARRGGBB here).
+    if (arguments.colorOption->count() > 0)
+        query.nearColor = colorFromArgument("--color", arguments.color);
+    query.flaggedOnly = arguments.flagged;
+    query.order = paletteOrderFromName(arguments.sort).value_or(PaletteOrder::Oldest);
+    return query;
+}
+
+// A JSON array of the records the query takes, in its order (as My Palettes
+// lists them), written one record at a time so that memory does not grow
+// with the listing.
+int list(const std::filesystem::path &folder, const ListArguments &arguments)
+{
+    const PaletteQuery query = listQuery(arguments);
     const auto inspection = inspectStore(*posixFileSystem(), paletteFiles(folder), paletteCodecs());
     if (inspection.file.empty())
         return reportNoStore(folder);
     reportDamagedTail(inspection);
     printOut("[");
     const char *separator = "";
-    inspection.log.records.forEach([&](const StoreKey &key, const std::shared_ptr<StoredRecord> &record) {
+    const auto print = [&](const StoreKey &key, const StoredRecord &record) {
         printOut(separator);
-        printOut(recordJson(key, static_cast<const PaletteItem &>(*record)).dump());
+        printOut(recordJson(key, static_cast<const PaletteItem &>(record)).dump());
         separator = ",";
-    });
+    };
+    if (query.takesEvery() && query.order == PaletteOrder::Oldest) {
+        // Every record as stored, those under text keys too, with no index.
+        inspection.log.records.forEach(
+            [&](const StoreKey &key, const std::shared_ptr<StoredRecord> &record) { print(key, *record); });
+    } else {
+        PaletteIndex index;
+        index.reserve(inspection.log.records.size());
+        inspection.log.records.forEach([&](const StoreKey &key, const std::shared_ptr<StoredRecord> &record) {
+            if (const auto *integer = std::get_if<std::uint32_t>(&key))
+                index.put(*integer, static_cast<const PaletteItem &>(*record));
+        });
+        for (const std::uint32_t key : index.search(query))
+            print(key, **inspection.log.records.find(key));
+    }
     printOut("]\n");
     return 0;
 }
@@ -197,10 +238,23 @@ CLI::App &addStoreCommands(CLI::App &app, int &exitStatus)
     auto *store = app.add_subcommand("store", "Inspect and change the palette store (palette_items)");
     store->require_subcommand(1);
 
-    auto *listCommand = store->add_subcommand(
-        "list", "Print every record in key order as JSON; changes nothing; exit 3 when there is no store");
+    auto *listCommand = store->add_subcommand("list",
+        "Print the records as JSON, every one in key order unless told otherwise; changes nothing; exit 3 "
+        "when there is no store");
     auto listFolder = addFolderArgument(*listCommand);
-    listCommand->callback([listFolder, &exitStatus] { exitStatus = list(listFolder->resolve()); });
+    auto listArguments = std::make_shared<ListArguments>();
+    listCommand->add_option("--search", listArguments->search,
+        "Only palettes whose name holds every word of TEXT, case and accents aside");
+    listArguments->colorOption = listCommand->add_option("--color", listArguments->color,
+        "Only palettes holding a color near COLOR (OKLab distance below 0.06), nearest first: "
+            + std::string(colorForms));
+    listCommand->add_flag("--flagged", listArguments->flagged, "Only favourites");
+    listCommand->add_option("--sort", listArguments->sort, "Order: oldest (saved first), newest, name")
+        ->check(CLI::IsMember({ "oldest", "newest", "name" }))
+        ->capture_default_str();
+    listCommand->callback([listFolder, listArguments, &exitStatus] {
+        exitStatus = list(listFolder->resolve(), *listArguments);
+    });
 
     auto *checkCommand = store->add_subcommand("check",
         "Read every frame as opening does, change nothing; exit 0 clean, 1 damaged tail, 2 unreadable, "

@@ -6,6 +6,8 @@
 #include "core/paths/app_support_dir.h"
 #include "core/store/file_system.h"
 
+#include <charconv>
+
 namespace huelark::cli {
 
 std::filesystem::path FolderArgument::resolve() const
@@ -19,6 +21,15 @@ std::filesystem::path FolderArgument::resolve() const
     if (text.empty())
         throw BadInput("DIR is empty; give a folder, or leave DIR out for the program's own store");
     return std::filesystem::absolute(text);
+}
+
+std::uint32_t keyFromArgument(const std::string &text)
+{
+    std::uint32_t key = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), key);
+    if (text.empty() || error != std::errc() || end != text.data() + text.size())
+        throw BadInput("--key", text, "a palette's key as store list shows it, a whole number");
+    return key;
 }
 
 std::shared_ptr<FolderArgument> addFolderArgument(CLI::App &command)

@@ -6,6 +6,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -29,6 +30,10 @@ struct FolderArgument {
 
 // Adds DIR to command; the callbacks that read it share it.
 std::shared_ptr<FolderArgument> addFolderArgument(CLI::App &command);
+
+// --key N as store list shows it. Throws BadInput unless it is a whole
+// number from 0 to 2^32-1.
+std::uint32_t keyFromArgument(const std::string &text);
 
 // The palette store's files in folder.
 StoreFiles paletteFiles(const std::filesystem::path &folder);

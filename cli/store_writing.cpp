@@ -88,6 +88,11 @@ void appendPalette(const std::filesystem::path &folder, std::chrono::duration<do
     std::uint32_t key = 0;
     withOpenStore(folder, wait,
         [&](Store &store, WriteCallback done) { key = store.appendRecord(item, std::move(done)); });
+    printStoredKey(key);
+}
+
+void printStoredKey(std::uint32_t key)
+{
     try {
         printOut(std::to_string(key) + '\n');
         flushOut();

@@ -35,4 +35,8 @@ void withOpenStore(
 void appendPalette(const std::filesystem::path &folder, std::chrono::duration<double> wait,
     const std::string &name, const std::string &jsonData);
 
+// Prints the key of a palette just stored. When stdout fails the message
+// still names the key: a retry would store the palette twice.
+void printStoredKey(std::uint32_t key);
+
 } // namespace huelark::cli

@@ -2,7 +2,7 @@
 # Configures a clang tree for the libFuzzer targets and builds one of them, or
 # all without a name. Exits 77 (skipped) without clang-14 and its fuzzer
 # runtime.
-#   fuzz/build.sh BUILD_DIR [TARGET]     TARGET: store_reader, hct_solver, exchange_reader, css_color
+#   fuzz/build.sh BUILD_DIR [TARGET]     TARGET: store_reader, hct_solver, exchange_reader, css_color, palette_colors
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build=${1:?usage: fuzz/build.sh BUILD_DIR [TARGET]}

@@ -15,6 +15,10 @@
         <source>Achromatopsia</source>
         <translation>Achromatopsia</translation>
     </message>
+    <message id="addToFavourites">
+        <source>Add to favourites</source>
+        <translation>Add to favourites</translation>
+    </message>
     <message id="apcaBand15">
         <source>Lc 15: non-text elements</source>
         <translation>Lc 15: non-text elements</translation>
@@ -83,6 +87,10 @@
         <source>Background</source>
         <translation>Background</translation>
     </message>
+    <message id="backgroundCssName">
+        <source>Background as CSS color text</source>
+        <translation>Background as CSS color text</translation>
+    </message>
     <message id="cancel">
         <source>Cancel</source>
         <translation>Cancel</translation>
@@ -118,6 +126,10 @@
     <message id="chooseSecondColorMessage">
         <source>Choose a second color to generate the contrast pairs.</source>
         <translation>Choose a second color to generate the contrast pairs.</translation>
+    </message>
+    <message id="clearSearch">
+        <source>Clear search</source>
+        <translation>Clear search</translation>
     </message>
     <message id="close">
         <source>Close</source>
@@ -223,6 +235,10 @@
         <source>Copy %1</source>
         <translation>Copy %1</translation>
     </message>
+    <message id="copyOfName">
+        <source>Copy of %1</source>
+        <translation>Copy of %1</translation>
+    </message>
     <message id="copySchemeRole">
         <source>Copy %1, %2, %3</source>
         <translation>Copy %1, %2, %3</translation>
@@ -267,6 +283,10 @@
         <source>Done</source>
         <translation>Done</translation>
     </message>
+    <message id="duplicatePalette">
+        <source>Duplicate</source>
+        <translation>Duplicate</translation>
+    </message>
     <message id="enterHexValue">
         <source>Enter the HEX value</source>
         <translation>Enter the HEX value</translation>
@@ -310,6 +330,10 @@
     <message id="exportPalette">
         <source>Export…</source>
         <translation>Export…</translation>
+    </message>
+    <message id="favouritesOnly">
+        <source>Favourites only</source>
+        <translation>Favourites only</translation>
     </message>
     <message id="fileDialogEmptyFolder">
         <source>No matching files here</source>
@@ -531,6 +555,10 @@
         <source>No format is shown: choose some below.</source>
         <translation>No format is shown: choose some below.</translation>
     </message>
+    <message id="noPalettesMatch">
+        <source>No palettes match</source>
+        <translation>No palettes match</translation>
+    </message>
     <message id="noPalettesYet">
         <source>You haven't saved any palettes yet.</source>
         <translation>You haven't saved any palettes yet.</translation>
@@ -591,6 +619,10 @@
         <source>Palette Detail</source>
         <translation>Palette Detail</translation>
     </message>
+    <message id="paletteDuplicateFailed">
+        <source>The palette could not be duplicated: %1</source>
+        <translation>The palette could not be duplicated: %1</translation>
+    </message>
     <message id="paletteExported">
         <source>Palette exported to %1</source>
         <translation>Palette exported to %1</translation>
@@ -605,6 +637,10 @@
             <numerusform>Imported %1: %n color</numerusform>
             <numerusform>Imported %1: %n colors</numerusform>
         </translation>
+    </message>
+    <message id="paletteFlagFailed">
+        <source>The favourite could not be saved: %1</source>
+        <translation>The favourite could not be saved: %1</translation>
     </message>
     <message id="paletteImportFailed">
         <source>%1 could not be imported: %2</source>
@@ -654,6 +690,10 @@
         <source>Recent colors</source>
         <translation>Recent colors</translation>
     </message>
+    <message id="removeFromFavourites">
+        <source>Remove from favourites</source>
+        <translation>Remove from favourites</translation>
+    </message>
     <message id="replaceFileAction">
         <source>Replace</source>
         <translation>Replace</translation>
@@ -673,6 +713,14 @@
     <message id="schemeVariantLabel">
         <source>Scheme variant</source>
         <translation>Scheme variant</translation>
+    </message>
+    <message id="searchByColor">
+        <source>Search by a color</source>
+        <translation>Search by a color</translation>
+    </message>
+    <message id="searchPalettes">
+        <source>Search by name or #color</source>
+        <translation>Search by name or #color</translation>
     </message>
     <message id="severityName">
         <source>Severity</source>
@@ -705,6 +753,22 @@
     <message id="showColors">
         <source>Show the colors</source>
         <translation>Show the colors</translation>
+    </message>
+    <message id="sortName">
+        <source>By name</source>
+        <translation>By name</translation>
+    </message>
+    <message id="sortNewest">
+        <source>Newest first</source>
+        <translation>Newest first</translation>
+    </message>
+    <message id="sortOldest">
+        <source>Oldest first</source>
+        <translation>Oldest first</translation>
+    </message>
+    <message id="sortPalettes">
+        <source>Sort</source>
+        <translation>Sort</translation>
     </message>
     <message id="srgbGamutEnds">
         <source>The mark on the chroma track is where sRGB ends at this lightness and hue (chroma %1).</source>
@@ -895,6 +959,10 @@
     <message id="textContrastColor">
         <source>Color for Text/Contrast</source>
         <translation>Color for Text/Contrast</translation>
+    </message>
+    <message id="textCssName">
+        <source>Text color as CSS color text</source>
+        <translation>Text color as CSS color text</translation>
     </message>
     <message id="textLabel">
         <source>Text</source>

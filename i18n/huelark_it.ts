@@ -15,6 +15,10 @@
         <source>Achromatopsia</source>
         <translation>Acromatopsia</translation>
     </message>
+    <message id="addToFavourites">
+        <source>Add to favourites</source>
+        <translation>Aggiungi alle preferite</translation>
+    </message>
     <message id="apcaBand15">
         <source>Lc 15: non-text elements</source>
         <translation>Lc 15: elementi non testuali</translation>
@@ -83,6 +87,10 @@
         <source>Background</source>
         <translation>Sfondo</translation>
     </message>
+    <message id="backgroundCssName">
+        <source>Background as CSS color text</source>
+        <translation>Sfondo come testo di colore CSS</translation>
+    </message>
     <message id="cancel">
         <source>Cancel</source>
         <translation>Annulla</translation>
@@ -118,6 +126,10 @@
     <message id="chooseSecondColorMessage">
         <source>Choose a second color to generate the contrast pairs.</source>
         <translation>Scegli un secondo colore per generare le coppie a contrasto.</translation>
+    </message>
+    <message id="clearSearch">
+        <source>Clear search</source>
+        <translation>Cancella la ricerca</translation>
     </message>
     <message id="close">
         <source>Close</source>
@@ -223,6 +235,10 @@
         <source>Copy %1</source>
         <translation>Copia %1</translation>
     </message>
+    <message id="copyOfName">
+        <source>Copy of %1</source>
+        <translation>Copia di %1</translation>
+    </message>
     <message id="copySchemeRole">
         <source>Copy %1, %2, %3</source>
         <translation>Copia %1, %2, %3</translation>
@@ -267,6 +283,10 @@
         <source>Done</source>
         <translation>Fatto</translation>
     </message>
+    <message id="duplicatePalette">
+        <source>Duplicate</source>
+        <translation>Duplica</translation>
+    </message>
     <message id="enterHexValue">
         <source>Enter the HEX value</source>
         <translation>Inserisci il valore HEX</translation>
@@ -310,6 +330,10 @@
     <message id="exportPalette">
         <source>Export…</source>
         <translation>Esporta…</translation>
+    </message>
+    <message id="favouritesOnly">
+        <source>Favourites only</source>
+        <translation>Solo preferite</translation>
     </message>
     <message id="fileDialogEmptyFolder">
         <source>No matching files here</source>
@@ -531,6 +555,10 @@
         <source>No format is shown: choose some below.</source>
         <translation>Nessun formato è visibile: scegline qualcuno qui sotto.</translation>
     </message>
+    <message id="noPalettesMatch">
+        <source>No palettes match</source>
+        <translation>Nessuna palette corrisponde</translation>
+    </message>
     <message id="noPalettesYet">
         <source>You haven't saved any palettes yet.</source>
         <translation>Non hai ancora salvato nessuna palette.</translation>
@@ -591,6 +619,10 @@
         <source>Palette Detail</source>
         <translation>Dettaglio Palette</translation>
     </message>
+    <message id="paletteDuplicateFailed">
+        <source>The palette could not be duplicated: %1</source>
+        <translation>Impossibile duplicare la palette: %1</translation>
+    </message>
     <message id="paletteExported">
         <source>Palette exported to %1</source>
         <translation>Palette esportata in %1</translation>
@@ -605,6 +637,10 @@
             <numerusform>%1 importata: %n colore</numerusform>
             <numerusform>%1 importata: %n colori</numerusform>
         </translation>
+    </message>
+    <message id="paletteFlagFailed">
+        <source>The favourite could not be saved: %1</source>
+        <translation>Impossibile salvare la preferita: %1</translation>
     </message>
     <message id="paletteImportFailed">
         <source>%1 could not be imported: %2</source>
@@ -654,6 +690,10 @@
         <source>Recent colors</source>
         <translation>Colori recenti</translation>
     </message>
+    <message id="removeFromFavourites">
+        <source>Remove from favourites</source>
+        <translation>Togli dalle preferite</translation>
+    </message>
     <message id="replaceFileAction">
         <source>Replace</source>
         <translation>Sostituisci</translation>
@@ -673,6 +713,14 @@
     <message id="schemeVariantLabel">
         <source>Scheme variant</source>
         <translation>Variante dello schema</translation>
+    </message>
+    <message id="searchByColor">
+        <source>Search by a color</source>
+        <translation>Cerca per colore</translation>
+    </message>
+    <message id="searchPalettes">
+        <source>Search by name or #color</source>
+        <translation>Cerca per nome o #colore</translation>
     </message>
     <message id="severityName">
         <source>Severity</source>
@@ -705,6 +753,22 @@
     <message id="showColors">
         <source>Show the colors</source>
         <translation>Mostra i colori</translation>
+    </message>
+    <message id="sortName">
+        <source>By name</source>
+        <translation>Per nome</translation>
+    </message>
+    <message id="sortNewest">
+        <source>Newest first</source>
+        <translation>Prima le più recenti</translation>
+    </message>
+    <message id="sortOldest">
+        <source>Oldest first</source>
+        <translation>Prima le meno recenti</translation>
+    </message>
+    <message id="sortPalettes">
+        <source>Sort</source>
+        <translation>Ordina</translation>
     </message>
     <message id="srgbGamutEnds">
         <source>The mark on the chroma track is where sRGB ends at this lightness and hue (chroma %1).</source>
@@ -895,6 +959,10 @@
     <message id="textContrastColor">
         <source>Color for Text/Contrast</source>
         <translation>Colore per Testo/Contrasto</translation>
+    </message>
+    <message id="textCssName">
+        <source>Text color as CSS color text</source>
+        <translation>Colore del testo come testo di colore CSS</translation>
     </message>
     <message id="textLabel">
         <source>Text</source>

@@ -18,7 +18,22 @@ resources=()
 for qrc in "$build"/qml/.rcc/*.qrc; do
   resources+=(--resource "$qrc")
 done
-if ! (cd "$root/qml" && "$qmllint" -I "$build/qml" "${resources[@]}" "${files[@]}"); then
+# Qt 6.4.2's qmllint crashes now and then on the same, unchanged files (about
+# one run in five here, killed by a signal: status 128 + its number; its
+# own failures are 1 and, with --compiler, 255): a crash is no verdict, so
+# it is run again, up to three times in all.
+qmllint_once() {
+  local attempt code
+  for attempt in 1 2 3; do
+    code=0
+    (cd "$root/qml" && "$qmllint" -I "$build/qml" "${resources[@]}" "$@" "${files[@]}") 2>&1 || code=$?
+    ((code > 128 && code < 160)) || return "$code"
+    echo "qmllint crashed (status $code); running it again" >&2
+  done
+  return "$code"
+}
+
+if ! qmllint_once; then
   echo "qmllint: warnings above" >&2
   status=1
 fi
@@ -31,7 +46,10 @@ fi
 # stores), and a member read from a QVariant is a JavaScript object's (the
 # rows of a list model given as an array, a Loader's item), which 6.4 has no
 # type for. Everything else the category reports fails.
-compiled=$(cd "$root/qml" && "$qmllint" --compiler warning -I "$build/qml" "${resources[@]}" "${files[@]}" 2>&1 || true)
+compiled=$(qmllint_once --compiler warning 2>&1) || (($? <= 128 || $? >= 160)) || {
+  echo "qmllint --compiler crashed three times" >&2
+  status=1
+}
 if grep -E '^Warning: ' <<<"$compiled" | grep -vE 'Instruction "[A-Za-z_]+" not implemented|QVariant'; then
   echo "qmllint --compiler: warnings above" >&2
   status=1

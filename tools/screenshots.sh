@@ -17,7 +17,10 @@
 #   - the color formats page with a wide color, a copy, the OKLCH editor and
 #     a bad text, light and dark, English and Italian;
 #   - every screen at the smallest, the first and a large window size
-#     (360 x 560, 440 x 860, 1600 x 1000), light and dark, English and Italian.
+#     (360 x 560, 440 x 860, 1600 x 1000), light and dark, English and Italian;
+#   - My Palettes with twenty palettes: searching by name and by color, no
+#     match, favourites only, at 440 x 860 and 1600 x 1000, light and dark,
+#     English and Italian.
 #   tools/screenshots.sh [OUT_DIR] [BINARY]
 # Set QT_QUICK_BACKEND=software to check the software renderer.
 set -euo pipefail
@@ -182,9 +185,10 @@ shell() { # window prefix
   shot "$1" "$2-license-text.png"
 }
 
-# The contrast page from the drawer: its top, the picker on the text, the
-# fix applied, then scrolled to the APCA uses and to the color-vision
-# samples. At the first size (440 x 860).
+# The contrast page from the drawer: its top, the picker on the text, CSS
+# color texts typed (a good one for the text, a bad one for the background),
+# then scrolled to the APCA uses and to the color-vision samples. At the
+# first size (440 x 860).
 contrast() { # window prefix
   xdotool windowfocus --sync "$1"
   xdotool mousemove --window "$1" 24 32 click 1 # the menu button
@@ -194,6 +198,14 @@ contrast() { # window prefix
   xdotool mousemove --window "$1" 180 100 click 1 # the text color: the picker opens
   shot "$1" "$2-contrast-picker.png"
   xdotool key Escape
+  sleep 0.5
+  xdotool mousemove --window "$1" 220 180 click 1 # the text's CSS field
+  xdotool key ctrl+a
+  xdotool type --delay 50 "oklch(0.45 0.12 250)"
+  xdotool mousemove --window "$1" 220 316 click 1 # the background's
+  xdotool key ctrl+a
+  xdotool type --delay 50 "rgb(250, 250 240)"
+  shot "$1" "$2-contrast-css.png"
   # Wheel steps in the margin: over the target drop-down they would stop.
   xdotool mousemove --window "$1" 8 450
   for _ in $(seq 6); do xdotool click 5; sleep 0.1; done
@@ -220,9 +232,9 @@ palettes() { # window prefix
   xdotool mousemove --window "$1" 220 300 click 1 # sunset.gpl
   xdotool key Return
   shot "$1" "$2-import-notice.png"
-  xdotool mousemove --window "$1" 220 100 click 1 # the imported palette
+  xdotool mousemove --window "$1" 220 230 click 1 # the imported palette
   sleep 2 # the push
-  xdotool mousemove --window "$1" 364 32 click 1 # Export…
+  xdotool mousemove --window "$1" 336 32 click 1 # Export… (Accessibility, Rename, Export, Duplicate, Share, 40 apart)
   shot "$1" "$2-export-formats.png"
   xdotool mousemove --window "$1" 220 537 click 1 # GIMP palette
   shot "$1" "$2-export-dialog.png"
@@ -236,7 +248,7 @@ palettes() { # window prefix
   shot "$1" "$2-share-sheet.png"
   xdotool key Escape
   sleep 0.5
-  xdotool mousemove --window "$1" 296 32 click 1 # Accessibility
+  xdotool mousemove --window "$1" 256 32 click 1 # Accessibility
   shot "$1" "$2-audit.png"
   xdotool mousemove --window "$1" 220 500
   for _ in $(seq 10); do xdotool click 5; sleep 0.05; done
@@ -268,6 +280,55 @@ formats() { # window prefix
   xdotool type --delay 20 "rgb(30, 136 229)"
   shot "$1" "$2-formats-error.png"
 }
+
+# Twenty palettes added with huelark-cli before the program starts (it
+# holds the store's lock while it runs), two of them favourites.
+fill_library() {
+  local cli folder
+  cli=$(dirname "$binary")/../cli/huelark-cli
+  folder=$XDG_DATA_HOME/Huelark
+  local -a names=("Città di mare" Sunset Forest "Brand Blues" Pairs)
+  local -a json=(
+    '[{"name":"Primary","color":4280391411},{"name":"On Primary","color":4294967295},{"name":"Container","color":4291356927},{"name":"Secondary","color":4284636017},{"name":"Tertiary","color":4285879929},{"name":"Error","color":4289724448}]'
+    '[{"name":"Coral","color":4294925901},{"name":"Amber","color":4294948611},{"name":"Teal","color":4280983951},{"name":"Deep Sea","color":4280698451},{"name":"Clay","color":4293357393}]'
+    '[{"name":"Moss","color":4283215696},{"name":"Pine","color":4279983648},{"name":"Fern","color":4287349578}]'
+    '[{"name":"Blue","color":4280191205},{"name":"Navy","color":4279837321},{"name":"Sky","color":4288071900},{"name":"Ice","color":4292998654},{"name":"Ink","color":4279242768},{"name":"Steel","color":4284513675},{"name":"Cloud","color":4293454582},{"name":"Slate","color":4282549344},{"name":"Extra","color":4294198070}]'
+    '[{"type":"header","text":"Pairs"},{"type":"pair","bg":4294198070,"fg":4278190080,"ratio":7.1}]')
+  for i in "${!names[@]}"; do "$cli" store add --name "${names[$i]}" --palette-json "${json[$i]}" "$folder" >/dev/null; done
+  for _ in $(seq 15); do
+    "$cli" store add --name "New Palette" --palette-json '[{"name":"Primary","color":4284831119},{"name":"On","color":4294967295}]' "$folder" >/dev/null
+  done
+  "$cli" store flag --key 1 "$folder"
+  "$cli" store flag --key 3 "$folder"
+}
+
+# My Palettes: the list, a name search, a color search, no match and the
+# favourites filter, at the given window size.
+library() { # window prefix width height
+  xdotool windowsize --sync "$1" "$3" "$4"
+  xdotool windowfocus --sync "$1"
+  sleep 1
+  xdotool mousemove --window "$1" 24 32 click 1 # the menu button
+  sleep 0.5
+  xdotool mousemove --window "$1" 120 325 click 1 # My Palettes
+  shot "$1" "$2-list.png"
+  xdotool mousemove --window "$1" $(($3 / 2)) 92 click 1 # the search field
+  xdotool type --delay 50 citta
+  shot "$1" "$2-search-name.png"
+  xdotool key ctrl+a BackSpace
+  xdotool type --delay 50 '#2196f3'
+  shot "$1" "$2-search-color.png"
+  xdotool key ctrl+a BackSpace
+  xdotool type --delay 50 zzz
+  shot "$1" "$2-search-none.png"
+  xdotool key ctrl+a BackSpace
+  xdotool mousemove --window "$1" $((($3 - ($3 < 632 ? $3 : 632)) / 2 + 80)) 150 click 1 # Favourites only
+  shot "$1" "$2-favourites.png"
+}
+library_small() { library "$1" "$2" 440 860; }
+library_large() { library "$1" "$2" 1600 1000; }
+library_small_before() { fill_library; }
+library_large_before() { fill_library; }
 
 # From the keyboard, at the first size: Tab through the HEX tab's controls,
 # the drawer opened by a click (no ring), closed by Escape and opened by Return
@@ -319,9 +380,9 @@ keyboard() { # window prefix
   xdotool key Return
   shot "$1" "$2-import-notice.png"
   sleep 4 # the notice leaves
-  xdotool mousemove --window "$1" 220 100 click 1 # the imported palette
+  xdotool mousemove --window "$1" 220 230 click 1 # the imported palette, under the search
   sleep 1
-  xdotool mousemove --window "$1" 364 32 click 1 # Export…
+  xdotool mousemove --window "$1" 336 32 click 1 # Export…
   sleep 0.5
   xdotool key Tab Tab Tab Tab space # GIMP palette
   shot "$1" "$2-export-dialog.png"
@@ -367,7 +428,7 @@ sizes() { # window prefix
     back "$1"
     open_entry "$1" 325 # My Palettes
     shot "$1" "$2-$size-history.png"
-    xdotool mousemove --window "$1" $((width / 2)) 108 click 1 # the first palette
+    xdotool mousemove --window "$1" $((width / 2)) 230 click 1 # the first palette, under the search
     shot "$1" "$2-$size-detail.png"
     xdotool mousemove --window "$1" $((width - 144)) 32 click 1 # Accessibility
     shot "$1" "$2-$size-audit.png"
@@ -410,6 +471,8 @@ back() { # window
 
 if [[ ${1:-} == --drive ]]; then
   driver=$2 binary=$3 prefix=$4
+  # What a driver needs in place before the program starts.
+  if declare -F "${driver}_before" >/dev/null; then "${driver}_before"; fi
   "$binary" & app=$!
   window=$(xdotool search --sync --name "^Huelark$" | head -n1)
   sleep 3.5 # the splash screen
@@ -465,6 +528,10 @@ run 2 it formats formats-dark-it
 run 2 en palettes palettes-dark-en
 run 1 it palettes palettes-light-it
 run 2 it palettes palettes-dark-it
+run 1 en library_small library-light-en
+run 2 it library_small library-dark-it
+run 2 en library_large library-large-dark-en
+run 1 it library_large library-large-light-it
 run 1 en sizes sizes-light-en
 run 2 en sizes sizes-dark-en
 run 1 it sizes sizes-light-it

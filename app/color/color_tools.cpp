@@ -2,6 +2,9 @@
 
 #include "app/accessibility/contrast_checker.h"
 #include "core/colorspace/conversion.h"
+#include "core/colorspace/css_color_parser.h"
+#include "core/colorspace/css_serializer.h"
+#include "core/colorspace/gamut.h"
 
 #include "core/color/contrast.h"
 #include "core/color/hex.h"
@@ -53,6 +56,33 @@ QColor ColorTools::contrastLevelColor(double ratio)
 QString ColorTools::ratioText(double ratio)
 {
     return QString::number(ratio, 'f', 2);
+}
+
+ColorTools::CssReading ColorTools::readCss(const QString &text)
+{
+    if (text.trimmed().isEmpty())
+        return {};
+    try {
+        return { colorspace::parseCssColor(text.toStdString()), 0 };
+    } catch (const colorspace::CssColorError &error) {
+        return { std::nullopt, int(error.position()) };
+    }
+}
+
+QColor ColorTools::cssColor(const QString &text)
+{
+    const CssReading reading = readCss(text);
+    return reading.color ? QColor::fromRgba(colorspace::argbFromColor(*reading.color)) : QColor();
+}
+
+int ColorTools::cssErrorPosition(const QString &text)
+{
+    return readCss(text).errorPosition;
+}
+
+QString ColorTools::cssHex(const QColor &color)
+{
+    return QString::fromStdString(colorspace::hexText(argbOf(color)));
 }
 
 double ColorTools::contrastOver(const QColor &color, const QColor &background)

@@ -1,9 +1,13 @@
 #pragma once
 
+#include "core/colorspace/space_color.h"
+
 #include <QColor>
 #include <QList>
 #include <QObject>
 #include <QString>
+
+#include <optional>
 
 namespace huelark {
 
@@ -43,6 +47,21 @@ public:
     // (clamped): for bindings, which follow the arguments.
     Q_INVOKABLE static bool reaches(int target, double wcagRatio, double apcaLc);
     Q_INVOKABLE static QColor simulated(const QColor &color, int deficiency, double severity);
+
+    // What a typed CSS color text names: the color, or the 1-based character
+    // where it stops being one. An empty text names nothing and is no error.
+    struct CssReading {
+        std::optional<colorspace::SpaceColor> color;
+        int errorPosition = 0;
+    };
+    static CssReading readCss(const QString &text);
+    // For a field of CSS color text: the color the text names, mapped into
+    // sRGB (invalid when it names none), and where it stops being one (0
+    // when it is one or is empty).
+    Q_INVOKABLE static QColor cssColor(const QString &text);
+    Q_INVOKABLE static int cssErrorPosition(const QString &text);
+    // "#rrggbb", or "#rrggbbaa" when translucent: the CSS hex of a color.
+    Q_INVOKABLE static QString cssHex(const QColor &color);
 
     // For ColorPickerModel: the "Hex" field: the text it keeps of what was typed, the
     // color that text names (invalid when none), and its text of a color,

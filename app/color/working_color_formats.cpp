@@ -2,8 +2,8 @@
 
 #include "app/color/color_format_choice.h"
 #include "app/color/color_service.h"
+#include "app/color/color_tools.h"
 #include "core/colorspace/conversion.h"
-#include "core/colorspace/css_color_parser.h"
 #include "core/colorspace/css_serializer.h"
 #include "core/colorspace/gamut.h"
 
@@ -102,17 +102,10 @@ double WorkingColorFormats::srgbChromaLimit() const
 
 void WorkingColorFormats::acceptText(const QString &text)
 {
-    if (text.trimmed().isEmpty()) {
-        setError(0);
-        return;
-    }
-    try {
-        const SpaceColor color = parseCssColor(text.toStdString());
-        setError(0);
-        setSource(color);
-    } catch (const CssColorError &error) {
-        setError(int(error.position()));
-    }
+    const ColorTools::CssReading reading = ColorTools::readCss(text);
+    setError(reading.errorPosition);
+    if (reading.color)
+        setSource(*reading.color);
 }
 
 void WorkingColorFormats::setOklch(double lightness, double chroma, double hue)

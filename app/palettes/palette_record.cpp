@@ -109,4 +109,20 @@ void PaletteRecord::rename(const QString &name)
         emit nameChanged();
 }
 
+void PaletteRecord::duplicate()
+{
+    if (!m_library)
+        return;
+    m_library->duplicate(
+        m_key,
+        [self = QPointer(this)](int key) {
+            if (self)
+                emit self->duplicated(key);
+        },
+        [self = QPointer(this)](const QString &reason) {
+            if (self)
+                emit self->duplicateFailed(reason);
+        });
+}
+
 } // namespace huelark

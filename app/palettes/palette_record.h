@@ -48,6 +48,10 @@ public:
     // emits renameFailed(); the notice is shown even when this object is gone
     // by then.
     Q_INVOKABLE void rename(const QString &name);
+    // Adds a copy of the palette, "Copy of <name>" (PaletteLibrary::
+    // duplicate); duplicated(key) follows once the file has it. A failed
+    // write shows paletteDuplicateFailed and emits duplicateFailed().
+    Q_INVOKABLE void duplicate();
 
 signals:
     void libraryChanged();
@@ -55,6 +59,8 @@ signals:
     void nameChanged();
     void renamed();
     void renameFailed(const QString &reason);
+    void duplicated(int key);
+    void duplicateFailed(const QString &reason);
 
 private:
     // What the file holds of the name, as far as finished saves tell, shared

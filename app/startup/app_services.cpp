@@ -17,6 +17,7 @@ AppServices::AppServices(PreferenceStore &preferences, TranslationSwitcher &tran
     , m_theme(m_themeProvider, *m_platform.colorScheme)
     , m_notices(*m_platform.clock)
     , m_library(std::move(paletteItems), m_notices)
+    , m_paletteListSettings(preferences)
     , m_sharing(*m_platform.sheetCapture, m_platform.pdfWriter, *m_platform.shareService, m_worker, m_notices)
 {
     Q_ASSERT(!s_current);

@@ -9,6 +9,7 @@
 #include "app/language/locale_provider.h"
 #include "app/notices/notice_queue.h"
 #include "app/palettes/palette_library.h"
+#include "app/palettes/palette_list_settings.h"
 #include "app/palettes/sharing/sharing_services.h"
 #include "app/platform/platform_services.h"
 #include "app/runtime/worker_executor.h"
@@ -67,6 +68,7 @@ public:
     LicenseCatalog &licenses() { return m_licenses; }
     WorkerExecutor &worker() { return m_worker; }
     PaletteLibrary &library() { return m_library; }
+    PaletteListSettings &paletteListSettings() { return m_paletteListSettings; }
     SharingServices &sharing() { return m_sharing; }
 
 private:
@@ -85,6 +87,7 @@ private:
     LicenseCatalog m_licenses;
     WorkerExecutor m_worker;
     PaletteLibrary m_library;
+    PaletteListSettings m_paletteListSettings;
     SharingServices m_sharing;
 };
 

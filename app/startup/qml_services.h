@@ -53,6 +53,7 @@ HUELARK_QML_SERVICE(InputModality, huelark::InputModality, inputModality)
 HUELARK_QML_SERVICE(Licenses, huelark::LicenseCatalog, licenses)
 HUELARK_QML_SERVICE(ShareService, huelark::ShareService, shareService)
 HUELARK_QML_SERVICE(PaletteLibrary, huelark::PaletteLibrary, library)
+HUELARK_QML_SERVICE(PaletteListSettings, huelark::PaletteListSettings, paletteListSettings)
 HUELARK_QML_SERVICE(WorkerExecutor, huelark::WorkerExecutor, worker)
 HUELARK_QML_SERVICE(SharingServices, huelark::SharingServices, sharing)
 

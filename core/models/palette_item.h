@@ -33,6 +33,8 @@ public:
     const std::string &id() const { return m_id; }
     const DateTime &creationDate() const { return m_creationDate; }
     bool flagged() const { return m_flagged; }
+    // A favourite. Changes the object only; saveRecord() stores it.
+    void setFlagged(bool flagged) { m_flagged = flagged; }
     const std::optional<std::string> &name() const { return m_name; }
     // Changes the object only; saveRecord() stores it.
     void setName(std::optional<std::string> name) { m_name = std::move(name); }

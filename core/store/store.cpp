@@ -218,6 +218,35 @@ std::vector<std::shared_ptr<StoredRecord>> Store::recordValues()
     return values;
 }
 
+void Store::visit(
+    const RecordIndex::Entry &entry, const std::function<void(const StoredRecord &)> &visit) const
+{
+    if (entry.value.record) {
+        visit(*entry.value.record);
+        return;
+    }
+    ByteReader bytes(entry.value.stored);
+    const StoreValue value = ValueReader(bytes, *m_codecs).readValue();
+    visit(*std::get<std::shared_ptr<StoredRecord>>(value));
+}
+
+void Store::forEachRecord(const std::function<void(const StoreKey &, const StoredRecord &)> &visit)
+{
+    for (std::size_t i = 0; i < m_index.size(); ++i) {
+        const auto &entry = m_index.entryAt(i);
+        this->visit(entry, [&](const StoredRecord &record) { visit(entry.key, record); });
+    }
+}
+
+bool Store::visitRecord(const StoreKey &key, const std::function<void(const StoredRecord &)> &visit)
+{
+    const auto *entry = m_index.findEntry(key);
+    if (!entry)
+        return false;
+    this->visit(*entry, visit);
+    return true;
+}
+
 void Store::requirePosition(std::size_t position) const
 {
     if (position >= m_index.size())

@@ -99,6 +99,14 @@ public:
     template<class T> std::shared_ptr<T> recordAt(std::size_t position);
     // Null when no record is under the key.
     std::shared_ptr<StoredRecord> recordFor(const StoreKey &key);
+    // Calls visit(key, record) for every record in key order. A record still
+    // kept encoded is decoded for the call alone and stays encoded (the
+    // object passed is then not bound to the store), so a pass over every
+    // record, as an index makes, adds no lasting memory.
+    void forEachRecord(const std::function<void(const StoreKey &, const StoredRecord &)> &visit);
+    // The same for the record under one key: false (visit not called) when
+    // there is none.
+    bool visitRecord(const StoreKey &key, const std::function<void(const StoredRecord &)> &visit);
     // Whether a record is under the key; decodes nothing.
     bool contains(const StoreKey &key) const { return m_index.find(key) != nullptr; }
 
@@ -159,6 +167,9 @@ private:
     [[noreturn]] static void throwWrongType(std::size_t position);
     void requireOpen() const;
     void requirePosition(std::size_t position) const;
+    // Calls visit with the entry's record, decoded for the call if it is
+    // still encoded.
+    void visit(const RecordIndex::Entry &entry, const std::function<void(const StoredRecord &)> &visit) const;
     // The entry's record, decoded (and bound) if it is still encoded.
     const std::shared_ptr<StoredRecord> &decoded(RecordIndex::Entry &entry);
     void bind(StoredRecord &record, const StoreKey &key);

@@ -75,6 +75,7 @@ Page {
 
             Rectangle {
                 objectName: "workingSwatch"
+                Layout.alignment: Qt.AlignTop
                 Layout.preferredWidth: Metrics.fieldHeight
                 Layout.preferredHeight: Metrics.fieldHeight
                 radius: Metrics.fieldRadius
@@ -82,35 +83,15 @@ Page {
                 border.width: 1
                 border.color: Theme.outlineVariant
             }
-            OutlinedTextField {
+            CssColorField {
                 id: input
-                objectName: "cssInput"
                 Layout.fillWidth: true
                 focus: true
                 label: qsTrId("cssColorLabel")
+                hint: qsTrId("cssColorHint")
+                errorPosition: formats.errorPosition
                 onTextEdited: formats.acceptText(input.text)
             }
-        }
-        Label {
-            objectName: "inputError"
-            Layout.fillWidth: true
-            visible: formats.errorPosition > 0
-            textFormat: Text.PlainText
-            //: %1: the character (1, 2, …) of the typed text where it stops being a color
-            text: qsTrId("colorTextInvalid").arg(formats.errorPosition)
-            wrapMode: Text.Wrap
-            color: Theme.error
-            font.pixelSize: Metrics.bodySmallSize
-        }
-        Label {
-            objectName: "inputHint"
-            Layout.fillWidth: true
-            visible: formats.errorPosition === 0
-            textFormat: Text.PlainText
-            text: qsTrId("cssColorHint")
-            wrapMode: Text.Wrap
-            color: Theme.onSurfaceVariant
-            font.pixelSize: Metrics.bodySmallSize
         }
 
         // The unmapped color, when the working color is its mapped form.

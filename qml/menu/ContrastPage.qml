@@ -5,10 +5,10 @@ import QtQuick.Layouts
 import Huelark
 import Huelark.Services
 
-// Checks text on a background: the two colors (picker or eyedropper each), a
-// live sample, the WCAG 2 ratio with its levels, the APCA Lc with its uses,
-// the nearest passing text or background for a chosen target, and the sample
-// as each color-vision deficiency sees it.
+// Checks text on a background: the two colors (picker, eyedropper or CSS
+// color text each), a live sample, the WCAG 2 ratio with its levels, the
+// APCA Lc with its uses, the nearest passing text or background for a chosen
+// target, and the sample as each color-vision deficiency sees it.
 Page {
     id: root
     objectName: "contrastPage"
@@ -93,6 +93,7 @@ Page {
             swatch: checker.textColor
             title: qsTrId("contrastTextColor")
             eyedropperName: qsTrId("pickTextFromScreen")
+            cssName: qsTrId("textCssName")
         }
         ColorSideRow {
             objectName: "backgroundRow"
@@ -100,6 +101,7 @@ Page {
             swatch: checker.backgroundColor
             title: qsTrId("background")
             eyedropperName: qsTrId("pickBackgroundFromScreen")
+            cssName: qsTrId("backgroundCssName")
         }
         TextButton {
             objectName: "swapButton"
@@ -315,30 +317,65 @@ Page {
         Item { Layout.fillHeight: true }
     }
 
-    // A color row with its own eyedropper beside it.
-    component ColorSideRow: RowLayout {
+    // A color row with its own eyedropper beside it, and a field for any CSS
+    // color text under them. The field shows the row's color as hex whenever
+    // the color changes from elsewhere; what the user types stays as typed.
+    component ColorSideRow: ColumnLayout {
         id: sideRow
         property int side
         property alias swatch: choice.swatch
         property alias title: choice.title
         property string eyedropperName
-        Layout.fillWidth: true
-        spacing: Metrics.itemGap
-        ColorChoiceRow {
-            id: choice
-            objectName: "choice"
-            subtitle: ColorTools.upperHex(choice.swatch)
-                + (choice.swatch.a < 1 ? " " + qsTrId("opacityValue").arg(Math.round(choice.swatch.a * 100)) : "")
-            onClicked: root.pickColor(sideRow.side)
+        property alias cssName: cssField.accessibleName
+        // The color the field last followed, and whether the field itself is
+        // changing it.
+        property color followed
+        property bool typing: false
+
+        function follow() {
+            if (Qt.colorEqual(sideRow.swatch, sideRow.followed))
+                return;
+            sideRow.followed = sideRow.swatch;
+            if (!sideRow.typing)
+                cssField.text = ColorTools.cssHex(sideRow.swatch);
         }
-        IconButton {
-            objectName: "eyedropper"
-            visible: ScreenColorPicker.available
-            enabled: !ScreenColorPicker.busy
-            iconText: Icons.colorize
-            tip: sideRow.eyedropperName
-            Accessible.name: sideRow.eyedropperName
-            onClicked: root.pickFromScreen(sideRow.side)
+
+        Layout.fillWidth: true
+        spacing: 0
+        onSwatchChanged: sideRow.follow()
+        Component.onCompleted: sideRow.follow()
+
+        RowLayout {
+            Layout.fillWidth: true
+            spacing: Metrics.itemGap
+            ColorChoiceRow {
+                id: choice
+                objectName: "choice"
+                subtitle: ColorTools.upperHex(choice.swatch)
+                    + (choice.swatch.a < 1 ? " " + qsTrId("opacityValue").arg(Math.round(choice.swatch.a * 100)) : "")
+                onClicked: root.pickColor(sideRow.side)
+            }
+            IconButton {
+                objectName: "eyedropper"
+                visible: ScreenColorPicker.available
+                enabled: !ScreenColorPicker.busy
+                iconText: Icons.colorize
+                tip: sideRow.eyedropperName
+                Accessible.name: sideRow.eyedropperName
+                onClicked: root.pickFromScreen(sideRow.side)
+            }
+        }
+        CssColorField {
+            id: cssField
+            Layout.fillWidth: true
+            Layout.bottomMargin: Metrics.itemGap
+            label: qsTrId("cssColorLabel")
+            errorPosition: ColorTools.cssErrorPosition(cssField.text)
+            onTextEdited: {
+                sideRow.typing = true;
+                root.setColor(sideRow.side, ColorTools.cssColor(cssField.text));
+                sideRow.typing = false;
+            }
         }
     }
 

@@ -17,6 +17,8 @@ Page {
     title: record.hasName ? record.name : qsTrId("paletteDetail")
 
     required property int paletteKey
+    // A copy of the palette was saved under `key`: the history opens it.
+    signal duplicated(int key)
     // True while a share is under way: the progress dialog shows meanwhile.
     readonly property bool busy: sharer.busy
 
@@ -29,6 +31,7 @@ Page {
         objectName: "record"
         library: PaletteLibrary
         paletteKey: root.paletteKey
+        onDuplicated: key => root.duplicated(key)
     }
 
     // The accessibility view instead of the rows.
@@ -102,6 +105,13 @@ Page {
                 iconColor: Theme.titleBarForeground
                 tip: qsTrId("exportPalette")
                 onClicked: root.exportPalette()
+            },
+            IconButton {
+                objectName: "duplicateButton"
+                iconText: Icons.contentCopy
+                iconColor: Theme.titleBarForeground
+                tip: qsTrId("duplicatePalette")
+                onClicked: record.duplicate()
             },
             IconButton {
                 objectName: "shareButton"

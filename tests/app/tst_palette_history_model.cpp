@@ -129,6 +129,64 @@ private slots:
         QCOMPARE(reset.count(), 0);
     }
 
+    // Under a query too: a change moves, takes out or brings in one row, the
+    // query's own change is one reset.
+    void followsAQueryInPlace()
+    {
+        for (const char *name : { "pear", "Apple", "fig", "Àpricot" })
+            save(name);
+        QVERIFY(settle());
+        PaletteHistoryModel model(&m_app->library());
+        QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QSignalSpy reset(&model, &QAbstractItemModel::modelReset);
+        model.setSortOrder(PaletteHistoryModel::Name);
+        QCOMPARE(names(model), (QStringList { "Apple", "Àpricot", "fig", "pear" }));
+        QCOMPARE(reset.count(), 1);
+
+        QSignalSpy moved(&model, &QAbstractItemModel::rowsMoved);
+        QSignalSpy removed(&model, &QAbstractItemModel::rowsRemoved);
+        QSignalSpy inserted(&model, &QAbstractItemModel::rowsInserted);
+        QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
+        bool renamed = false;
+        QVERIFY(m_app->library().rename(2, "Banana", [&] { renamed = true; }, {})); // fig
+        QTRY_VERIFY(renamed);
+        QCOMPARE(names(model), (QStringList { "Apple", "Àpricot", "Banana", "pear" }));
+        QVERIFY(m_app->library().rename(0, "Zucchini", {}, {})); // pear, staying last
+        QVERIFY(m_app->library().rename(1, "Zest", {}, {})); // Apple, from first to third
+        QVERIFY(settle());
+        QCOMPARE(names(model), (QStringList { "Àpricot", "Banana", "Zest", "Zucchini" }));
+        QCOMPARE(moved.count(), 1); // only Zest changed places
+        QVERIFY(changed.count() >= 3);
+
+        model.setSearchText(QStringLiteral("z"));
+        model.setFavouritesOnly(true);
+        QCOMPARE(model.count(), 0);
+        QCOMPARE(reset.count(), 3);
+        QVERIFY(m_app->library().setFlagged(0, true, {}, {}));
+        QVERIFY(settle());
+        QCOMPARE(names(model), (QStringList { "Zucchini" }));
+        QCOMPARE(inserted.count(), 1);
+        model.toggleFlaggedAt(0);
+        QCOMPARE(model.count(), 0); // at once
+        QCOMPARE(removed.count(), 1);
+        QVERIFY(settle());
+        QCOMPARE(model.count(), 0);
+        QCOMPARE(reset.count(), 3);
+    }
+
+    // Rows cost the model their keys and no more, however many were read.
+    void holdsOnlyTheKeysOfItsRows()
+    {
+        constexpr int palettes = 300;
+        for (int i = 0; i < palettes; ++i)
+            store().appendRecord(PaletteItem::createNew("P" + std::to_string(i), "[]"));
+        QVERIFY(settle());
+        PaletteHistoryModel model(&m_app->library());
+        for (int row = 0; row < palettes; ++row)
+            QVERIFY(!model.data(model.index(row), PaletteHistoryModel::NameRole).toString().isEmpty());
+        QCOMPARE(model.rowBytes(), std::size_t(palettes) * sizeof(std::uint32_t));
+    }
+
     void rowValues_data()
     {
         QTest::addColumn<QVariant>("name"); // null: the record has none

@@ -20,7 +20,7 @@ using namespace huelark;
 
 namespace {
 
-enum class Operation { Save, Rename, Remove, Restore };
+enum class Operation { Save, Rename, Remove, Restore, Flag, Duplicate };
 
 } // namespace
 
@@ -96,6 +96,20 @@ class TestPaletteLibrary : public QObject {
         case Operation::Restore:
             m_library->restore(std::uint32_t(1), m_removed);
             break;
+        case Operation::Flag:
+            QVERIFY(m_library->setFlagged(1, true, written, failed));
+            QVERIFY(m_library->itemAt(std::uint32_t(1))->flagged()); // at once
+            break;
+        case Operation::Duplicate:
+            QCOMPARE(m_library->duplicate(
+                         1,
+                         [this](int key) {
+                             m_savedKey = key;
+                             ++m_written;
+                         },
+                         failed),
+                2);
+            break;
         }
     }
 
@@ -141,6 +155,8 @@ private slots:
         QTest::newRow("rename") << Operation::Rename << QStringList { "A", "Blues" } << 1;
         QTest::newRow("remove") << Operation::Remove << QStringList { "A" } << 0;
         QTest::newRow("restore") << Operation::Restore << QStringList { "A", "B" } << 0;
+        QTest::newRow("flag") << Operation::Flag << QStringList { "A", "B" } << 1;
+        QTest::newRow("duplicate") << Operation::Duplicate << QStringList { "A", "B", "Copy of B" } << 1;
     }
 
     void aWriteTakesEffectAtOnceAndIsAnnounced()
@@ -159,9 +175,15 @@ private slots:
         QVERIFY(settle());
         QCOMPARE(changed.count(), 1);
         const StoreKey key = changed.at(0).at(0).value<StoreKey>();
-        QCOMPARE(key, StoreKey(std::uint32_t(operation == Operation::Save ? 2 : 1)));
-        if (operation == Operation::Save)
+        const bool adds = operation == Operation::Save || operation == Operation::Duplicate;
+        QCOMPARE(key, StoreKey(std::uint32_t(adds ? 2 : 1)));
+        if (adds)
             QCOMPARE(m_savedKey, 2);
+        if (operation == Operation::Duplicate) {
+            const auto copy = m_library->itemAt(std::uint32_t(2));
+            QCOMPARE(copy->jsonData(), m_library->itemAt(std::uint32_t(1))->jsonData());
+            QVERIFY(copy->id() != m_library->itemAt(std::uint32_t(1))->id());
+        }
         if (operation == Operation::Restore)
             QCOMPARE(m_library->itemAt(key), restored); // the same palette, not a copy
         QCOMPARE(m_written, written);
@@ -184,6 +206,11 @@ private slots:
                                 << "The palette could not be deleted: " << QStringList { "A", "B" } << false;
         QTest::newRow("restore") << Operation::Restore
                                  << "The palette could not be restored: " << QStringList { "A" } << false;
+        QTest::newRow("flag") << Operation::Flag
+                              << "The favourite could not be saved: " << QStringList { "A", "B" } << true;
+        QTest::newRow("duplicate") << Operation::Duplicate
+                                   << "The palette could not be duplicated: " << QStringList { "A", "B" }
+                                   << true;
     }
 
     void aFailedWriteIsToldOnceAndRolledBack()
@@ -213,6 +240,9 @@ private slots:
         // The change and its roll-back: the list ends as it began.
         QCOMPARE(changed.count(), 2);
         QCOMPARE(int(m_store->store()->recordCount()), countBefore);
+        // The store rolls a save back to the same object; the mark is put back.
+        if (operation == Operation::Flag)
+            QVERIFY(!m_library->itemAt(std::uint32_t(1))->flagged());
         QCOMPARE(namesInTheFile(), inTheFile);
     }
 
@@ -226,6 +256,11 @@ private slots:
         QTest::newRow("remove, no such palette")
             << "remove"
             << "The palette could not be deleted: no palette under key 7";
+        QTest::newRow("flag, no such palette") << "flag"
+                                               << "The favourite could not be saved: no palette under key 7";
+        QTest::newRow("duplicate, no such palette")
+            << "duplicate"
+            << "The palette could not be duplicated: no palette under key 7";
         QTest::newRow("save, no store open")
             << "save"
             << "The palette could not be saved: the palette store is not open";
@@ -246,6 +281,13 @@ private slots:
                 7, QStringLiteral("Mine"), [this] { ++m_written; }, failed));
         else if (operation == "remove")
             QVERIFY(!m_library->remove(std::uint32_t(7)));
+        else if (operation == "flag")
+            QVERIFY(!m_library->setFlagged(
+                7, true, [this] { ++m_written; }, failed));
+        else if (operation == "duplicate")
+            QCOMPARE(m_library->duplicate(
+                         7, [this](int) { ++m_written; }, failed),
+                -1);
         else
             m_library->save(
                 QStringLiteral("C"), {}, [this](int) { ++m_written; }, failed);

@@ -11,6 +11,8 @@
 #include "core/color/hex.h"
 #include "core/exchange/exchange_reader.h"
 #include "core/prefs/preference_store.h"
+#include "core/store/file_system.h"
+#include "core/store/store_inspection.h"
 #include "fake_pdf_writer.h"
 #include "fake_platform_services.h"
 #include "fake_share_service.h"
@@ -76,6 +78,23 @@ public:
             name.isNull() || !name.isValid() ? std::nullopt : std::optional(name.toString().toStdString()),
             jsonData.toStdString());
         return int(m_store.store()->appendRecord(item));
+    }
+
+    // The palettes as the next start reads them from the file, in key order:
+    // { key, name, flagged }. Nothing of the open store's memory is used.
+    Q_INVOKABLE QVariantList palettesOnFile() const
+    {
+        const auto &store = *m_store.store();
+        const auto inspection
+            = huelark::inspectStore(*huelark::posixFileSystem(), store.files(), store.codecs());
+        QVariantList palettes;
+        inspection.log.records.forEach([&](const huelark::StoreKey &key, const auto &record) {
+            const auto &item = static_cast<const huelark::PaletteItem &>(*record);
+            palettes.append(QVariantMap { { "key", int(std::get<std::uint32_t>(key)) },
+                { "name", QString::fromStdString(item.name().value_or("")) },
+                { "flagged", item.flagged() } });
+        });
+        return palettes;
     }
 
     // Deletes every palette.

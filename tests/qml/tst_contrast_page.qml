@@ -7,8 +7,9 @@ import HuelarkTest
 
 // The contrast page: the measures and levels follow both colors, the fix for
 // a target applies on a click and only a failing pair offers one, the
-// picker and the eyedropper change the side they were opened for, the
-// deficiency samples follow the severity, both languages and the keyboard.
+// picker, the eyedropper and the CSS color field change the side they belong
+// to, the fields follow changes from elsewhere, the deficiency samples
+// follow the severity, both languages and the keyboard.
 TestCase {
     id: testCase
     name: "ContrastPage"
@@ -67,6 +68,23 @@ TestCase {
 
     function badgePassed(page, name) {
         return findChild(findChild(page, "wcagLevels"), name).passed;
+    }
+
+    function cssField(page, row) {
+        return findChild(findChild(page, row), "cssInput");
+    }
+
+    function cssError(page, row) {
+        return findChild(findChild(page, row), "inputError");
+    }
+
+    function type(page, row, text) {
+        const input = cssField(page, row);
+        input.forceActiveFocus();
+        input.selectAll();
+        keyClick(Qt.Key_Delete);
+        for (const character of text)
+            keyClick(character);
     }
 
     function test_measuresAndLevelsFollowThePair_data() {
@@ -178,6 +196,86 @@ TestCase {
         verify(!textDropper.visible);
     }
 
+    function test_cssTextChangesItsRowsColor_data() {
+        // Hex as huelark-cli convert --to hex gives it; the background drops alpha.
+        return [
+            { tag: "text oklch", row: "textRow", text: "oklch(0.7 0.1 200)", textColor: "#40b1b7",
+              background: "#ffffff" },
+            { tag: "text translucent", row: "textRow", text: "rgba(30, 136, 229, 50%)", textColor: "#801e88e5",
+              background: "#ffffff" },
+            { tag: "background named", row: "backgroundRow", text: "RebeccaPurple", textColor: "#000000",
+              background: "#663399" },
+            { tag: "background translucent hsl", row: "backgroundRow", text: "hsl(120deg 100% 25% / 0.3)",
+              textColor: "#000000", background: "#008000" },
+            { tag: "background wide gamut", row: "backgroundRow", text: "color(display-p3 1 0 0)",
+              textColor: "#000000", background: "#ff0b0c" }
+        ];
+    }
+
+    function test_cssTextChangesItsRowsColor(data) {
+        const page = openPage();
+        const checker = setPair(page, "#000000", "#ffffff");
+        type(page, data.row, data.text);
+        compare(checker.textColor, Qt.color(data.textColor));
+        compare(checker.backgroundColor, Qt.color(data.background));
+        // What was typed stays as typed; the other row's field shows its color.
+        compare(cssField(page, data.row).text, data.text);
+        const other = data.row === "textRow" ? "backgroundRow" : "textRow";
+        compare(cssField(page, other).text, ColorTools.cssHex(data.row === "textRow" ? checker.backgroundColor
+                                                                                       : checker.textColor));
+        verify(!cssError(page, data.row).visible);
+    }
+
+    function test_aBadCssTextSaysWhereAndKeepsTheColor() {
+        const page = openPage();
+        const checker = setPair(page, "#1e88e5", "#ffffff");
+        type(page, "textRow", "rgb(30, 136 229)");
+        verify(cssError(page, "textRow").visible);
+        compare(cssError(page, "textRow").text, "Not a CSS color: look at character 13");
+        compare(cssField(page, "textRow").Accessible.description, "Not a CSS color: look at character 13");
+        compare(checker.textColor, Qt.color("#1e88e5"));
+        verify(!cssError(page, "backgroundRow").visible);
+        // The other color changing leaves the text being typed alone.
+        checker.backgroundColor = "#fafafa";
+        compare(cssField(page, "textRow").text, "rgb(30, 136 229)");
+        type(page, "backgroundRow", "nocolor");
+        verify(cssError(page, "backgroundRow").visible);
+        compare(checker.backgroundColor, Qt.color("#fafafa"));
+        // Cleared, the field names nothing and is no error; the color stays.
+        type(page, "textRow", "");
+        verify(!cssError(page, "textRow").visible);
+        compare(checker.textColor, Qt.color("#1e88e5"));
+    }
+
+    function test_theFieldsFollowChangesFromElsewhere() {
+        const page = openPage();
+        const checker = findChild(page, "checker");
+        compare(cssField(page, "textRow").text, "#f44336");
+        compare(cssField(page, "backgroundRow").text, "#ffffff");
+        type(page, "textRow", "navy");
+        type(page, "backgroundRow", "oops(");
+        mouseClick(findChild(page, "swapButton"));
+        compare(cssField(page, "textRow").text, "#ffffff");
+        compare(cssField(page, "backgroundRow").text, "#000080");
+        verify(!cssError(page, "backgroundRow").visible);
+
+        const picker = findChild(page, "picker");
+        mouseClick(findChild(findChild(page, "textRow"), "choice"));
+        tryCompare(picker, "opened", true);
+        picker.colorPicked("#80ff0000");
+        compare(cssField(page, "textRow").text, "#ff000080");
+        picker.close();
+        tryCompare(picker, "visible", false);
+
+        mouseClick(findChild(findChild(page, "backgroundRow"), "eyedropper"));
+        ScreenColorPicker.answer("#1e88e5");
+        compare(cssField(page, "backgroundRow").text, "#1e88e5");
+
+        setPair(page, "#777777", "#ffffff");
+        clickInView(page, findChild(page, "fixTextButton"));
+        compare(cssField(page, "textRow").text, "#747474");
+    }
+
     function test_deficiencySamplesFollowTheSeverity() {
         const page = openPage();
         setPair(page, "#f44336", "#ffffff");
@@ -210,13 +308,19 @@ TestCase {
         compare(findChild(page, "apcaBand3").text, "Lc 45: testo grande e titoli");
         compare(findChild(page, "severityLabel").text, "Gravità 100%");
         compare(findChild(findChild(page, "wcagLevels"), "normalAa").Accessible.name, "AA: non superato");
+        compare(cssField(page, "textRow").Accessible.name, "Colore del testo come testo di colore CSS");
+        compare(cssField(page, "backgroundRow").Accessible.name, "Sfondo come testo di colore CSS");
+        type(page, "textRow", "rgb(");
+        compare(cssError(page, "textRow").text, "Non è un colore CSS: controlla il carattere 5");
         useLanguage("en");
+        compare(cssField(page, "textRow").Accessible.name, "Text color as CSS color text");
+        compare(cssField(page, "backgroundRow").Accessible.name, "Background as CSS color text");
         compare(findChild(page, "apcaBand3").text, "Lc 45: large text and headlines");
     }
 
     function test_tabReachesEveryControlInOrder() {
         const page = openPage();
-        const names = ["choice", "eyedropper", "choice", "eyedropper", "swapButton", "targetBox", "fixTextButton",
+        const names = ["choice", "eyedropper", "cssInput", "choice", "eyedropper", "cssInput", "swapButton", "targetBox", "fixTextButton",
             "fixBackgroundButton", "severitySlider"];
         findChild(findChild(page, "textRow"), "choice").forceActiveFocus();
         const reached = [];

@@ -8,7 +8,8 @@ import HuelarkTest
 // The saved palettes screen over the real store: the empty text, the rows in
 // save order, swiping one away and getting it back, a swipe the wrong way,
 // a palette without a name, preview circles, failed writes, importing a
-// file and Italian.
+// file and Italian; searching by name and by color, favourites, the orders,
+// duplicating, the keyboard, and the new palette shown.
 TestCase {
     id: testCase
     name: "PaletteHistory"
@@ -75,6 +76,7 @@ TestCase {
         tryVerify(() => TestStore.settled());
         noticesShown = [];
         TestFiles.clear();
+        PaletteListSettings.sortOrder = PaletteHistoryModel.Oldest;
     }
 
     function cleanupTestCase() {
@@ -512,5 +514,350 @@ TestCase {
         importFile(page, "broken.gpl");
         tryVerify(() => NoticeQueue.showing && NoticeQueue.text.includes("broken.gpl"));
         verify(NoticeQueue.text.startsWith("Impossibile importare broken.gpl: "), NoticeQueue.text);
+    }
+
+    // ---- Finding palettes ----------------------------------------------------
+
+    // Types into the search field as a user does, a key at a time.
+    function search(page, text) {
+        const field = findChild(page.header, "searchField");
+        field.forceActiveFocus(Qt.MouseFocusReason);
+        field.selectAll();
+        keyClick(Qt.Key_Backspace);
+        // Keys for ASCII; what a keyboard layout would make of the rest.
+        for (const c of text) {
+            if (c.charCodeAt(0) < 128)
+                keyClick(c);
+            else
+                field.insert(field.cursorPosition, c);
+        }
+        compare(field.text, text);
+    }
+
+    function test_nameSearchIgnoresCaseAndAccents_data() {
+        return [
+            { tag: "plain letters", text: "citta", found: ["Città di mare", "CITTADELLA"] },
+            { tag: "capitals and an accent", text: "CITTÀ", found: ["Città di mare", "CITTADELLA"] },
+            { tag: "every word, anywhere", text: "mare città", found: ["Città di mare"] },
+            { tag: "inside a word", text: "ach", found: ["Beach"] },
+            { tag: "the fallback name", text: "unnamed", found: ["Unnamed Palette"] },
+            { tag: "hex letters are a name", text: "bea", found: ["Beach"] },
+            { tag: "nothing", text: "zzz", found: [] },
+        ];
+    }
+
+    function test_nameSearchIgnoresCaseAndAccents(data) {
+        save(["Città di mare", "Beach", "CITTADELLA"]);
+        TestStore.add(null, testCase.blues);
+        tryVerify(() => TestStore.settled());
+        const page = openPage();
+        search(page, data.text);
+        tryCompare(findChild(page, "paletteList"), "count", data.found.length);
+        compare(titles(page), data.found);
+        const empty = findChild(page, "emptyText");
+        compare(empty.visible, data.found.length === 0);
+        if (data.found.length === 0)
+            compare(empty.text, "No palettes match");
+        // Clearing the field lists every palette again.
+        findChild(page.header, "clearSearchButton").clicked();
+        compare(findChild(page.header, "searchField").text, "");
+        compare(titles(page), ["Città di mare", "Beach", "CITTADELLA", "Unnamed Palette"]);
+    }
+
+    function colorsJson(colors) {
+        return JSON.stringify(colors.map(c => ({ name: "c", color: c })));
+    }
+
+    function test_colorSearchListsPalettesHoldingANearColorNearestFirst() {
+        TestStore.add("Reds", colorsJson([0xFFF44336]));
+        TestStore.add("Near blue", colorsJson([0xFFF44336, 0xFF1E88E5])); // blue 600
+        TestStore.add("Greens", colorsJson([0xFF4CAF50]));
+        TestStore.add("Exact blue", colorsJson([0xFF2196F3]));
+        TestStore.add("Pair on blue", '[{"type":"pair","bg":4280391411,"fg":4294967295,"ratio":3.1}]');
+        tryVerify(() => TestStore.settled());
+        const page = openPage();
+        search(page, "#2196F3");
+        tryCompare(findChild(page, "paletteList"), "count", 3);
+        // Equally near palettes keep the list's order.
+        compare(titles(page), ["Exact blue", "Pair on blue", "Near blue"]);
+        search(page, "oklch(0.6 0.02 250)");
+        compare(findChild(page, "emptyText").text, "No palettes match");
+        search(page, "rgb(30 136 229)"); // blue 600 itself
+        compare(titles(page), ["Near blue", "Exact blue", "Pair on blue"]);
+        // A color's name is a palette's name too.
+        search(page, "Greens");
+        compare(titles(page), ["Greens"]);
+
+        // A color picked with the picker searches for it; the picker starts
+        // from the color searched for, read as CSS reads it (#rgba).
+        search(page, "#4caf5080");
+        mouseClick(findChild(page.header, "searchColorButton"));
+        const picker = page.searchPicker;
+        tryCompare(picker, "opened", true);
+        compare(picker.color, Qt.rgba(0x4C / 255, 0xAF / 255, 0x50 / 255, 0x80 / 255));
+        picker.colorPicked(Qt.color("#4CAF50"));
+        compare(findChild(page.header, "searchField").text, "#4CAF50");
+        compare(titles(page), ["Greens"]);
+        picker.close();
+    }
+
+    function test_rowsShowAStripOfUpToEightOfTheirColors() {
+        const ten = [];
+        for (let i = 0; i < 10; ++i)
+            ten.push(0xFF000000 + i * 0x111111);
+        TestStore.add("Ten", colorsJson(ten));
+        TestStore.add("Pair", '[{"type":"pair","bg":4294198070,"fg":4278190080,"ratio":7.1}]');
+        tryVerify(() => TestStore.settled());
+        const page = openPage();
+        const strip = index => findChild(rowAt(page, index), "strip").colors;
+        compare(strip(0).length, 8);
+        compare(strip(0)[7], Qt.color("#777777"));
+        compare(strip(1), [Qt.color("#F44336"), Qt.color("#000000")]);
+        // The narrowest window keeps room for the date.
+        page.StackView.view.width = 360;
+        tryCompare(strip(0), "length", 4);
+    }
+
+    function starOf(row) {
+        return findChild(row, "star");
+    }
+
+    function test_favouritesToggleAndFilterAcrossARestart() {
+        save(["A", "B", "C"]);
+        let page = openPage();
+        const row = rowAt(page, 1);
+        compare(starOf(row).iconText, Icons.starBorder);
+        compare(starOf(row).tip, "Add to favourites");
+        mouseClick(starOf(row));
+        // At once, before any write or change has come back.
+        compare(starOf(row).iconText, Icons.star);
+        compare(starOf(row).tip, "Remove from favourites");
+        mouseClick(starOf(rowAt(page, 2)));
+        mouseClick(starOf(rowAt(page, 2))); // and off again
+        tryVerify(() => TestStore.settled());
+        compare(TestStore.palettes().map(p => p.flagged), [false, true, false]);
+
+        const filter = findChild(page.header, "favouritesFilter");
+        mouseClick(filter);
+        verify(filter.checked);
+        compare(titles(page), ["B"]);
+        // Unmarked while the filter is on, it leaves the list.
+        mouseClick(starOf(rowAt(page, 0)));
+        tryVerify(() => findChild(page, "emptyText").visible);
+        compare(findChild(page, "emptyText").text, "No palettes match");
+        mouseClick(filter);
+        verify(!filter.checked);
+        mouseClick(starOf(rowAt(page, 0)));
+        tryVerify(() => TestStore.settled());
+
+        // What the next start reads from the file, and a new screen over it.
+        compare(TestStore.palettesOnFile().map(p => p.name + (p.flagged ? "*" : "")), ["A*", "B", "C"]);
+        page.StackView.view.destroy();
+        page = openPage();
+        compare(starOf(rowAt(page, 0)).iconText, Icons.star);
+        mouseClick(findChild(page.header, "favouritesFilter"));
+        compare(titles(page), ["A"]);
+    }
+
+    function test_aFailedStarIsShownAndTurnsBack() {
+        save(["A"]);
+        const page = openPage();
+        TestStore.failNextWrite();
+        mouseClick(starOf(rowAt(page, 0)));
+        compare(starOf(rowAt(page, 0)).iconText, Icons.star);
+        tryVerify(() => testCase.noticesShown.length === 1);
+        const error = testCase.noticesShown[0];
+        verify(error.startsWith("The favourite could not be saved: "), error);
+        verify(error.includes("No space left on device"), error);
+        tryCompare(starOf(rowAt(page, 0)), "iconText", Icons.starBorder);
+        tryVerify(() => TestStore.settled());
+        compare(TestStore.palettes()[0].flagged, false);
+    }
+
+    function test_eachSortAndItIsRemembered_data() {
+        return [
+            { tag: "oldest", order: PaletteHistoryModel.Oldest, stored: "oldest", shown: "Oldest first",
+              titles: ["banana", "Àpple", "cherry", "apple"] },
+            { tag: "newest", order: PaletteHistoryModel.Newest, stored: "newest", shown: "Newest first",
+              titles: ["apple", "cherry", "Àpple", "banana"] },
+            // Accents and case aside; equal names in the order saved.
+            { tag: "name", order: PaletteHistoryModel.Name, stored: "name", shown: "By name",
+              titles: ["Àpple", "apple", "banana", "cherry"] },
+        ];
+    }
+
+    function test_eachSortAndItIsRemembered(data) {
+        save(["banana", "Àpple", "cherry", "apple"]);
+        const page = openPage();
+        const choice = findChild(page.header, "sortChoice");
+        // The keyboard's way through the drop-down, from the first order.
+        choice.forceActiveFocus(Qt.TabFocusReason);
+        for (let i = 0; i < data.order; ++i)
+            keyClick(Qt.Key_Down);
+        compare(choice.displayText, data.shown);
+        compare(PaletteListSettings.sortOrder, data.order);
+        compare(titles(page), data.titles);
+        compare(TestPreferences.members()["huelark.paletteSort"], data.order === 0 ? undefined : data.stored);
+        // A palette saved meanwhile goes to its place.
+        save(["avocado"]);
+        tryCompare(findChild(page, "paletteList"), "count", 5);
+        const expected = { 0: [...data.titles, "avocado"], 1: ["avocado", ...data.titles],
+            2: ["Àpple", "apple", "avocado", "banana", "cherry"] }[data.order];
+        compare(titles(page), expected);
+        // A new screen opens as it was left.
+        page.StackView.view.destroy();
+        compare(titles(openPage()), expected);
+    }
+
+    function test_duplicateOpensTheCopyAndTheListShowsIt() {
+        const names = [];
+        for (let i = 0; i < 20; ++i)
+            names.push("P" + i);
+        save(names);
+        const page = openPage();
+        const stack = page.StackView.view;
+        mouseClick(rowAt(page, 0));
+        tryCompare(stack, "busy", false);
+        const detail = stack.currentItem;
+        const duplicate = findChild(detail.header, "duplicateButton");
+        compare(duplicate.tip, "Duplicate");
+        mouseClick(duplicate);
+        tryVerify(() => stack.currentItem !== detail && stack.currentItem.objectName === "paletteDetailPage");
+        compare(stack.currentItem.header.title, "Copy of P0");
+        compare(stack.depth, 2);
+        tryVerify(() => TestStore.settled());
+        const palettes = TestStore.palettes();
+        compare(palettes.length, 21);
+        const copy = palettes[20];
+        compare(stack.currentItem.paletteKey, copy.key);
+        compare(copy.name, "Copy of P0");
+        compare(copy.jsonData, palettes[0].jsonData);
+        verify(copy.id !== palettes[0].id);
+        compare(copy.flagged, false);
+
+        // Back on the list the copy is in view and highlighted.
+        stack.pop(StackView.Immediate);
+        const list = findChild(page, "paletteList");
+        compare(list.currentIndex, 20);
+        const row = rowAt(page, 20);
+        verify(row.y >= list.contentY && row.y + row.height <= list.contentY + list.height);
+        compare(findChild(row, "rowBackground").color, Theme.secondaryContainer);
+        compare(findChild(rowAt(page, 19), "rowBackground").color, Theme.surface);
+    }
+
+    function test_italianDuplicateAndSearchTexts() {
+        save(["Mare"]);
+        TestStore.add(null, testCase.blues);
+        tryVerify(() => TestStore.settled());
+        let page = openPage();
+        // The fallback name a search finds follows the language.
+        search(page, "senza");
+        compare(findChild(page, "paletteList").count, 0);
+        useLanguage("it");
+        tryCompare(findChild(page, "paletteList"), "count", 1);
+        compare(titles(page), ["Palette senza nome"]);
+        page.StackView.view.destroy();
+        page = openPage();
+        compare(findChild(page.header, "searchPlaceholder").text, "Cerca per nome o #colore");
+        compare(findChild(page.header, "favouritesFilter").text, "Solo preferite");
+        compare(findChild(page.header, "sortChoice").displayText, "Prima le meno recenti");
+        compare(starOf(rowAt(page, 0)).tip, "Aggiungi alle preferite");
+        search(page, "zzz");
+        compare(findChild(page, "emptyText").text, "Nessuna palette corrisponde");
+        search(page, "");
+        const stack = page.StackView.view;
+        mouseClick(rowAt(page, 0));
+        tryCompare(stack, "busy", false);
+        compare(findChild(stack.currentItem.header, "duplicateButton").tip, "Duplica");
+        mouseClick(findChild(stack.currentItem.header, "duplicateButton"));
+        tryVerify(() => stack.currentItem.header.title === "Copia di Mare");
+    }
+
+    function test_keyboardPagingAndDeleteWithUndo() {
+        const names = [];
+        for (let i = 0; i < 40; ++i)
+            names.push("P" + i);
+        save(names);
+        const page = openPage();
+        const list = findChild(page, "paletteList");
+        const inView = row => {
+            const item = list.itemAtIndex(row);
+            return item !== null && item.activeFocus && item.y >= list.contentY - 0.5
+                && item.y + item.height <= list.contentY + list.height + 0.5;
+        };
+        rowAt(page, 0).forceActiveFocus(Qt.TabFocusReason);
+        keyClick(Qt.Key_End);
+        verify(inView(39), "End");
+        keyClick(Qt.Key_Home);
+        verify(inView(0), "Home");
+        const page1 = page.rowsPerPage;
+        verify(page1 > 1 && page1 < 40, page1);
+        keyClick(Qt.Key_PageDown);
+        verify(inView(page1), "PageDown");
+        keyClick(Qt.Key_PageDown);
+        verify(inView(2 * page1), "PageDown twice");
+        keyClick(Qt.Key_PageUp);
+        verify(inView(page1), "PageUp");
+        keyClick(Qt.Key_Down);
+        verify(inView(page1 + 1), "Down");
+        keyClick(Qt.Key_Up);
+        keyClick(Qt.Key_PageUp);
+        keyClick(Qt.Key_PageUp); // at the top it stays there
+        verify(inView(0), "PageUp at the top");
+
+        // Delete on the focused row, as a swipe: the notice, and Cancel.
+        keyClick(Qt.Key_End);
+        keyClick(Qt.Key_Delete);
+        tryCompare(list, "count", 39);
+        compare(NoticeQueue.text, "P39 deleted");
+        compare(storedNames().length, 39);
+        NoticeQueue.pressAction();
+        tryCompare(list, "count", 40);
+        compare(findChild(rowAt(page, 39), "title").text, "P39");
+    }
+
+    function test_typingOnTheListTypesIntoTheSearch() {
+        save(["Sea", "Sky", "Sand"]);
+        const page = openPage();
+        rowAt(page, 0).forceActiveFocus(Qt.TabFocusReason);
+        keyClick("s");
+        const field = findChild(page.header, "searchField");
+        verify(field.activeFocus);
+        keyClick("k");
+        compare(field.text, "sk");
+        compare(titles(page), ["Sky"]);
+        // Keys that act write nothing, even where they come with a character.
+        rowAt(page, 0).forceActiveFocus(Qt.TabFocusReason);
+        keyClick(Qt.Key_Escape);
+        keyClick(Qt.Key_A, Qt.ControlModifier);
+        keyClick(Qt.Key_Delete);
+        compare(field.text, "sk");
+        tryVerify(() => NoticeQueue.showing);
+        NoticeQueue.pressAction(); // the Delete's
+        // Down goes back to the rows.
+        keyClick(Qt.Key_Down);
+        verify(rowAt(page, 0).activeFocus);
+    }
+
+    function test_anImportedPaletteIsScrolledIntoViewAndHighlighted() {
+        const names = [];
+        for (let i = 0; i < 30; ++i)
+            names.push("P" + i);
+        save(names);
+        const page = openPage();
+        search(page, "P1"); // the import would be hidden by this
+        const list = findChild(page, "paletteList");
+        compare(list.contentY, list.originY);
+        TestFiles.write("sunset.gpl", sunsetGpl);
+        importFile(page, "sunset.gpl");
+        tryVerify(() => testCase.noticesShown.length === 1);
+        compare(findChild(page.header, "searchField").text, "");
+        tryCompare(list, "count", 31);
+        compare(list.currentIndex, 30);
+        const row = rowAt(page, 30);
+        compare(findChild(row, "title").text, "Sunset");
+        verify(row.y >= list.contentY && row.y + row.height <= list.contentY + list.height,
+               row.y + " in " + list.contentY + ".." + (list.contentY + list.height));
+        compare(findChild(row, "rowBackground").color, Theme.secondaryContainer);
     }
 }

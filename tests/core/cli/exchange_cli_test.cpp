@@ -120,6 +120,13 @@ TEST(ExchangeCli, PaletteTextsAreTheProgramsOwn)
         const CliResult named = runCli("export --format gpl --lang " + language + " 2196F3");
         EXPECT_THAT(named.out, HasSubstr("Name: " + programText(language, "newPaletteName") + "\n"))
             << language;
+        const test::TempDir store;
+        const std::string folder = "'" + store.path().string() + "'";
+        runCli("store add --name Sea --palette-json '[]' " + folder);
+        runCli(std::string("store duplicate --key 0 ").append(folder).append(" --lang ").append(language));
+        std::string copyOf = programText(language, "copyOfName");
+        copyOf.replace(copyOf.find("%1"), 2, "Sea");
+        EXPECT_THAT(runCli("store list " + folder).out, HasSubstr("\"name\":\"" + copyOf + "\"")) << language;
         const CliResult message = runCli("palette --kind contrast-pairs --lang " + language + " 2196F3");
         EXPECT_EQ(message.out,
             storedTextFromEntries({ messageEntry(programText(language, "chooseSecondColorMessage")) }) + "\n")

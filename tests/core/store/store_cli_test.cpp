@@ -197,6 +197,21 @@ TEST_F(StoreCli, BadInputChangesNothing)
         { "store salvage " + quoted(folder) + " " + quoted(folder), "not a plain file" },
         { "store salvage " + quoted(folder / "palette_items.hls") + " " + quoted(folder) + " --wait x",
             "--wait" },
+        { "store list " + quoted(folder) + " --color '#12345'", "--color" },
+        { "store list " + quoted(folder) + " --color nope", "--color" },
+        { "store list " + quoted(folder) + " --sort oldest-first", "--sort" },
+        { "store list " + quoted(folder) + " --search \"$(printf 'caff\350')\"", "--search" },
+        { "store flag " + quoted(folder) + " --key -1", "--key" },
+        { "store flag " + quoted(folder) + " --key 4294967296", "--key" },
+        { "store flag " + quoted(folder) + " --key 1x", "--key" },
+        { "store flag " + quoted(folder), "--key" },
+        { "store flag " + quoted(folder) + " --key 1 --wait x", "--wait" },
+        { "store rename --key 1 '' " + quoted(folder), "NAME" },
+        { "store rename --key 1", "NAME" },
+        { "store rename --key 1 \"$(printf 'caff\350')\" " + quoted(folder), "NAME" },
+        { "store delete " + quoted(folder) + " --key x", "--key" },
+        { "store duplicate " + quoted(folder) + " --key 1 --lang fr", "--lang" },
+        { "store duplicate '' --key 1", "DIR is empty" },
     };
     for (const Case &c : cases) {
         const auto run = cli(c.arguments);
@@ -368,11 +383,17 @@ TEST_F(StoreCli, ALockedStoreFailsOrIsWaitedFor)
     test::StoreHarness holder;
     holder.manager->initStore(dir.path());
     holder.open();
-    for (const char *wait : { "", " --wait 0.1" }) {
-        const auto held = cli("store add " + quoted(dir.path()) + " --name x --palette-json '[]'" + wait);
-        EXPECT_EQ(held.status, 1) << wait;
-        EXPECT_THAT(held.err, HasSubstr("Another Huelark is using")) << wait;
-        EXPECT_THAT(held.err, HasSubstr(dir.path().string())) << wait;
+    holder.store->appendRecord(test::StoreHarness::item("held"));
+    holder.settle();
+    for (const std::string command : { "add --name x --palette-json '[]'", "flag --key 0", "rename --key 0 y",
+             "delete --key 0", "duplicate --key 0" }) {
+        for (const char *wait : { "", " --wait 0.1" }) {
+            const auto held = cli("store " + command + " " + quoted(dir.path()) + wait);
+            EXPECT_EQ(held.status, 1) << command << wait;
+            EXPECT_EQ(held.out, "") << command << wait;
+            EXPECT_THAT(held.err, HasSubstr("Another Huelark is using")) << command << wait;
+            EXPECT_THAT(held.err, HasSubstr(dir.path().string())) << command << wait;
+        }
     }
 
     // The command says it waits; only then is the lock let go.
@@ -386,7 +407,106 @@ TEST_F(StoreCli, ALockedStoreFailsOrIsWaitedFor)
     const std::string rest = slurp(pipe);
     const int status = pclose(pipe);
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << rest;
-    EXPECT_EQ(rest, "0\n");
+    EXPECT_EQ(rest, "1\n");
+}
+
+std::vector<std::string> listedNames(const std::string &output)
+{
+    std::vector<std::string> names;
+    for (const auto &record : nlohmann::json::parse(output))
+        names.push_back(record["key"].dump() + ":" + record["name"].get<std::string>());
+    return names;
+}
+
+// list takes the screen's filters and orders; the palettes are the ones the
+// store folder gets from add.
+TEST_F(StoreCli, ListFiltersAndOrdersAsTheScreenDoes)
+{
+    const std::string folder = quoted(dir.path());
+    const struct {
+        const char *name;
+        const char *json;
+    } palettes[] = {
+        { "Città Blu", R"([{"name":"a","color":4280391411}])" }, // #2196F3
+        { "beach", R"([{"type":"pair","bg":4294198070,"fg":4278190080}])" }, // #F44336 on black
+        { "CITTA rossa", R"([{"name":"a","color":4294198070},{"name":"b","color":4280191205}])" }, // #1E88E5
+    };
+    for (const auto &p : palettes)
+        ASSERT_EQ(
+            cli("store add " + folder + " --name '" + p.name + "' --palette-json '" + p.json + "'").status,
+            0);
+    ASSERT_EQ(cli("store flag --key 1 " + folder).output, "");
+    ASSERT_EQ(cli("store flag --key 2 " + folder).output, "");
+    ASSERT_EQ(cli("store flag --key 2 --off " + folder).output, "");
+
+    using testing::ElementsAre;
+    EXPECT_THAT(
+        listedNames(cli("store list " + folder).out), ElementsAre("0:Città Blu", "1:beach", "2:CITTA rossa"));
+    EXPECT_THAT(listedNames(cli("store list --sort newest " + folder).out),
+        ElementsAre("2:CITTA rossa", "1:beach", "0:Città Blu"));
+    EXPECT_THAT(listedNames(cli("store list --sort name " + folder).out),
+        ElementsAre("1:beach", "0:Città Blu", "2:CITTA rossa"));
+    EXPECT_THAT(listedNames(cli("store list --search citta --sort newest " + folder).out),
+        ElementsAre("2:CITTA rossa", "0:Città Blu"));
+    EXPECT_THAT(
+        listedNames(cli("store list --search 'ROSSA città' " + folder).out), ElementsAre("2:CITTA rossa"));
+    EXPECT_THAT(listedNames(cli("store list --flagged " + folder).out), ElementsAre("1:beach"));
+    EXPECT_THAT(listedNames(cli("store list --color 1E88E5 " + folder).out),
+        ElementsAre("2:CITTA rossa", "0:Città Blu"))
+        << "nearest first";
+    EXPECT_THAT(listedNames(cli("store list --color 'rgb(30 136 229)' " + folder).out),
+        ElementsAre("2:CITTA rossa", "0:Città Blu"))
+        << "a CSS color function";
+    EXPECT_THAT(listedNames(cli("store list --color '#000' --flagged " + folder).out), ElementsAre("1:beach"))
+        << "a pair's text color counts";
+    EXPECT_EQ(cli("store list --search nothing " + folder).output, "[]\n");
+}
+
+TEST_F(StoreCli, FlagRenameDeleteAndDuplicateChangeOnePalette)
+{
+    const std::string folder = quoted(dir.path());
+    const std::string json = R"([{"name":"Primary","color":4280391411}])";
+    ASSERT_EQ(cli("store add " + folder + " --name 'My Blues' --palette-json '" + json + "'").output, "0\n");
+    ASSERT_EQ(cli("store add " + folder + " --name Other --palette-json '[]'").output, "1\n");
+    const auto before = nlohmann::json::parse(cli("store list " + folder).out);
+
+    EXPECT_EQ(cli("store flag --key 0 " + folder).output, "");
+    EXPECT_EQ(cli("store rename --key 0 '  Sea  ' " + folder).output, "");
+    EXPECT_EQ(cli("store duplicate --key 0 " + folder).output, "2\n");
+    EXPECT_EQ(cli("store duplicate --key 0 --lang it " + folder).output, "3\n");
+    EXPECT_EQ(cli("store delete --key 1 " + folder).output, "");
+
+    const auto after = nlohmann::json::parse(cli("store list " + folder).out);
+    ASSERT_EQ(after.size(), 3u);
+    EXPECT_EQ(after[0]["name"], "  Sea  ") << "as given, as the screen keeps it";
+    EXPECT_EQ(after[0]["flagged"], true);
+    EXPECT_EQ(after[0]["id"], before[0]["id"]);
+    EXPECT_EQ(after[0]["creationDate"], before[0]["creationDate"]);
+    EXPECT_EQ(after[1]["key"], 2);
+    EXPECT_EQ(after[1]["name"], "Copy of   Sea  ");
+    EXPECT_EQ(after[1]["jsonData"], json);
+    EXPECT_EQ(after[1]["flagged"], false) << "a copy is a new palette";
+    EXPECT_NE(after[1]["id"], after[0]["id"]);
+    EXPECT_EQ(after[2]["name"], "Copia di   Sea  ");
+
+    // A key the store lacks is bad input and writes nothing.
+    const auto file = dir.path() / "palette_items.hls";
+    const auto bytes = test::readBytes(file);
+    for (const std::string command :
+        { "flag --key 1", "rename --key 1 x", "delete --key 1", "duplicate --key 7" }) {
+        const auto missing = cli("store " + command + " " + quoted(dir.path()));
+        EXPECT_EQ(missing.status, 2) << command;
+        EXPECT_EQ(missing.out, "") << command;
+        EXPECT_THAT(missing.err, HasSubstr("no palette under key")) << command;
+        EXPECT_EQ(test::readBytes(file), bytes) << command;
+    }
+    // Nor is a store made where there is none.
+    const test::TempDir empty;
+    for (const std::string command :
+        { "flag --key 0", "rename --key 0 x", "delete --key 0", "duplicate --key 0" }) {
+        EXPECT_EQ(cli("store " + command + " " + quoted(empty.path())).status, 3) << command;
+        EXPECT_TRUE(std::filesystem::is_empty(empty.path())) << command;
+    }
 }
 
 } // namespace

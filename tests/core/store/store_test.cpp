@@ -708,6 +708,36 @@ TEST_F(StoreTest, RecordsReadBackAreOneObjectEachAndComeBackAfterAFailedWrite)
     EXPECT_EQ(h.at(2)->key(), StoreKey(std::uint32_t(2)));
 }
 
+// A pass over every record (an index being made) must not decode the store
+// for good: records still encoded are visited as passing copies.
+TEST_F(StoreTest, ForEachRecordVisitsInKeyOrderWithoutKeepingDecodedCopies)
+{
+    h.open();
+    appendNamed(3);
+    h.reopen();
+    const auto kept = h.store->recordAt(1); // decoded and kept from now on
+    std::vector<std::string> visited;
+    std::vector<bool> bound;
+    h.store->forEachRecord([&](const StoreKey &key, const StoredRecord &record) {
+        visited.push_back(describeKey(key) + "=" + *static_cast<const PaletteItem &>(record).name());
+        bound.push_back(record.isInStore());
+        if (record.isInStore()) {
+            EXPECT_EQ(&record, kept.get());
+        }
+    });
+    EXPECT_THAT(visited, ElementsAre("0=p0", "1=p1", "2=p2"));
+    EXPECT_THAT(bound, ElementsAre(false, true, false)) << "only the kept record is the store's";
+
+    // One record the same way.
+    std::string name;
+    EXPECT_TRUE(h.store->visitRecord(std::uint32_t(2), [&](const StoredRecord &record) {
+        name = *static_cast<const PaletteItem &>(record).name();
+        EXPECT_FALSE(record.isInStore());
+    }));
+    EXPECT_EQ(name, "p2");
+    EXPECT_FALSE(h.store->visitRecord(std::uint32_t(9), [](const StoredRecord &) { ADD_FAILURE(); }));
+}
+
 // ---- Locking --------------------------------------------------------------
 
 // Removing the lock file after letting go would race with a process that has
