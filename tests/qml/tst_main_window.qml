@@ -148,7 +148,7 @@ TestCase {
             { tag: "tab strip", request: "", name: "tabBar", width: list },
             { tag: "generator", request: "generatorRequested", name: "kindBox", width: column },
             { tag: "generator list", request: "generatorRequested", name: "entryList", width: column },
-            { tag: "color formats", request: "formatsRequested", name: "inputHint", width: column },
+            { tag: "color formats", request: "formatsRequested", name: "gamutNote", width: column },
             { tag: "history list", request: "historyRequested", name: "paletteList", width: list },
             { tag: "contrast", request: "contrastRequested", name: "sample", width: column },
             { tag: "settings", request: "settingsRequested", name: "themeRow", width: column },
