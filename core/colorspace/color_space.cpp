@@ -1,4 +1,4 @@
-#include "color_space.h"
+#include "core/colorspace/color_space.h"
 
 namespace huelark::colorspace {
 

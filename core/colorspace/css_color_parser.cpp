@@ -1,7 +1,7 @@
-#include "css_color_parser.h"
+#include "core/colorspace/css_color_parser.h"
 
-#include "css_tokenizer.h"
-#include "named_colors.h"
+#include "core/colorspace/css_tokenizer.h"
+#include "core/colorspace/named_colors.h"
 
 #include <algorithm>
 #include <array>

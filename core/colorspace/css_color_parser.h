@@ -1,7 +1,7 @@
 #pragma once
 
-#include "css_color_error.h"
-#include "space_color.h"
+#include "core/colorspace/css_color_error.h"
+#include "core/colorspace/space_color.h"
 
 #include <string_view>
 

@@ -1,4 +1,4 @@
-#include "css_tokenizer.h"
+#include "core/colorspace/css_tokenizer.h"
 
 #include <charconv>
 #include <limits>

@@ -1,10 +1,10 @@
-#include "gamut.h"
+#include "core/colorspace/gamut.h"
 
-#include "conversion.h"
-#include "css_matrices.h"
-#include "cube_root.h"
-#include "oklab_model.h"
-#include "transfer_functions.h"
+#include "core/colorspace/conversion.h"
+#include "core/colorspace/css_matrices.h"
+#include "core/colorspace/cube_root.h"
+#include "core/colorspace/oklab_model.h"
+#include "core/colorspace/transfer_functions.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/color/argb.h"
-#include "space_color.h"
+#include "core/colorspace/space_color.h"
 
 namespace huelark::colorspace {
 

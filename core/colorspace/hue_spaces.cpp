@@ -1,4 +1,4 @@
-#include "hue_spaces.h"
+#include "core/colorspace/hue_spaces.h"
 
 #include <algorithm>
 #include <cmath>

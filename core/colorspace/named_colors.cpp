@@ -1,4 +1,4 @@
-#include "named_colors.h"
+#include "core/colorspace/named_colors.h"
 
 #include <algorithm>
 #include <array>

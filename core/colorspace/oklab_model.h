@@ -1,7 +1,7 @@
 #pragma once
 
-#include "css_matrices.h"
-#include "cube_root.h"
+#include "core/colorspace/css_matrices.h"
+#include "core/colorspace/cube_root.h"
 
 #include <cmath>
 

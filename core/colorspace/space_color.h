@@ -1,6 +1,6 @@
 #pragma once
 
-#include "color_space.h"
+#include "core/colorspace/color_space.h"
 
 #include <array>
 #include <cmath>
