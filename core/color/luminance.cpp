@@ -28,11 +28,15 @@ double linearizedChannel(int channel)
     return table[std::size_t(channel & 0xFF)];
 }
 
+Vec3 linearizedRgb(Argb argb)
+{
+    return { linearizedChannel(redFromArgb(argb)), linearizedChannel(greenFromArgb(argb)),
+        linearizedChannel(blueFromArgb(argb)) };
+}
+
 double relativeLuminance(Argb argb)
 {
-    return dot(kYFromLinrgb,
-        { linearizedChannel(redFromArgb(argb)), linearizedChannel(greenFromArgb(argb)),
-            linearizedChannel(blueFromArgb(argb)) });
+    return dot(kYFromLinrgb, linearizedRgb(argb));
 }
 
 } // namespace huelark

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/color/argb.h"
+#include "core/color/matrix3.h"
 
 namespace huelark {
 
@@ -13,5 +14,8 @@ double relativeLuminance(Argb argb);
 // The linearised value of one 8-bit channel on WCAG's 0..1 scale, with
 // WCAG's threshold (kWcagDecodingThreshold). Only the low 8 bits count.
 double linearizedChannel(int channel);
+
+// linearizedChannel of argb's red, green and blue (alpha ignored).
+Vec3 linearizedRgb(Argb argb);
 
 } // namespace huelark

@@ -10,8 +10,7 @@ namespace {
 
 Vec3 oklabOf(Argb argb)
 {
-    return colorspace::oklabFromLinearSrgb({ linearizedChannel(redFromArgb(argb)),
-        linearizedChannel(greenFromArgb(argb)), linearizedChannel(blueFromArgb(argb)) });
+    return colorspace::oklabFromLinearSrgb(linearizedRgb(argb));
 }
 
 } // namespace

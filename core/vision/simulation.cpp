@@ -24,8 +24,7 @@ Vec3 simulatedLinear(Argb argb, Deficiency deficiency, double severity)
 {
     if (!(severity >= 0.0 && severity <= 1.0))
         throw std::invalid_argument("simulatedLinear: severity must lie in 0..1");
-    const Vec3 linear = { linearizedChannel(redFromArgb(argb)), linearizedChannel(greenFromArgb(argb)),
-        linearizedChannel(blueFromArgb(argb)) };
+    const Vec3 linear = linearizedRgb(argb);
     if (deficiency == Deficiency::Achroma) {
         const double grey = dot(kYFromLinrgb, linear);
         const auto blend = [&](double channel) { return channel * (1.0 - severity) + grey * severity; };
