@@ -1,4 +1,5 @@
 #include "bad_input.h"
+#include "choice_option.h"
 #include "color_argument.h"
 #include "commands.h"
 #include "core/color/hex.h"
@@ -19,9 +20,6 @@
 
 namespace huelark::cli {
 namespace {
-
-constexpr std::string_view targetForms = "aa, aaa, large, ui, lc45, lc60, lc75 or lc90";
-constexpr std::string_view deficiencyForms = "protan, deutan, tritan or achroma";
 
 std::string formatted(const char *format, double value)
 {
@@ -59,7 +57,7 @@ void printContrast(const ContrastArguments &arguments)
     if (!arguments.target.empty()) {
         target = contrastTargetFromName(arguments.target);
         if (!target)
-            throw BadInput("--target", arguments.target, targetForms);
+            throw BadInput("--target", arguments.target, choiceList(allContrastTargets, contrastTargetName));
     }
     const PairContrast pair = measurePair(text, background);
     std::optional<Argb> fixText;
@@ -122,7 +120,7 @@ void printSimulations(const SimulateArguments &arguments)
 {
     const auto deficiency = deficiencyFromName(arguments.deficiency);
     if (!deficiency)
-        throw BadInput("--deficiency", arguments.deficiency, deficiencyForms);
+        throw BadInput("--deficiency", arguments.deficiency, choiceList(allDeficiencies, deficiencyName));
     const double severity = numberFromArgument("--severity", arguments.severity);
     if (severity < 0.0 || severity > 1.0)
         throw BadInput("--severity", arguments.severity, "a number from 0 to 1");

@@ -2,8 +2,10 @@
 
 #include <CLI/CLI.hpp>
 
+#include <iterator>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace huelark::cli {
 
@@ -21,6 +23,18 @@ CLI::Option *addChoiceOption(CLI::App &command, const std::string &option, std::
         list += (list.empty() ? "" : ", ") + names.back();
     }
     return command.add_option(option, value, help + ": " + list)->check(CLI::IsMember(names));
+}
+
+// The names `nameOf` gives the choices, as a message lists them: "a, b or c".
+template<typename Choices, typename NameOf> std::string choiceList(const Choices &choices, NameOf nameOf)
+{
+    std::string list;
+    std::size_t left = std::size(choices);
+    for (const auto &choice : choices) {
+        --left;
+        list += std::string(list.empty() ? "" : left == 0 ? " or " : ", ") + std::string(nameOf(choice));
+    }
+    return list;
 }
 
 } // namespace huelark::cli

@@ -1,4 +1,5 @@
 #include "bad_input.h"
+#include "choice_option.h"
 #include "commands.h"
 #include "core/colorspace/conversion.h"
 #include "core/colorspace/css_color_parser.h"
@@ -62,10 +63,7 @@ std::vector<Target> targetsFromNames(const std::vector<std::string> &names)
         } else if (const auto space = spaceFromName(name)) {
             targets.emplace_back(*space);
         } else {
-            throw BadInput("--to", name,
-                "hex, srgb, srgb-linear, display-p3, a98-rgb, prophoto-rgb, rec2020, xyz-d65, xyz-d50, lab, "
-                "lch, "
-                "oklab, oklch, hsl, hwb, hsv or cmyk");
+            throw BadInput("--to", name, "hex, " + choiceList(allSpaces, spaceName));
         }
     }
     return targets;
@@ -149,13 +147,10 @@ void addConvertCommand(CLI::App &app, int &exitStatus)
                     status = badInputStatus;
                 continue;
             }
-            try {
-                printConverted("COLOR " + std::to_string(i + 1), text, targets, *json);
-            } catch (const BadInput &error) {
-                flushOut();
-                reportError(error.what());
+            if (reportingBadInput(
+                    [&] { printConverted("COLOR " + std::to_string(i + 1), text, targets, *json); })
+                != 0)
                 status = badInputStatus;
-            }
         }
         exitStatus = status;
     });

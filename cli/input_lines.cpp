@@ -31,19 +31,28 @@ int forEachInputLine(std::size_t maxLineBytes, std::string_view expected,
         if (text.empty() && !line.cut)
             continue;
         const std::string argument = "line " + std::to_string(number);
-        try {
-            if (line.cut)
-                throw BadInput(argument + ": longer than " + std::to_string(maxLineBytes)
-                    + " bytes; expected " + std::string(expected));
-            handle(argument, text);
-        } catch (const BadInput &error) {
-            // In order with the lines before it when both go to one terminal.
-            flushOut();
-            reportError(error.what());
+        if (reportingBadInput([&] {
+                if (line.cut)
+                    throw BadInput(argument + ": longer than " + std::to_string(maxLineBytes)
+                        + " bytes; expected " + std::string(expected));
+                handle(argument, text);
+            })
+            != 0)
             status = badInputStatus;
-        }
     }
     return status;
+}
+
+int reportingBadInput(const std::function<void()> &work)
+{
+    try {
+        work();
+        return 0;
+    } catch (const BadInput &error) {
+        // In order with the output before it when both go to one terminal.
+        flushOut();
+        return reportBadInput(error.what());
+    }
 }
 
 } // namespace huelark::cli

@@ -17,4 +17,9 @@ namespace huelark::cli {
 int forEachInputLine(std::size_t maxLineBytes, std::string_view expected,
     const std::function<void(const std::string &argument, std::string_view text)> &handle);
 
+// Runs work; a BadInput it throws goes to stderr after the output before it,
+// so that one input's fault does not stop the others. Returns badInputStatus
+// when work threw, else 0.
+int reportingBadInput(const std::function<void()> &work);
+
 } // namespace huelark::cli
