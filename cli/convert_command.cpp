@@ -5,6 +5,7 @@
 #include "core/colorspace/css_color_parser.h"
 #include "core/colorspace/css_serializer.h"
 #include "core/colorspace/gamut.h"
+#include "core/exchange/css_hex.h"
 #include "core/text/quoted_input.h"
 #include "input_lines.h"
 #include "output.h"
@@ -82,7 +83,7 @@ nlohmann::ordered_json coordinatesJson(const SpaceColor &color)
 std::string convertedText(
     std::string_view input, const SpaceColor &color, const std::vector<Target> &targets, bool json)
 {
-    const std::string hex = hexText(argbFromColor(color));
+    const std::string hex = cssHexCode(argbFromColor(color));
     if (!json) {
         std::string lines;
         for (const Target &target : targets)

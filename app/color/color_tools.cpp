@@ -3,8 +3,8 @@
 #include "app/accessibility/contrast_checker.h"
 #include "core/colorspace/conversion.h"
 #include "core/colorspace/css_color_parser.h"
-#include "core/colorspace/css_serializer.h"
 #include "core/colorspace/gamut.h"
+#include "core/exchange/css_hex.h"
 
 #include "core/color/contrast.h"
 #include "core/color/hex.h"
@@ -82,7 +82,7 @@ int ColorTools::cssErrorPosition(const QString &text)
 
 QString ColorTools::cssHex(const QColor &color)
 {
-    return QString::fromStdString(colorspace::hexText(argbOf(color)));
+    return QString::fromStdString(cssHexCode(argbOf(color)));
 }
 
 double ColorTools::contrastOver(const QColor &color, const QColor &background)

@@ -2,8 +2,8 @@
 
 #include "app/log/log_categories.h"
 #include "core/colorspace/css_color_parser.h"
-#include "core/colorspace/css_serializer.h"
 #include "core/colorspace/gamut.h"
+#include "core/exchange/css_hex.h"
 #include "core/prefs/preference_store.h"
 
 #include <QRegularExpression>
@@ -59,7 +59,7 @@ QVariant PickedColorHistory::data(const QModelIndex &index, int role) const
     case ColorRole:
         return QColor::fromRgba(argb);
     case HexRole:
-        return QString::fromStdString(colorspace::hexText(argb));
+        return QString::fromStdString(cssHexCode(argb));
     default:
         return {};
     }
@@ -118,7 +118,7 @@ void PickedColorHistory::store()
 {
     QStringList texts;
     for (const Argb argb : m_colors)
-        texts.append(QString::fromStdString(colorspace::hexText(argb)));
+        texts.append(QString::fromStdString(cssHexCode(argb)));
     m_preferences.writeString(historyKey, texts.join(u' ').toStdString());
 }
 

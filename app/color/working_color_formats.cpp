@@ -6,6 +6,7 @@
 #include "core/colorspace/conversion.h"
 #include "core/colorspace/css_serializer.h"
 #include "core/colorspace/gamut.h"
+#include "core/exchange/css_hex.h"
 
 namespace huelark {
 
@@ -53,8 +54,8 @@ QVariantMap WorkingColorFormats::texts() const
     QVariantMap texts;
     for (const QString &id : ColorFormatChoice::defaultOrder()) {
         const auto space = spaceFromName(id.toStdString());
-        texts.insert(
-            id, QString::fromStdString(space ? cssText(convertForDisplay(working, *space)) : hexText(argb)));
+        texts.insert(id,
+            QString::fromStdString(space ? cssText(convertForDisplay(working, *space)) : cssHexCode(argb)));
     }
     return texts;
 }

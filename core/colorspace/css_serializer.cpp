@@ -1,6 +1,4 @@
-#include "css_serializer.h"
-
-#include "core/color/hex.h"
+#include "core/colorspace/css_serializer.h"
 
 #include <cstdio>
 
@@ -102,17 +100,6 @@ std::string cssText(const SpaceColor &color)
     }
     }
     return {};
-}
-
-std::string hexText(Argb argb)
-{
-    std::string text = hexCodeLower(argb);
-    if (!isOpaque(argb)) {
-        char alpha[3];
-        std::snprintf(alpha, sizeof alpha, "%02x", unsigned(alphaFromArgb(argb)));
-        text += alpha;
-    }
-    return text;
 }
 
 } // namespace huelark::colorspace

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "core/color/argb.h"
-#include "space_color.h"
+#include "core/colorspace/space_color.h"
 
 #include <string>
 
@@ -21,8 +20,5 @@ namespace huelark::colorspace {
 // oklch L and C, alpha) get 6 decimals; rgb() channels 2; values of range
 // 0..100 or more and hues 3. Trailing zeros are dropped ("0.5", "30").
 std::string cssText(const SpaceColor &color);
-
-// "#rrggbb", or "#rrggbbaa" when not opaque; lower case.
-std::string hexText(Argb argb);
 
 } // namespace huelark::colorspace

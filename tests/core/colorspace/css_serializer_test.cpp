@@ -56,12 +56,5 @@ TEST(CssSerializer, EveryFormReadsBackAsTheSameEightBitColor)
     }
 }
 
-TEST(CssSerializer, HexHasAlphaDigitsOnlyWhenNotOpaque)
-{
-    EXPECT_EQ(hexText(0xFF1E88E5), "#1e88e5");
-    EXPECT_EQ(hexText(0x801E88E5), "#1e88e580");
-    EXPECT_EQ(hexText(0x00000000), "#00000000");
-}
-
 } // namespace
 } // namespace huelark::colorspace

@@ -98,5 +98,12 @@ TEST_F(StylesheetParse, ScssVariablesHoldEveryColor)
     EXPECT_EQ(declarations(compiled.css), expectedDeclarations("")) << compiled.css;
 }
 
+TEST(CssHexCode, HasAlphaDigitsOnlyWhenNotOpaque)
+{
+    EXPECT_EQ(cssHexCode(0xFF1E88E5), "#1e88e5");
+    EXPECT_EQ(cssHexCode(0x801E88E5), "#1e88e580");
+    EXPECT_EQ(cssHexCode(0x00000000), "#00000000");
+}
+
 } // namespace
 } // namespace huelark
