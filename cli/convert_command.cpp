@@ -31,20 +31,16 @@ constexpr std::string_view expectedColor
     = "a CSS color such as #1e88e5, rgb(30 136 229), oklch(0.62 0.17 254)";
 
 constexpr std::string_view convertHelp
-    = "COLOR is any CSS Color 4 color: #rgb, #rgba, #rrggbb, #rrggbbaa, rgb(), rgba(), hsl(), hsla(), hwb(), "
-      "lab(), lch(), oklab(), oklch(), color() with any space below, a color name or transparent. SPACE is "
-      "hex "
-      "(#rrggbb, or #rrggbbaa when not opaque: sRGB after CSS gamut mapping) or one of srgb, srgb-linear, "
-      "display-p3, a98-rgb, prophoto-rgb, rec2020, xyz-d65, xyz-d50, lab, lch, oklab, oklch, hsl, hwb, hsv, "
-      "cmyk "
-      "(naive device CMYK, not color-managed); without --to, hex and all of them. Plain output: one line per "
-      "color and SPACE, its CSS text (unmapped). --json: one object per color and line, {\"input\", \"hex\", "
-      "\"inSrgb\", \"inP3\", \"to\": {SPACE: {\"coords\", \"alpha\", \"css\"}}}, coordinates in CSS Color "
-      "4's "
-      "reference ranges, null for a powerless hue. With COLOR -: one color per line from standard input. A "
-      "bad "
-      "color is named with the character where it goes wrong on stderr, the others are still converted, and "
-      "the status is then 2.";
+    = "COLOR is any CSS Color 4 color: #rgb, #rgba, #rrggbb, #rrggbbaa, rgb(), rgba(), hsl(), hsla(), "
+      "hwb(), lab(), lch(), oklab(), oklch(), color() with any space below, a color name or transparent. "
+      "SPACE is hex (#rrggbb, or #rrggbbaa when not opaque: sRGB after CSS gamut mapping) or one of srgb, "
+      "srgb-linear, display-p3, a98-rgb, prophoto-rgb, rec2020, xyz-d65, xyz-d50, lab, lch, oklab, oklch, "
+      "hsl, hwb, hsv, cmyk (naive device CMYK, not color-managed); without --to, hex and all of them. "
+      "Plain output: one line per color and SPACE, its CSS text (unmapped). --json: one object per color "
+      "and line, {\"input\", \"hex\", \"inSrgb\", \"inP3\", \"to\": {SPACE: {\"coords\", \"alpha\", "
+      "\"css\"}}}, coordinates in CSS Color 4's reference ranges, null for a powerless hue. With COLOR -: "
+      "one color per line from standard input. A bad color is named with the character where it goes wrong "
+      "on stderr, the others are still converted, and the status is then 2.";
 
 // A target: hex, or a space.
 using Target = std::optional<Space>;
