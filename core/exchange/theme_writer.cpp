@@ -3,10 +3,10 @@
 #include "core/color/hex.h"
 #include "core/exchange/token_name.h"
 #include "core/scheme/dynamic_scheme.h"
+#include "core/text/shortest_decimal.h"
 
 #include <nlohmann/json.hpp>
 
-#include <charconv>
 #include <tuple>
 
 namespace huelark {
@@ -54,13 +54,6 @@ std::string camelName(const ThemeSchemes &theme, bool upperFirst)
     return out;
 }
 
-std::string shortestNumber(double value)
-{
-    char buffer[32];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-    return std::string(buffer, result.ptr);
-}
-
 // What every file says of itself, with the name in its token form, which no
 // comment syntax can be broken by.
 std::string origin(const ThemeSchemes &theme)
@@ -68,7 +61,7 @@ std::string origin(const ThemeSchemes &theme)
     std::string made = tokenName(theme.name, "theme") + ": Material 3 colors, ";
     if (const auto &from = theme.origin) {
         made += std::string(schemeVariantName(from->variant)) + " scheme of seed " + hexCodeUpper(from->seed)
-            + " at contrast " + shortestNumber(from->contrastLevel) + ", ";
+            + " at contrast " + shortestDecimal(from->contrastLevel) + ", ";
     }
     return made + "made by Huelark";
 }

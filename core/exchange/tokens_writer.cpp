@@ -2,10 +2,9 @@
 
 #include "core/color/hex.h"
 #include "core/exchange/token_name.h"
+#include "core/text/shortest_decimal.h"
 
 #include <nlohmann/json.hpp>
-
-#include <charconv>
 
 namespace huelark {
 namespace {
@@ -18,9 +17,7 @@ std::string jsonString(std::string_view text)
 // The shortest decimal that reads back as byte / 255 ("0", "1", "0.2").
 std::string fraction(int byte)
 {
-    char buffer[32];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, double(byte) / 255.0);
-    return std::string(buffer, result.ptr);
+    return shortestDecimal(double(byte) / 255.0);
 }
 
 std::string nameExtension(std::string_view name)

@@ -1,11 +1,10 @@
 #include "core/scheme/tonal_spot_scheme.h"
 
-#include "core/cam/hct.h"
 #include "core/cam/hct_solver.h"
 #include "core/cam/tonal_palette.h"
+#include "core/scheme/scheme_palettes.h"
 
 #include <array>
-#include <cmath>
 #include <span>
 #include <stdexcept>
 
@@ -91,7 +90,7 @@ const Role &roleOf(Argb Scheme::*member)
 Argb errorTone(int tone)
 {
     static const std::array<Argb, 101> tones = [] {
-        TonalPalette palette(25.0, 84.0);
+        TonalPalette palette(kErrorPalette.hue, kErrorPalette.chroma);
         std::array<Argb, 101> solved {};
         for (int t = 0; t <= 100; ++t)
             solved[t] = palette.tone(t);
@@ -105,11 +104,10 @@ Argb errorTone(int tone)
 // work overlaps.
 template<typename Roles> Scheme schemeOf(Argb seed, bool isDark, const Roles &roles)
 {
-    const double hue = hueFromArgb(seed);
-    // Hue and chroma of the primary, secondary, tertiary, neutral and
-    // neutral-variant palettes.
-    const std::array<std::pair<double, double>, 5> palettes = { { { hue, 36.0 }, { hue, 16.0 },
-        { std::fmod(hue + 60.0, 360.0), 24.0 }, { hue, 6.0 }, { hue, 8.0 } } };
+    const SchemePalettes variant = schemePalettes(seed, SchemeVariant::TonalSpot);
+    // In the order of Source.
+    const std::array palettes
+        = { variant.primary, variant.secondary, variant.tertiary, variant.neutral, variant.neutralVariant };
 
     Scheme scheme {};
     std::array<HctRequest, kRoles.size()> requests;

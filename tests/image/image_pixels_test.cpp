@@ -1,5 +1,7 @@
 #include "image/image_pixels.h"
 
+#include "core/exchange/big_endian.h"
+
 #include "temp_dir.h"
 
 #include <QBuffer>
@@ -24,33 +26,27 @@ std::string encoded(const QImage &image, const char *format)
     return bytes.toStdString();
 }
 
-void appendBigEndian(std::string &out, std::uint32_t value)
+void appendChunk(BigEndianWriter &png, const std::string &type, const std::string &data)
 {
-    for (int shift = 24; shift >= 0; shift -= 8)
-        out.push_back(char(value >> shift & 0xFF));
-}
-
-void appendChunk(std::string &png, const std::string &type, const std::string &data)
-{
-    appendBigEndian(png, std::uint32_t(data.size()));
+    png.writeU32(std::uint32_t(data.size()));
     const std::string chunk = type + data;
-    png += chunk;
-    appendBigEndian(
-        png, std::uint32_t(crc32(0, reinterpret_cast<const Bytef *>(chunk.data()), uInt(chunk.size()))));
+    png.writeText(chunk);
+    png.writeU32(std::uint32_t(crc32(0, reinterpret_cast<const Bytef *>(chunk.data()), uInt(chunk.size()))));
 }
 
 // A PNG whose header claims a size and whose pixel data is missing.
 std::string pngClaiming(std::uint32_t width, std::uint32_t height)
 {
-    std::string png = "\x89PNG\r\n\x1a\n";
-    std::string header;
-    appendBigEndian(header, width);
-    appendBigEndian(header, height);
-    header += std::string("\x08\x06\x00\x00\x00", 5);
-    appendChunk(png, "IHDR", header);
+    BigEndianWriter header;
+    header.writeU32(width);
+    header.writeU32(height);
+    header.writeText(std::string("\x08\x06\x00\x00\x00", 5));
+    BigEndianWriter png;
+    png.writeText("\x89PNG\r\n\x1a\n");
+    appendChunk(png, "IHDR", header.take());
     appendChunk(png, "IDAT", "");
     appendChunk(png, "IEND", "");
-    return png;
+    return png.take();
 }
 
 TEST(ImagePixelsTest, PngAndJpegDecodeToUnpremultipliedArgbRows)
