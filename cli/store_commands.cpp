@@ -109,11 +109,7 @@ int list(const std::filesystem::path &folder, const ListArguments &arguments)
             [&](const StoreKey &key, const std::shared_ptr<StoredRecord> &record) { print(key, *record); });
     } else {
         PaletteIndex index;
-        index.reserve(inspection.log.records.size());
-        inspection.log.records.forEach([&](const StoreKey &key, const std::shared_ptr<StoredRecord> &record) {
-            if (const auto *integer = std::get_if<std::uint32_t>(&key))
-                index.put(*integer, static_cast<const PaletteItem &>(*record));
-        });
+        indexPalettes(inspection.log.records, index);
         for (const std::uint32_t key : index.search(query))
             print(key, **inspection.log.records.find(key));
     }

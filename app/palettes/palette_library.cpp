@@ -146,12 +146,9 @@ void PaletteLibrary::save(const QString &name, const EntryList &entries, Saved s
 
 int PaletteLibrary::duplicate(int key, Saved saved, const Failed &failed)
 {
-    const auto item = key >= 0 ? itemAt(std::uint32_t(key)) : nullptr;
-    if (!item) {
-        refuse(QT_TRID_NOOP("paletteDuplicateFailed"), QStringLiteral("no palette under key %1").arg(key),
-            failed);
+    const auto item = paletteUnder(key, QT_TRID_NOOP("paletteDuplicateFailed"), failed);
+    if (!item)
         return -1;
-    }
     // As the deletion notice names it: an empty name is no name.
     const bool named = item->name() && !item->name()->empty();
     const QString name
@@ -160,14 +157,18 @@ int PaletteLibrary::duplicate(int key, Saved saved, const Failed &failed)
         PaletteItem::createNew(name.toStdString(), item->jsonData()), std::move(saved), failed);
 }
 
-bool PaletteLibrary::saveInPlace(int key, const char *failureTextId, const Change &change, const Change &undo,
-    Written written, const Failed &failed)
+std::shared_ptr<PaletteItem> PaletteLibrary::paletteUnder(
+    int key, const char *failureTextId, const Failed &failed)
 {
-    const auto item = key >= 0 ? itemAt(std::uint32_t(key)) : nullptr;
-    if (!item) {
+    auto item = key >= 0 ? itemAt(std::uint32_t(key)) : nullptr;
+    if (!item)
         refuse(failureTextId, QStringLiteral("no palette under key %1").arg(key), failed);
-        return false;
-    }
+    return item;
+}
+
+bool PaletteLibrary::saveInPlace(const std::shared_ptr<PaletteItem> &item, int key, const char *failureTextId,
+    const Change &change, const Change &undo, Written written, const Failed &failed)
+{
     change(*item);
     const bool issued = write(
         failureTextId,
@@ -187,27 +188,33 @@ bool PaletteLibrary::saveInPlace(int key, const char *failureTextId, const Chang
 
 bool PaletteLibrary::setFlagged(int key, bool flagged, Written flaggedDone, const Failed &failed)
 {
-    const auto item = key >= 0 ? itemAt(std::uint32_t(key)) : nullptr;
-    const bool previous = item && item->flagged();
+    const char *failureTextId = QT_TRID_NOOP("paletteFlagFailed");
+    const auto item = paletteUnder(key, failureTextId, failed);
+    if (!item)
+        return false;
+    const bool previous = item->flagged();
     // The store rolls a failed save back to the same object, so the mark is
     // put back here, unless a later toggle has set it since.
     const Failed putBack = [item, previous, flagged, failed](const QString &reason) {
-        if (item && item->flagged() == flagged)
+        if (item->flagged() == flagged)
             item->setFlagged(previous);
         if (failed)
             failed(reason);
     };
     return saveInPlace(
-        key, QT_TRID_NOOP("paletteFlagFailed"), [flagged](PaletteItem &p) { p.setFlagged(flagged); },
+        item, key, failureTextId, [flagged](PaletteItem &p) { p.setFlagged(flagged); },
         [previous](PaletteItem &p) { p.setFlagged(previous); }, std::move(flaggedDone), putBack);
 }
 
 bool PaletteLibrary::rename(int key, const QString &name, Written renamed, const Failed &failed)
 {
-    const auto item = key >= 0 ? itemAt(std::uint32_t(key)) : nullptr;
-    const std::optional<std::string> previous = item ? item->name() : std::nullopt;
+    const char *failureTextId = QT_TRID_NOOP("paletteRenameFailed");
+    const auto item = paletteUnder(key, failureTextId, failed);
+    if (!item)
+        return false;
+    const std::optional<std::string> previous = item->name();
     return saveInPlace(
-        key, QT_TRID_NOOP("paletteRenameFailed"), [&name](PaletteItem &p) { p.setName(name.toStdString()); },
+        item, key, failureTextId, [&name](PaletteItem &p) { p.setName(name.toStdString()); },
         [&previous](PaletteItem &p) { p.setName(previous); }, std::move(renamed), failed);
 }
 

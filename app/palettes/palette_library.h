@@ -95,10 +95,12 @@ private:
     bool write(const char *failureTextId, const Issue &issue, Written written, const Failed &failed);
     void refuse(const char *failureTextId, const QString &reason, const Failed &failed);
     using Change = std::function<void(PaletteItem &item)>;
-    // Makes `change` to the palette under `key` and saves it in place; `undo`
-    // puts it back when the save is refused at once.
-    bool saveInPlace(int key, const char *failureTextId, const Change &change, const Change &undo,
-        Written written, const Failed &failed);
+    // The palette under `key`, or null after refusing with failureTextId.
+    std::shared_ptr<PaletteItem> paletteUnder(int key, const char *failureTextId, const Failed &failed);
+    // Makes `change` to `item` (the palette under `key`) and saves it in
+    // place; `undo` puts it back when the save is refused at once.
+    bool saveInPlace(const std::shared_ptr<PaletteItem> &item, int key, const char *failureTextId,
+        const Change &change, const Change &undo, Written written, const Failed &failed);
     // Brings the index's view of `key` in line with the store now.
     void reindex(const StoreKey &key);
     // Adds `item` under the next key; the write path of save() and duplicate().

@@ -4,6 +4,7 @@
 #include "core/library/palette_colors.h"
 #include "core/library/search_fold.h"
 #include "core/models/palette_item.h"
+#include "core/store/record_index.h"
 #include "core/store/store.h"
 
 #include <algorithm>
@@ -262,15 +263,33 @@ std::size_t PaletteIndex::memoryBytes() const
         + m_byName.capacity() * sizeof(std::uint32_t);
 }
 
+namespace {
+
+// Puts the record into index when it is a palette under a number key.
+void putPalette(PaletteIndex &index, const StoreKey &key, const StoredRecord *record)
+{
+    const auto *integer = std::get_if<std::uint32_t>(&key);
+    const auto *item = dynamic_cast<const PaletteItem *>(record);
+    if (integer && item)
+        index.put(*integer, *item);
+}
+
+} // namespace
+
+void indexPalettes(const RecordIndex &records, PaletteIndex &index)
+{
+    index.reserve(index.size() + records.size());
+    records.forEach([&index](const StoreKey &key, const std::shared_ptr<StoredRecord> &record) {
+        putPalette(index, key, record.get());
+    });
+    index.shrinkToFit();
+}
+
 void indexPalettes(Store &store, PaletteIndex &index)
 {
     index.reserve(index.size() + store.recordCount());
-    store.forEachRecord([&index](const StoreKey &key, const StoredRecord &record) {
-        const auto *integer = std::get_if<std::uint32_t>(&key);
-        const auto *item = dynamic_cast<const PaletteItem *>(&record);
-        if (integer && item)
-            index.put(*integer, *item);
-    });
+    store.forEachRecord(
+        [&index](const StoreKey &key, const StoredRecord &record) { putPalette(index, key, &record); });
     index.shrinkToFit();
 }
 

@@ -14,6 +14,7 @@ namespace huelark {
 
 class PaletteItem;
 class Store;
+class RecordIndex;
 
 // What searching, filtering and sorting the palettes need of each, kept
 // apart from the records so that a query never decodes one: the key, the
@@ -95,5 +96,7 @@ private:
 // is decoded for this alone and stays encoded, so indexing costs the store
 // no memory. Records of other types are skipped.
 void indexPalettes(Store &store, PaletteIndex &index);
+// The same for records read back without opening the store, decoded.
+void indexPalettes(const RecordIndex &records, PaletteIndex &index);
 
 } // namespace huelark

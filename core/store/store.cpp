@@ -195,14 +195,18 @@ void Store::unbind(StoredRecord &record)
     }
 }
 
+std::shared_ptr<StoredRecord> Store::decodeStored(const RecordIndex::Entry &entry) const
+{
+    ByteReader bytes(entry.value.stored);
+    return std::get<std::shared_ptr<StoredRecord>>(ValueReader(bytes, *m_codecs).readValue());
+}
+
 const std::shared_ptr<StoredRecord> &Store::decoded(RecordIndex::Entry &entry)
 {
     auto &held = entry.value;
     if (!held.record) {
         // These bytes were decoded once already when the store was opened.
-        ByteReader bytes(held.stored);
-        StoreValue value = ValueReader(bytes, *m_codecs).readValue();
-        held.record = std::get<std::shared_ptr<StoredRecord>>(std::move(value));
+        held.record = decodeStored(entry);
         held.stored = {};
         bind(*held.record, entry.key);
     }
@@ -225,9 +229,7 @@ void Store::visit(
         visit(*entry.value.record);
         return;
     }
-    ByteReader bytes(entry.value.stored);
-    const StoreValue value = ValueReader(bytes, *m_codecs).readValue();
-    visit(*std::get<std::shared_ptr<StoredRecord>>(value));
+    visit(*decodeStored(entry));
 }
 
 void Store::forEachRecord(const std::function<void(const StoreKey &, const StoredRecord &)> &visit)

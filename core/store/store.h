@@ -170,6 +170,8 @@ private:
     // Calls visit with the entry's record, decoded for the call if it is
     // still encoded.
     void visit(const RecordIndex::Entry &entry, const std::function<void(const StoredRecord &)> &visit) const;
+    // A new, unbound record from the entry's encoded bytes.
+    std::shared_ptr<StoredRecord> decodeStored(const RecordIndex::Entry &entry) const;
     // The entry's record, decoded (and bound) if it is still encoded.
     const std::shared_ptr<StoredRecord> &decoded(RecordIndex::Entry &entry);
     void bind(StoredRecord &record, const StoreKey &key);
