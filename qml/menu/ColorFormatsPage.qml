@@ -37,12 +37,6 @@ Page {
     // How far the chroma slider goes: beyond every RGB space the page shows.
     readonly property real maxChroma: 0.4
 
-    function copy(text: string) {
-        Clipboard.setText(text);
-        PickedColors.addCopiedText(text);
-        NoticeQueue.show(qsTrId("codeCopied").arg(text));
-    }
-
     function formatNote(id: string): string {
         if (id === "cmyk")
             return qsTrId("cmykNaiveNote");
@@ -336,7 +330,7 @@ Page {
             anchors.verticalCenter: parent.verticalCenter
             iconText: Icons.contentCopy
             tip: qsTrId("copyFormat").arg(row.name)
-            onClicked: root.copy(row.text)
+            onClicked: CodeClipboard.copyText(row.text)
         }
     }
 
