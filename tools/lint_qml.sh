@@ -19,12 +19,12 @@ for qrc in "$build"/qml/.rcc/*.qrc; do
   resources+=(--resource "$qrc")
 done
 # Qt 6.4.2's qmllint crashes now and then on the same, unchanged files (about
-# one run in five here, killed by a signal: status 128 + its number; its
+# one run in three to five here, killed by a signal: status 128 + its number; its
 # own failures are 1 and, with --compiler, 255): a crash is no verdict, so
-# it is run again, up to three times in all.
+# it is run again, up to ten times in all.
 qmllint_once() {
   local attempt code
-  for attempt in 1 2 3; do
+  for attempt in 1 2 3 4 5 6 7 8 9 10; do
     code=0
     (cd "$root/qml" && "$qmllint" -I "$build/qml" "${resources[@]}" "$@" "${files[@]}") 2>&1 || code=$?
     ((code > 128 && code < 160)) || return "$code"
@@ -47,7 +47,7 @@ fi
 # rows of a list model given as an array, a Loader's item), which 6.4 has no
 # type for. Everything else the category reports fails.
 compiled=$(qmllint_once --compiler warning 2>&1) || (($? <= 128 || $? >= 160)) || {
-  echo "qmllint --compiler crashed three times" >&2
+  echo "qmllint --compiler crashed ten times" >&2
   status=1
 }
 if grep -E '^Warning: ' <<<"$compiled" | grep -vE 'Instruction "[A-Za-z_]+" not implemented|QVariant'; then
