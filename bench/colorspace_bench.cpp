@@ -1,7 +1,9 @@
 // The color-space conversions over 1,000,000 random colors per iteration:
-// sRGB to OKLCH, and OKLCH to sRGB with CSS gamut mapping.
+// sRGB to OKLCH (the batch, and convertColor color by color), and OKLCH to
+// sRGB with CSS gamut mapping. One thread, as culori has.
 // tools/reference/colorspace_bench.mjs does the same work with culori, on
 // the same colors; colorspace_compare.mjs runs both in turn.
+#include "core/colorspace/batch_conversion.h"
 #include "core/colorspace/conversion.h"
 #include "core/colorspace/gamut.h"
 #include "tests/support/random_colors.h"
@@ -39,7 +41,22 @@ std::vector<SpaceColor> srgbColors()
     return colors;
 }
 
+// The batch, as the product converts many colors.
 void srgbToOklchBench(benchmark::State &state)
+{
+    const std::vector<SpaceColor> colors = srgbColors();
+    std::vector<SpaceColor> converted(colors.size());
+    for (auto _ : state) {
+        convertColors(colors, Space::oklch, converted);
+        benchmark::DoNotOptimize(converted.data());
+        benchmark::ClobberMemory();
+    }
+    state.SetItemsProcessed(std::int64_t(state.iterations()) * std::int64_t(colorCount));
+}
+BENCHMARK(srgbToOklchBench)->Unit(benchmark::kMillisecond);
+
+// convertColor on one color after another: what a single conversion costs.
+void srgbToOklchOneByOneBench(benchmark::State &state)
 {
     const std::vector<SpaceColor> colors = srgbColors();
     for (auto _ : state) {
@@ -48,7 +65,7 @@ void srgbToOklchBench(benchmark::State &state)
     }
     state.SetItemsProcessed(std::int64_t(state.iterations()) * std::int64_t(colorCount));
 }
-BENCHMARK(srgbToOklchBench)->Unit(benchmark::kMillisecond);
+BENCHMARK(srgbToOklchOneByOneBench)->Unit(benchmark::kMillisecond);
 
 // L 0..1, C 0..0.4, any hue: most lie outside sRGB.
 void oklchToMappedSrgbBench(benchmark::State &state)
