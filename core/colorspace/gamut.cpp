@@ -10,6 +10,7 @@
 #include <cmath>
 #include <limits>
 #include <numbers>
+#include <optional>
 
 namespace huelark::colorspace {
 namespace {
@@ -29,6 +30,9 @@ struct RgbModel {
     Matrix3 lmsFromLinear;
     double (*encode)(double);
     double (*decode)(double);
+    // The encoded tolerance, as limits on linear light (the curves rise).
+    double lowestInside;
+    double highestInside;
 };
 
 // The matrix of "first a, then b".
@@ -46,7 +50,7 @@ RgbModel modelOf(const Matrix3 &xyzToLinear, const Matrix3 &linearToXyz, double 
     double (*decode)(double))
 {
     return { product(xyzToLinear, matrices::lmsToXyz), product(matrices::xyzToLms, linearToXyz), encode,
-        decode };
+        decode, decode(-gamutTolerance), decode(1 + gamutTolerance) };
 }
 
 double unchanged(double value)
@@ -82,6 +86,13 @@ const RgbModel &rgbModel(Space rgbSpace)
     }
 }
 
+// Whether linear light lies inside the model's gamut, to within gamutTolerance.
+bool isInside(const RgbModel &model, const Vec3 &linear)
+{
+    return std::all_of(linear.begin(), linear.end(),
+        [&model](double c) { return c >= model.lowestInside && c <= model.highestInside; });
+}
+
 bool coordinatesInside(const SpaceColor &color)
 {
     return std::all_of(color.coords.begin(), color.coords.begin() + 3,
@@ -104,9 +115,14 @@ public:
         , m_lightness(lightness)
         , m_cos(std::cos(hue * std::numbers::pi / 180))
         , m_sin(std::sin(hue * std::numbers::pi / 180))
-        , m_low(model.decode(-gamutTolerance))
-        , m_high(model.decode(1 + gamutTolerance))
     { }
+
+    Vec3 linearAt(double chroma) const
+    {
+        const Vec3 lms = multiply(oklabAt(chroma), matrices::oklabToLms);
+        return multiply({ lms[0] * lms[0] * lms[0], lms[1] * lms[1] * lms[1], lms[2] * lms[2] * lms[2] },
+            m_model.linearFromLms);
+    }
 
     // Linear light of the answer, clipped.
     Vec3 run(double originChroma)
@@ -141,19 +157,7 @@ public:
 private:
     Vec3 oklabAt(double chroma) const { return { m_lightness, chroma * m_cos, chroma * m_sin }; }
 
-    Vec3 linearAt(double chroma) const
-    {
-        const Vec3 lms = multiply(oklabAt(chroma), matrices::oklabToLms);
-        return multiply({ lms[0] * lms[0] * lms[0], lms[1] * lms[1] * lms[1], lms[2] * lms[2] * lms[2] },
-            m_model.linearFromLms);
-    }
-
-    // The encoded tolerance, as limits on linear light (the curves rise).
-    bool inside(const Vec3 &linear) const
-    {
-        return std::all_of(
-            linear.begin(), linear.end(), [this](double c) { return c >= m_low && c <= m_high; });
-    }
+    bool inside(const Vec3 &linear) const { return isInside(m_model, linear); }
 
     static Vec3 clip(const Vec3 &linear)
     {
@@ -173,8 +177,6 @@ private:
     double m_lightness;
     double m_cos;
     double m_sin;
-    double m_low;
-    double m_high;
 };
 
 // NaN (what a color of infinite coordinates converts to) counts as 0.
@@ -200,23 +202,43 @@ double deltaEOK(const SpaceColor &a, const SpaceColor &b)
         { second.coords[0], second.coords[1], second.coords[2] });
 }
 
+// Whether an OKLCH color's linear light (the search's, which differs from
+// the conversion's in the last bits only) lies clearly outside the model's gamut.
+bool clearlyOutside(const ChromaSearch &search, const RgbModel &model, double chroma)
+{
+    constexpr double lastBits = 1e-9;
+    const Vec3 linear = search.linearAt(chroma);
+    return std::any_of(linear.begin(), linear.end(), [&model](double c) {
+        return c < model.lowestInside - lastBits || c > model.highestInside + lastBits;
+    });
+}
+
 SpaceColor mapToGamut(const SpaceColor &color, Space rgbSpace)
 {
-    // Tested before the trip through OKLCH, whose last bits would move a
-    // channel of exactly 0.5 off its rounding point.
-    if (inGamut(color, rgbSpace))
+    const RgbModel &model = rgbModel(rgbSpace);
+    const bool isOklch = color.space == Space::oklch;
+    std::optional<ChromaSearch> search;
+    const auto startSearch = [&model, &search](const SpaceColor &oklch) {
+        search.emplace(model, oklch.coords[0], isMissing(oklch.coords[2]) ? 0 : oklch.coords[2]);
+    };
+    // Tested on the color itself before the trip through OKLCH, whose last
+    // bits would move a channel of exactly 0.5 off its rounding point; an
+    // OKLCH color clearly outside needs no test.
+    if (isOklch)
+        startSearch(color);
+    if (!(isOklch && clearlyOutside(*search, model, color.coords[1])) && inGamut(color, rgbSpace))
         return clipped(color, rgbSpace);
-    const SpaceColor origin = convertColor(color, Space::oklch);
+    const SpaceColor origin = isOklch ? color : convertColor(color, Space::oklch);
     const auto [lightness, chroma, hue, unused] = origin.coords;
     if (lightness >= 1)
         return { rgbSpace, { 1, 1, 1, 0 }, color.alpha };
     // Coordinates so large that their conversion overflows give no lightness.
     if (!(lightness > 0))
         return { rgbSpace, { 0, 0, 0, 0 }, color.alpha };
-    const RgbModel &model = rgbModel(rgbSpace);
+    if (!search)
+        startSearch(origin);
     // An infinite chroma would halve for ever: the largest finite one maps the same.
-    const Vec3 linear = ChromaSearch(model, lightness, isMissing(hue) ? 0 : hue)
-                            .run(std::min(chroma, std::numeric_limits<double>::max()));
+    const Vec3 linear = search->run(std::min(chroma, std::numeric_limits<double>::max()));
     return { rgbSpace, { model.encode(linear[0]), model.encode(linear[1]), model.encode(linear[2]), 0 },
         color.alpha };
 }

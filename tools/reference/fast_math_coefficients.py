@@ -1,12 +1,11 @@
 #!/usr/bin/env python3
-"""Prints the polynomials of core/colorspace/fast_math.h: near-minimax fits
-(mpmath's Chebyshev fit) on the ranges the functions reduce to, with the
-fewest terms whose error stays below 1.5e-17, lowest power first.
+"""Prints the polynomial of core/colorspace/fast_math.h's atan2: a
+near-minimax fit (mpmath's Chebyshev fit) on the range it reduces to, with
+the fewest terms whose error stays below 1.5e-17, lowest power first.
   python3 tools/reference/fast_math_coefficients.py"""
 import mpmath as mp
 
 mp.mp.dps = 40
-ln2 = mp.log(2)
 
 
 def fit(name, f, low, high):
@@ -23,9 +22,5 @@ def over_root(g):
     return lambda u: g(mp.sqrt(u)) / mp.sqrt(u) if u > 0 else mp.mpf(1)
 
 
-# log2((1 + s) / (1 - s)) / s in s^2, the mantissa within sqrt(1/2)..sqrt(2).
-fit('log2', lambda u: 2 / ln2 * over_root(mp.atanh)(u), 0, (mp.sqrt(2) - 1) ** 2 / (mp.sqrt(2) + 1) ** 2)
-# 2^f on |f| <= 1/2.
-fit('exp2', lambda f: mp.power(2, f), -0.5, 0.5)
-# atan(t) / t in t^2, |t| <= tan(pi/16).
-fit('atan', over_root(mp.atan), 0, mp.tan(mp.pi / 16) ** 2)
+# atan(t) / t in t^2, |t| <= tan(pi/8).
+fit("atan", over_root(mp.atan), 0, mp.tan(mp.pi / 8) ** 2)
