@@ -51,10 +51,8 @@ struct Block {
 HUELARK_INLINE_STEP void readBlock(std::span<const SpaceColor> colors, Block &block)
 {
     for (std::size_t i = 0; i < colors.size(); ++i) {
-        for (std::size_t c = 0; c < 3; ++c) {
-            const double value = colors[i].coords[c];
-            block.values[c][i] = isMissing(value) ? 0 : value;
-        }
+        for (std::size_t c = 0; c < 3; ++c)
+            block.values[c][i] = colors[i].coords[c];
     }
     for (Lane &lane : block.values)
         std::fill(lane.begin() + std::ptrdiff_t(colors.size()), lane.end(), 0);
