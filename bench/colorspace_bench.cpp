@@ -67,8 +67,23 @@ void srgbToOklchOneByOneBench(benchmark::State &state)
 }
 BENCHMARK(srgbToOklchOneByOneBench)->Unit(benchmark::kMillisecond);
 
-// L 0..1, C 0..0.4, any hue: most lie outside sRGB.
+// L 0..1, C 0..0.4, any hue: most lie outside sRGB. The batch, whose
+// searches run side by side.
 void oklchToMappedSrgbBench(benchmark::State &state)
+{
+    const std::vector<SpaceColor> colors = randomColors(Space::oklch, 11);
+    std::vector<SpaceColor> mapped(colors.size());
+    for (auto _ : state) {
+        mapToGamut(colors, Space::srgb, mapped);
+        benchmark::DoNotOptimize(mapped.data());
+        benchmark::ClobberMemory();
+    }
+    state.SetItemsProcessed(std::int64_t(state.iterations()) * std::int64_t(colorCount));
+}
+BENCHMARK(oklchToMappedSrgbBench)->Unit(benchmark::kMillisecond);
+
+// mapToGamut on one color after another.
+void oklchToMappedSrgbOneByOneBench(benchmark::State &state)
 {
     const std::vector<SpaceColor> colors = randomColors(Space::oklch, 11);
     for (auto _ : state) {
@@ -77,7 +92,7 @@ void oklchToMappedSrgbBench(benchmark::State &state)
     }
     state.SetItemsProcessed(std::int64_t(state.iterations()) * std::int64_t(colorCount));
 }
-BENCHMARK(oklchToMappedSrgbBench)->Unit(benchmark::kMillisecond);
+BENCHMARK(oklchToMappedSrgbOneByOneBench)->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace huelark::colorspace

@@ -5,27 +5,11 @@
 #include "core/colorspace/oklab_model.h"
 #include "core/colorspace/polar_coordinates.h"
 #include "core/colorspace/transfer_functions.h"
+#include "core/colorspace/vector_clones.h"
 
 #include <algorithm>
 #include <array>
 #include <cstddef>
-
-// Copies of the batch for AVX-512 and AVX2 beside the plain one, picked when
-// the program loads, where the toolchain can (GCC and Clang on x86-64 Linux).
-#if defined(__x86_64__) && defined(__linux__) && defined(__has_attribute)
-#if __has_attribute(target_clones)
-#define HUELARK_VECTOR_CLONES __attribute__((target_clones("arch=x86-64-v4", "arch=x86-64-v3", "default")))
-#endif
-#endif
-#ifndef HUELARK_VECTOR_CLONES
-#define HUELARK_VECTOR_CLONES
-#endif
-// Each copy needs the steps in itself, compiled for its instructions.
-#if defined(__GNUC__)
-#define HUELARK_INLINE_STEP [[gnu::always_inline]] inline
-#else
-#define HUELARK_INLINE_STEP inline
-#endif
 
 namespace huelark::colorspace {
 namespace {

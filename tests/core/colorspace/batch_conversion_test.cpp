@@ -1,6 +1,8 @@
-// convertColors against convertColor, color by color, to the last bit.
+// convertColors and mapToGamut over many colors against the same, color
+// by color, to the last bit.
 #include "core/colorspace/batch_conversion.h"
 #include "core/colorspace/conversion.h"
+#include "core/colorspace/gamut.h"
 #include "random_colors.h"
 
 #include <gtest/gtest.h>
@@ -21,12 +23,13 @@ bool sameDouble(double a, double b)
         || (std::isnan(a) && std::isnan(b));
 }
 
-void expectColorByColor(const std::vector<SpaceColor> &colors, Space to)
+template<typename Many, typename One>
+void expectColorByColor(const std::vector<SpaceColor> &colors, Space to, Many many, One one)
 {
     std::vector<SpaceColor> converted(colors.size());
-    convertColors(colors, to, converted);
+    many(colors, to, converted);
     for (std::size_t i = 0; i < colors.size(); ++i) {
-        const SpaceColor expected = convertColor(colors[i], to);
+        const SpaceColor expected = one(colors[i], to);
         ASSERT_EQ(converted[i].space, expected.space) << i;
         ASSERT_TRUE(sameDouble(converted[i].alpha, expected.alpha)) << i;
         for (std::size_t c = 0; c < 4; ++c) {
@@ -36,6 +39,21 @@ void expectColorByColor(const std::vector<SpaceColor> &colors, Space to)
                 << expected.coords[c];
         }
     }
+}
+
+void expectColorByColor(const std::vector<SpaceColor> &colors, Space to)
+{
+    expectColorByColor(colors, to, convertColors, convertColor);
+}
+
+void expectMappedColorByColor(const std::vector<SpaceColor> &colors, Space rgbSpace)
+{
+    expectColorByColor(
+        colors, rgbSpace,
+        [](std::span<const SpaceColor> all, Space space, std::span<SpaceColor> mapped) {
+            mapToGamut(all, space, mapped);
+        },
+        [](const SpaceColor &color, Space space) { return mapToGamut(color, space); });
 }
 
 // The agreement test's sRGB colors (a little outside 0..1 too), and a count
@@ -100,6 +118,28 @@ TEST(BatchConversion, OtherPairsAndInPlaceConversionGiveTheSame)
             ASSERT_TRUE(sameDouble(colors[i].coords[c], separate[i].coords[c])) << i;
     }
     convertColors({}, Space::oklch, {});
+}
+
+// The agreement test's OKLCH colors (most outside sRGB, some outside P3),
+// with those that take other paths: inside, white and black, a chroma too
+// large for the side-by-side search, a missing hue, other spaces.
+TEST(BatchConversion, MappingManyColorsIsMappingEachToTheLastBit)
+{
+    test::SplitMix64 draw(test::randomSeedOf(11));
+    std::vector<SpaceColor> colors(10037);
+    for (SpaceColor &color : colors) {
+        color = { Space::oklch, { draw.unit(), 0.4 * draw.unit(), 360 * draw.unit(), 0 }, draw.unit() };
+    }
+    const double nan = std::nan("");
+    for (const SpaceColor &edge : std::initializer_list<SpaceColor> {
+             { Space::oklch, { 0.5, 0.01, 30, 0 }, 1 }, { Space::oklch, { 1, 0.3, 30, 0 }, 1 },
+             { Space::oklch, { 0, 0.3, 30, 0 }, 1 }, { Space::oklch, { 0.5, 5, 30, 0 }, 1 },
+             { Space::oklch, { 0.5, 1e300, 30, 0 }, 1 }, { Space::oklch, { 0.6, 0.3, nan, 0 }, 1 },
+             { Space::oklch, { nan, 0.3, 200, 0 }, 1 }, { Space::oklch, { 0.6, nan, 200, 0 }, 1 },
+             { Space::displayP3, { 0, 1, 0, 0 }, 1 }, { Space::srgb, { 0.5, 1.5, -0.5, 0 }, 0.5 } })
+        colors.insert(colors.begin() + 40, edge);
+    for (const Space rgbSpace : { Space::srgb, Space::displayP3, Space::rec2020 })
+        expectMappedColorByColor(colors, rgbSpace);
 }
 
 } // namespace
