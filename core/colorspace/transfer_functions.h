@@ -13,8 +13,8 @@ namespace huelark::colorspace::transfer {
 inline double srgbToLinear(double value)
 {
     const double magnitude = std::fabs(value);
-    const double curve = std::copysign(fast::pow12Fifths((magnitude + 0.055) / 1.055), value);
-    return magnitude <= 0.04045 ? value / 12.92 : curve;
+    const double curve = std::copysign(fast::pow12Fifths((magnitude + 0.055) * (1 / 1.055)), value);
+    return magnitude <= 0.04045 ? value * (1 / 12.92) : curve;
 }
 
 inline double linearToSrgb(double value)
