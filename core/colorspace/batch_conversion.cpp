@@ -27,8 +27,9 @@ struct Block {
     // light, the cone responses, their roots.
     std::array<Lane, 3> values;
     std::array<Lane, 3> converted;
-    // 1 where the cone responses lie in the range of fast::cubeRoot, else 0:
-    // there the color is converted alone.
+    // 1 where the cone responses lie in the range of fast::cubeRoot, else 0
+    // (black, missing, infinite or huge coordinates): there the color is
+    // converted alone.
     Lane ordinary;
 };
 

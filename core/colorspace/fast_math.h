@@ -40,10 +40,12 @@ inline constexpr std::array<double, 12> atanSeries
 } // namespace detail
 
 // x^2.4, the sRGB curve's power, as x^2 (x^2)^(1/5): for any x >= 0 (or
-// NaN), within 3 ulps of the exact power and several times as fast as a
-// power through logarithms. The fifth root: an exponent divided by five
-// starts two Halley steps (6 %, 4e-4, 2e-10) and a Newton step (below an
-// ulp). Squares beyond 2^900, whose power overflows, give infinity.
+// NaN), within 3 ulps of the exact power and about twice as fast in the
+// batch as a power through logarithms (a 12-term exp2 and an 8-term log2).
+// The fifth root: an exponent divided by five (the constant tuned for the
+// least starting error, 6 %) starts two Halley steps (4e-4, 2e-10) and a
+// Newton step (below an ulp). Squares beyond 2^900, whose power overflows,
+// give infinity.
 inline double pow12Fifths(double x)
 {
     using namespace detail;
