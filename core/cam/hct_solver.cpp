@@ -292,19 +292,20 @@ class EdgeBisection {
 public:
     explicit EdgeBisection(Mode mode)
         : m_mode(mode)
-    {
-    }
+    { }
 
     // Decisions look at the left end only; of the right end only the
     // coordinates count.
-    void run(const HuePoint &left, const Vec3 &right, std::span<EdgeTarget> targets) const
+    void run(const HuePoint &left, const Vec3 &right, std::span<EdgeTarget *> targets) const
     {
         nextAxis(left, right, 0, targets);
     }
 
 private:
+    // The left end lives in a caller's frame: the point a search started
+    // from, or a midpoint of an enclosing step.
     struct Step {
-        HuePoint left;
+        const HuePoint *left;
         Vec3 right;
         int axis;
         int lPlane;
@@ -312,43 +313,43 @@ private:
         int round;
     };
 
-    void nextAxis(const HuePoint &left, const Vec3 &right, int axis, std::span<EdgeTarget> targets) const
+    void nextAxis(const HuePoint &left, const Vec3 &right, int axis, std::span<EdgeTarget *> targets) const
     {
         while (axis < 3 && left.linrgb()[axis] == right[axis])
             ++axis;
         if (axis == 3) {
             const Vec3 &l = left.linrgb();
             const Vec3 middle = { (l[0] + right[0]) / 2.0, (l[1] + right[1]) / 2.0, (l[2] + right[2]) / 2.0 };
-            for (EdgeTarget &target : targets)
-                *target.answer = middle;
+            for (EdgeTarget *target : targets)
+                *target->answer = middle;
             return;
         }
         const double from = left.linrgb()[axis];
         const double to = right[axis];
         const int lPlane = from < to ? criticalPlaneBelow(from) : criticalPlaneAbove(from);
         const int rPlane = from < to ? criticalPlaneAbove(to) : criticalPlaneBelow(to);
-        refine({ left, right, axis, lPlane, rPlane, 0 }, targets);
+        refine({ &left, right, axis, lPlane, rPlane, 0 }, targets);
     }
 
-    void refine(const Step &step, std::span<EdgeTarget> targets) const
+    void refine(const Step &step, std::span<EdgeTarget *> targets) const
     {
         if (step.round == 8 || std::abs(step.rPlane - step.lPlane) <= 1) {
-            nextAxis(step.left, step.right, step.axis + 1, targets);
+            nextAxis(*step.left, step.right, step.axis + 1, targets);
             return;
         }
         const int mPlane = (step.lPlane + step.rPlane) >> 1; // floor, also below zero
         const HuePoint mid(
-            pointAt(step.left.linrgb(), planeTables().planes[mPlane], step.right, step.axis), m_mode);
+            pointAt(step.left->linrgb(), planeTables().planes[mPlane], step.right, step.axis), m_mode);
         // The targets before mid take the half towards left, the others
         // the half towards right.
         const auto split = std::partition(targets.begin(), targets.end(),
-            [&](const EdgeTarget &target) { return areInCyclicOrder(step.left, target.hue, mid); });
-        const std::span<EdgeTarget> before(targets.begin(), split);
-        const std::span<EdgeTarget> after(split, targets.end());
+            [&](const EdgeTarget *target) { return areInCyclicOrder(*step.left, target->hue, mid); });
+        const std::span<EdgeTarget *> before(targets.begin(), split);
+        const std::span<EdgeTarget *> after(split, targets.end());
         if (!before.empty())
             refine({ step.left, mid.linrgb(), step.axis, step.lPlane, mPlane, step.round + 1 }, before);
         if (!after.empty())
-            refine({ mid, step.right, step.axis, mPlane, step.rPlane, step.round + 1 }, after);
+            refine({ &mid, step.right, step.axis, mPlane, step.rPlane, step.round + 1 }, after);
     }
 
     Mode m_mode;
@@ -358,19 +359,23 @@ private:
 // bisected together.
 void bisectToLimits(const Polygon &polygon, std::span<EdgeTarget> targets, Mode mode)
 {
-    std::vector<std::pair<std::pair<int, int>, EdgeTarget>> onEdges;
-    onEdges.reserve(targets.size());
-    for (const EdgeTarget &target : targets)
-        onEdges.push_back({ bisectToSegment(polygon, target.hue), target });
-    std::sort(onEdges.begin(), onEdges.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
+    struct Placed {
+        std::pair<int, int> edge;
+        EdgeTarget *target;
+    };
+    std::vector<Placed> placed;
+    placed.reserve(targets.size());
+    for (EdgeTarget &target : targets)
+        placed.push_back({ bisectToSegment(polygon, target.hue), &target });
+    std::sort(placed.begin(), placed.end(), [](const Placed &a, const Placed &b) { return a.edge < b.edge; });
     const EdgeBisection bisection(mode);
-    std::vector<EdgeTarget> group;
-    for (std::size_t first = 0; first < onEdges.size();) {
-        const auto [left, right] = onEdges[first].first;
+    std::vector<EdgeTarget *> group;
+    for (std::size_t first = 0; first < placed.size();) {
+        const auto [left, right] = placed[first].edge;
         group.clear();
         std::size_t last = first;
-        for (; last < onEdges.size() && onEdges[last].first == onEdges[first].first; ++last)
-            group.push_back(onEdges[last].second);
+        for (; last < placed.size() && placed[last].edge == placed[first].edge; ++last)
+            group.push_back(placed[last].target);
         if (left < 0) {
             const HuePoint none(Vec3 { -1.0, -1.0, -1.0 }, Mode::ExactOnly);
             bisection.run(none, none.linrgb(), group);
@@ -463,8 +468,7 @@ class PolygonSource {
 public:
     explicit PolygonSource(Mode mode)
         : m_mode(mode)
-    {
-    }
+    { }
 
     const Polygon &at(double tone, double y)
     {
@@ -493,7 +497,8 @@ Argb resultByJ(const NewtonRequest &request, std::optional<Argb> byJ)
     if (byJ)
         return *byJ;
     const HueAngle &angle = request.hue;
-    return findResultByJ({ hueFactorFromHue(angle.radians), angle.sine, angle.cosine }, request.chroma, request.y);
+    return findResultByJ(
+        { hueFactorFromHue(angle.radians), angle.sine, angle.cosine }, request.chroma, request.y);
 }
 
 EdgeTarget edgeTarget(const NewtonRequest &request, Vec3 &answer)
