@@ -152,6 +152,35 @@ TEST(HctSolverTest, SolvingTogetherEqualsSolvingAlone)
     }
 }
 
+// A hue circle at one tone, as color temperature asks for: its solves share
+// one polygon and split each edge's search between neighbouring hues, yet
+// every hue gets what solving it alone, and exactly, gives. Mostly outside
+// the gamut, at whole and other tones, whole and fractional hues.
+TEST(HctSolverTest, HueCircleSharesItsGamutEdgeSearches)
+{
+    struct Circle {
+        double chroma;
+        double tone;
+        double hueStep;
+    };
+    for (const Circle circle :
+        { Circle { 200.0, 48.3, 1.0 }, Circle { 60.0, 73.21, 1.0 }, Circle { 90.0, 50.0, 1.0 },
+            Circle { 120.0, 2.5, 1.0 }, Circle { 40.0, 97.7, 1.0 }, Circle { 75.0, 31.6, 0.37 } }) {
+        std::vector<HctRequest> requests;
+        for (double hue = 0.0; hue <= 360.0; hue += circle.hueStep)
+            requests.push_back({ hue, circle.chroma, circle.tone });
+        std::vector<Argb> together(requests.size());
+        solveHctAll(requests, together);
+        for (std::size_t i = 0; i < requests.size(); ++i) {
+            const HctRequest &r = requests[i];
+            ASSERT_THAT(together[i], argbEq(solveHct(r.hue, r.chroma, r.tone)))
+                << r.hue << " " << r.chroma << " " << r.tone;
+            ASSERT_THAT(together[i], argbEq(detail::solveHctExactly(r.hue, r.chroma, r.tone)))
+                << r.hue << " " << r.chroma << " " << r.tone;
+        }
+    }
+}
+
 TEST(HctSolverTest, RejectsNonFiniteArguments)
 {
     constexpr double nan = std::numeric_limits<double>::quiet_NaN();
