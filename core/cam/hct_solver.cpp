@@ -557,7 +557,7 @@ void solveHctAll(std::span<const HctRequest> requests, std::span<Argb> results)
         for (std::size_t n = 0; n < count; ++n) {
             results[index[n]] = resultByJ(newton[n], byJ[n]);
             if (results[index[n]] == 0)
-                outside.push_back({ index[n], newton[n] });
+                outside.emplace_back(index[n], newton[n]);
         }
     }
     // The colors outside the gamut, on the gamut's edge: runs of one tone
