@@ -443,16 +443,18 @@ HueAngle hueAngleOf(double degrees)
 }
 
 // The angles of the whole degrees, which hue circles ask for by the
-// hundred, made once with the same arithmetic.
+// hundred, made once with the same arithmetic. 360 is among them: a tiny
+// negative hue sanitizes to 360 exactly (-1e-20 + 360 rounds to 360).
 HueAngle hueAngleOfSanitized(double degrees)
 {
-    static const std::array<HueAngle, 360> wholeDegrees = [] {
-        std::array<HueAngle, 360> made {};
-        for (int degree = 0; degree < 360; ++degree)
+    static const std::array<HueAngle, 361> wholeDegrees = [] {
+        std::array<HueAngle, 361> made {};
+        for (int degree = 0; degree <= 360; ++degree)
             made[degree] = hueAngleOf(degree);
         return made;
     }();
-    return degrees == std::trunc(degrees) ? wholeDegrees[std::size_t(degrees)] : hueAngleOf(degrees);
+    const bool whole = degrees >= 0.0 && degrees <= 360.0 && degrees == std::trunc(degrees);
+    return whole ? wholeDegrees[std::size_t(degrees)] : hueAngleOf(degrees);
 }
 
 NewtonRequest newtonRequest(const HctRequest &request)

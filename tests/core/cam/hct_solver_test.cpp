@@ -115,6 +115,19 @@ TEST(HctSolverTest, ShortcutsChangeNoResult)
     }
 }
 
+// A tiny negative hue sanitizes to exactly 360 (-1e-20 + 360 rounds up):
+// the whole degrees' table must cover it, and it is the color of hue 0.
+TEST(HctSolverTest, HuesThatSanitizeTo360)
+{
+    for (const double hue : { -1e-20, -1e-300, 360.0, -360.0 }) {
+        for (const double chroma : { 30.0, 150.0 }) {
+            EXPECT_THAT(solveHct(hue, chroma, 50.0), argbEq(solveHct(0.0, chroma, 50.0))) << hue;
+            EXPECT_THAT(detail::solveHctExactly(hue, chroma, 50.0), argbEq(solveHct(0.0, chroma, 50.0)))
+                << hue;
+        }
+    }
+}
+
 TEST(HctSolverTest, GreyAxisAndToneLimits)
 {
     for (double tone = -5.0; tone <= 105.0; tone += 2.5) {
