@@ -1,11 +1,11 @@
 #include "core/colorspace/batch_conversion.h"
 
+#include "core/color/vector_clones.h"
 #include "core/colorspace/conversion.h"
 #include "core/colorspace/cube_root.h"
 #include "core/colorspace/oklab_model.h"
 #include "core/colorspace/polar_coordinates.h"
 #include "core/colorspace/transfer_functions.h"
-#include "core/colorspace/vector_clones.h"
 
 #include <algorithm>
 #include <array>
@@ -33,7 +33,7 @@ struct Block {
     Lane ordinary;
 };
 
-HUELARK_INLINE_STEP void readBlock(std::span<const SpaceColor> colors, Block &block)
+HUELARK_ALWAYS_INLINE void readBlock(std::span<const SpaceColor> colors, Block &block)
 {
     for (std::size_t i = 0; i < colors.size(); ++i) {
         for (std::size_t c = 0; c < 3; ++c)
@@ -45,7 +45,7 @@ HUELARK_INLINE_STEP void readBlock(std::span<const SpaceColor> colors, Block &bl
 
 // convertColor's steps from sRGB to OKLab (and on to OKLCH), with
 // fast::cubeRoot where cubeRoot would take it, so that no loop has a branch.
-template<bool polar> HUELARK_INLINE_STEP void oklabFromSrgb(Block &block)
+template<bool polar> HUELARK_ALWAYS_INLINE void oklabFromSrgb(Block &block)
 {
     for (Lane &lane : block.values) {
         for (double &value : lane)

@@ -1,11 +1,11 @@
 #include "core/colorspace/gamut.h"
 
+#include "core/color/vector_clones.h"
 #include "core/colorspace/conversion.h"
 #include "core/colorspace/css_matrices.h"
 #include "core/colorspace/cube_root.h"
 #include "core/colorspace/oklab_model.h"
 #include "core/colorspace/transfer_functions.h"
-#include "core/colorspace/vector_clones.h"
 
 #include <algorithm>
 #include <array>
@@ -90,7 +90,7 @@ const RgbModel &rgbModel(Space rgbSpace)
 
 // Whether linear light lies inside the model's gamut, to within
 // gamutTolerance (branch-free, for searches side by side).
-HUELARK_INLINE_STEP bool isInside(const RgbModel &model, const Vec3 &linear)
+HUELARK_ALWAYS_INLINE bool isInside(const RgbModel &model, const Vec3 &linear)
 {
     const auto within = [&model](double c) { return (c >= model.lowestInside) & (c <= model.highestInside); };
     return within(linear[0]) & within(linear[1]) & within(linear[2]);
@@ -147,7 +147,7 @@ template<std::size_t N> struct ChromaSearches {
     }
 };
 
-HUELARK_INLINE_STEP Vec3 linearFromOklab(const RgbModel &model, const Vec3 &oklab)
+HUELARK_ALWAYS_INLINE Vec3 linearFromOklab(const RgbModel &model, const Vec3 &oklab)
 {
     const Vec3 lms = multiply(oklab, matrices::oklabToLms);
     return multiply({ lms[0] * lms[0] * lms[0], lms[1] * lms[1] * lms[1], lms[2] * lms[2] * lms[2] },
@@ -161,7 +161,7 @@ HUELARK_INLINE_STEP Vec3 linearFromOklab(const RgbModel &model, const Vec3 &okla
 // of the JND ends the search). Branch-free; sideBySide takes fast::cubeRoot
 // and notes where cubeRoot would not have.
 template<bool sideBySide, std::size_t N>
-HUELARK_INLINE_STEP void searchStep(const RgbModel &model, ChromaSearches<N> &s)
+HUELARK_ALWAYS_INLINE void searchStep(const RgbModel &model, ChromaSearches<N> &s)
 {
     for (std::size_t i = 0; i < N; ++i) {
         const bool first = s.first[i] != 0;
@@ -233,7 +233,7 @@ int channelFromFraction(double fraction)
 // writes their answers; a lane whose cube roots left fast::cubeRoot's range
 // maps its color alone.
 template<std::size_t N>
-HUELARK_INLINE_STEP void finishSearches(const RgbModel &model, ChromaSearches<N> &searches,
+HUELARK_ALWAYS_INLINE void finishSearches(const RgbModel &model, ChromaSearches<N> &searches,
     const std::array<std::size_t, N> &indexOf, std::size_t used, std::span<const SpaceColor> colors,
     Space rgbSpace, std::span<SpaceColor> mapped)
 {
