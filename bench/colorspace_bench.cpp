@@ -10,6 +10,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <span>
 #include <vector>
 
 namespace huelark::colorspace {
@@ -41,56 +42,61 @@ std::vector<SpaceColor> srgbColors()
     return colors;
 }
 
-// The batch, as the product converts many colors.
-void srgbToOklchBench(benchmark::State &state)
+// Each iteration converts the million colors with `many` into one span (the
+// batch, as the product converts many colors), or with `one` one color after
+// another (what a single conversion costs).
+template<typename Many>
+void timeBatch(benchmark::State &state, const std::vector<SpaceColor> &colors, Many many)
 {
-    const std::vector<SpaceColor> colors = srgbColors();
     std::vector<SpaceColor> converted(colors.size());
     for (auto _ : state) {
-        convertColors(colors, Space::oklch, converted);
+        many(colors, converted);
         benchmark::DoNotOptimize(converted.data());
         benchmark::ClobberMemory();
     }
     state.SetItemsProcessed(std::int64_t(state.iterations()) * std::int64_t(colorCount));
 }
-BENCHMARK(srgbToOklchBench)->Unit(benchmark::kMillisecond);
 
-// convertColor on one color after another: what a single conversion costs.
-void srgbToOklchOneByOneBench(benchmark::State &state)
+template<typename One>
+void timeOneByOne(benchmark::State &state, const std::vector<SpaceColor> &colors, One one)
 {
-    const std::vector<SpaceColor> colors = srgbColors();
     for (auto _ : state) {
         for (const SpaceColor &color : colors)
-            benchmark::DoNotOptimize(convertColor(color, Space::oklch));
+            benchmark::DoNotOptimize(one(color));
     }
     state.SetItemsProcessed(std::int64_t(state.iterations()) * std::int64_t(colorCount));
+}
+
+void srgbToOklchBench(benchmark::State &state)
+{
+    timeBatch(state, srgbColors(), [](std::span<const SpaceColor> colors, std::span<SpaceColor> converted) {
+        convertColors(colors, Space::oklch, converted);
+    });
+}
+BENCHMARK(srgbToOklchBench)->Unit(benchmark::kMillisecond);
+
+void srgbToOklchOneByOneBench(benchmark::State &state)
+{
+    timeOneByOne(
+        state, srgbColors(), [](const SpaceColor &color) { return convertColor(color, Space::oklch); });
 }
 BENCHMARK(srgbToOklchOneByOneBench)->Unit(benchmark::kMillisecond);
 
-// L 0..1, C 0..0.4, any hue: most lie outside sRGB. The batch, whose
-// searches run side by side.
+// L 0..1, C 0..0.4, any hue: most lie outside sRGB; the batch runs their
+// searches side by side.
 void oklchToMappedSrgbBench(benchmark::State &state)
 {
-    const std::vector<SpaceColor> colors = randomColors(Space::oklch, 11);
-    std::vector<SpaceColor> mapped(colors.size());
-    for (auto _ : state) {
-        mapToGamut(colors, Space::srgb, mapped);
-        benchmark::DoNotOptimize(mapped.data());
-        benchmark::ClobberMemory();
-    }
-    state.SetItemsProcessed(std::int64_t(state.iterations()) * std::int64_t(colorCount));
+    timeBatch(state, randomColors(Space::oklch, 11),
+        [](std::span<const SpaceColor> colors, std::span<SpaceColor> mapped) {
+            mapToGamut(colors, Space::srgb, mapped);
+        });
 }
 BENCHMARK(oklchToMappedSrgbBench)->Unit(benchmark::kMillisecond);
 
-// mapToGamut on one color after another.
 void oklchToMappedSrgbOneByOneBench(benchmark::State &state)
 {
-    const std::vector<SpaceColor> colors = randomColors(Space::oklch, 11);
-    for (auto _ : state) {
-        for (const SpaceColor &color : colors)
-            benchmark::DoNotOptimize(mapToGamut(color, Space::srgb));
-    }
-    state.SetItemsProcessed(std::int64_t(state.iterations()) * std::int64_t(colorCount));
+    timeOneByOne(state, randomColors(Space::oklch, 11),
+        [](const SpaceColor &color) { return mapToGamut(color, Space::srgb); });
 }
 BENCHMARK(oklchToMappedSrgbOneByOneBench)->Unit(benchmark::kMillisecond);
 
