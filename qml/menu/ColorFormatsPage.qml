@@ -250,31 +250,17 @@ Page {
             spacing: Metrics.chipGap
             Repeater {
                 model: PickedColors
-                AbstractButton {
-                    id: swatch
+                RoundSwatchButton {
+                    id: recent
                     required property color swatchColor
                     required property string hexText
                     required property int index
-                    objectName: "recent" + swatch.index
+                    objectName: "recent" + recent.index
                     width: Metrics.iconButtonSize
                     height: Metrics.iconButtonSize
-                    focusPolicy: Qt.StrongFocus
-                    Accessible.name: swatch.hexText
-                    ToolTip.visible: swatch.hovered
-                    ToolTip.text: swatch.hexText
-                    onClicked: ColorService.updateColor(swatch.swatchColor)
-                    Keys.onReturnPressed: swatch.clicked()
-                    Keys.onEnterPressed: swatch.clicked()
-                    background: Rectangle {
-                        radius: width / 2
-                        color: swatch.swatchColor
-                        border.width: 1
-                        border.color: Theme.outlineVariant
-                        FocusRing {
-                            control: swatch
-                            controlRadius: width / 2
-                        }
-                    }
+                    swatch: recent.swatchColor
+                    code: recent.hexText
+                    onClicked: ColorService.updateColor(recent.swatchColor)
                 }
             }
         }

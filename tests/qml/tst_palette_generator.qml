@@ -329,6 +329,8 @@ TestCase {
         compare(findChild(dialog.contentItem, "status").text, "Choose a color to start from.");
         const seed = findChild(dialog.contentItem, "seed0");
         compare(seed.Accessible.name, "Start from #FF0000");
+        // The keyboard starts at the seed, not at Cancel.
+        tryVerify(() => seed.activeFocus);
         verify(findChild(dialog.contentItem, "seed1") === null);
         mouseClick(seed);
         tryVerify(() => !dialog.visible);
