@@ -284,7 +284,8 @@ Page {
         property string note
         property color textColor: Theme.onSurface
         Layout.fillWidth: true
-        implicitHeight: Math.max(texts.implicitHeight, copyButton.implicitHeight)
+        // A row of two or more lines keeps a little room from the next.
+        implicitHeight: Math.max(texts.implicitHeight + Metrics.itemGap, copyButton.implicitHeight)
         Column {
             id: texts
             anchors.left: parent.left
@@ -295,7 +296,7 @@ Page {
                 width: parent.width
                 textFormat: Text.PlainText
                 text: row.note.length > 0 ? row.name + " · " + row.note : row.name
-                elide: Text.ElideRight
+                wrapMode: Text.Wrap
                 color: Theme.onSurfaceVariant
                 font.pixelSize: Metrics.bodySmallSize
             }
@@ -304,7 +305,8 @@ Page {
                 width: parent.width
                 textFormat: Text.PlainText
                 text: row.text
-                wrapMode: Text.WrapAnywhere
+                // Between numbers where it can, inside a long one only where it must.
+                wrapMode: Text.Wrap
                 color: row.textColor
                 font.pixelSize: Metrics.bodyLargeSize
             }
