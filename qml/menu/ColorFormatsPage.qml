@@ -284,7 +284,8 @@ Page {
         property string note
         property color textColor: Theme.onSurface
         Layout.fillWidth: true
-        // A row of two or more lines keeps a little room from the next.
+        // A little room between rows, so that a row of two lines (or a
+        // wrapped note) does not run into the next one.
         implicitHeight: Math.max(texts.implicitHeight + Metrics.itemGap, copyButton.implicitHeight)
         Column {
             id: texts
