@@ -6,14 +6,16 @@ import Huelark.Services
 // The tooltip that names a control: a Material 3 plain tooltip (inverse
 // surface colors, body small text, 24 high, radius 4) under the control and
 // above any dialog, in plain text of our own, since the style's label would
-// read markup. It shows after a short delay while the control is hovered or
-// shows its keyboard focus ring, so a keyboard user reads it too.
+// read markup. It shows after a short delay while the control is hovered, or
+// shows its keyboard focus ring while the keyboard is in use, so a keyboard
+// user reads it too; once the mouse or the wheel is used the ring may stay
+// but the tip goes (it would float where the control was scrolled from).
 ToolTip {
     id: root
     required property T.Control control
 
     objectName: "tooltip"
-    visible: root.text !== "" && (root.control.hovered || root.control.visualFocus)
+    visible: root.text !== "" && (root.control.hovered || (root.control.visualFocus && InputModality.keyboard))
     delay: 500
     // Dialogs stay at 0, so a tooltip is never drawn under one.
     z: 1

@@ -80,6 +80,8 @@ TestCase {
             button.forceActiveFocus(Qt.TabFocusReason);
             // Also where it had the focus already, without the ring.
             button.focusReason = Qt.TabFocusReason;
+            // A key that does nothing: the keyboard is in use.
+            keyClick(Qt.Key_Shift);
         }
         tryVerify(() => button.tooltip.opened);
         return button.tooltip;
@@ -181,6 +183,27 @@ TestCase {
         verify(tipBottom <= testCase.height, "inside the window");
         if (data.swatch === "image seed")
             verify(tip.z > 0, "stacked over the dialog");
+    }
+
+    // A tip shown for the keyboard's ring goes once the wheel scrolls the
+    // page (it would float where its button was) or the mouse is pressed; the
+    // ring stays.
+    function test_theKeyboardsTipGoesWithTheMouse_data() {
+        return [
+            { tag: "wheel", use: page => mouseWheel(page, 8, 400, 0, -120) },
+            { tag: "press", use: page => mousePress(page, 8, 400) }
+        ];
+    }
+
+    function test_theKeyboardsTipGoesWithTheMouse(data) {
+        const page = makePage(formatsComponent);
+        waitForRendering(page);
+        const copy = findChild(findChild(page, "format_hex"), "copyButton");
+        const tip = showTip(copy, false);
+        data.use(page);
+        tryVerify(() => !tip.visible, 1000, "the tip is still shown");
+        verify(copy.visualFocus, "the ring stays");
+        mouseRelease(page, 8, 400);
     }
 
     function test_theEyedroppersTipShowsOverThePicker_data() {
