@@ -415,7 +415,7 @@ keyboard() { # window prefix
   shot "$1" "$2-drawer-by-return.png"
   xdotool key Return # Generate Palette
   shot "$1" "$2-generator.png"
-  xdotool key Tab Tab Tab # past the accessibility view and the seed
+  xdotool key Tab Tab Tab Tab # past the accessibility view, From image... and the seed
   shot "$1" "$2-generator-drop-down.png"
   xdotool key Tab
   shot "$1" "$2-generator-row.png"
