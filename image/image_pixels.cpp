@@ -11,7 +11,9 @@
 
 namespace huelark {
 
-ImagePixels decodeImagePixels(const std::string &bytes)
+namespace {
+
+QImage decodedImage(const std::string &bytes)
 {
     QByteArray data = QByteArray::fromRawData(bytes.data(), qsizetype(bytes.size()));
     QBuffer buffer(&data);
@@ -34,8 +36,14 @@ ImagePixels decodeImagePixels(const std::string &bytes)
     }
     if ((long long)image.width() * image.height() > maxImagePixels)
         throw ImageError(ImageError::Kind::TooLarge, "more than the pixel limit");
-    image = image.convertToFormat(QImage::Format_ARGB32);
+    return image;
+}
 
+ImagePixels pixelsOf(QImage image)
+{
+    // In place where Qt can (an opaque image's RGB32 already is ARGB32),
+    // so that a large photo is not held twice.
+    image.convertTo(QImage::Format_ARGB32);
     ImagePixels result;
     result.width = image.width();
     result.height = image.height();
@@ -47,17 +55,30 @@ ImagePixels decodeImagePixels(const std::string &bytes)
     return result;
 }
 
+} // namespace
+
+ImagePixels decodeImagePixels(const std::string &bytes)
+{
+    return pixelsOf(decodedImage(bytes));
+}
+
 ImagePixels readImagePixels(const std::filesystem::path &path)
 {
-    std::string bytes;
-    try {
-        bytes = readBoundedRegularFile(path, maxImageFileBytes, FollowLinks::Yes);
-    } catch (const InputFileError &error) {
-        throw ImageError(error.kind() == InputFileError::Kind::TooLarge ? ImageError::Kind::TooLarge
-                                                                        : ImageError::Kind::Unreadable,
-            error.what());
+    QImage image;
+    {
+        // The file's bytes are let go once decoded, before the pixels are
+        // copied out.
+        std::string bytes;
+        try {
+            bytes = readBoundedRegularFile(path, maxImageFileBytes, FollowLinks::Yes);
+        } catch (const InputFileError &error) {
+            throw ImageError(error.kind() == InputFileError::Kind::TooLarge ? ImageError::Kind::TooLarge
+                                                                            : ImageError::Kind::Unreadable,
+                error.what());
+        }
+        image = decodedImage(bytes);
     }
-    return decodeImagePixels(bytes);
+    return pixelsOf(std::move(image));
 }
 
 } // namespace huelark

@@ -27,30 +27,60 @@ public:
     double operator()(double x) const
     {
         const auto bits = std::bit_cast<std::uint64_t>(x);
-        // The biased binary exponent; the sign bit puts negatives out of range.
-        const auto slot = unsigned(bits >> 52) - unsigned(1023 + kMinExponent);
-        if (slot > unsigned(kMaxExponent - kMinExponent))
+        if (!isInRange(bits))
             return (bits << 1) == 0 ? 0.0 : std::numeric_limits<double>::quiet_NaN();
+        return valueInRange(bits);
+    }
+
+    // The same without branches: the out-of-range answers are chosen with
+    // masks, so that a loop over many x compiles to vector instructions
+    // (slower than operator() one x at a time).
+    double branchFree(double x) const
+    {
+        const auto bits = std::bit_cast<std::uint64_t>(x);
+        const std::uint64_t keep = std::uint64_t(0) - std::uint64_t(isInRange(bits));
+        const std::uint64_t outside = kNanBits & (std::uint64_t(0) - std::uint64_t((bits << 1) != 0));
+        return std::bit_cast<double>(
+            (std::bit_cast<std::uint64_t>(valueInRange(bits)) & keep) | (outside & ~keep));
+    }
+
+private:
+    // The biased binary exponent less the smallest covered; the sign bit
+    // puts negatives out of range.
+    static std::uint64_t slotOf(std::uint64_t bits)
+    {
+        return (bits >> 52) - std::uint64_t(1023 + kMinExponent);
+    }
+    static bool isInRange(std::uint64_t bits)
+    {
+        return slotOf(bits) <= std::uint64_t(kMaxExponent - kMinExponent);
+    }
+
+    // Any bits give some value (an index out of range stays in the table).
+    double valueInRange(std::uint64_t bits) const
+    {
         // The top mantissa bits pick the polynomial's part, the rest place x in
         // it: no conversions between integers and doubles on the way.
         const int piece = int(bits >> (52 - kPieceBits)) & (kPieces - 1);
         const double withinPiece
             = std::bit_cast<double>(((bits << kPieceBits) & kMantissaMask) | kOneBits); // 1..2
-        return m_exponentPower[slot] * m_mantissaPower.evaluate(piece, withinPiece * 2.0 - 3.0);
+        return m_exponentPower[slotOf(bits) & (kExponentSlots - 1)]
+            * m_mantissaPower.evaluate(piece, withinPiece * 2.0 - 3.0);
     }
 
-private:
     static constexpr int kPieceBits = 6;
     static constexpr int kPieces = 1 << kPieceBits;
     static constexpr std::uint64_t kMantissaMask = 0x000F'FFFF'FFFF'FFFFull;
     static constexpr std::uint64_t kOneBits = 0x3FF0'0000'0000'0000ull;
+    static constexpr std::uint64_t kNanBits = 0x7FF8'0000'0000'0000ull;
     static constexpr int kMinExponent = -60;
     static constexpr int kMaxExponent = 60;
+    static constexpr std::uint64_t kExponentSlots = 128; // a power of two above the exponents' count
 
     double m_exponent;
     double m_relativeError;
     PiecewisePolynomial<kPieces, Degree> m_mantissaPower;
-    std::array<double, kMaxExponent - kMinExponent + 1> m_exponentPower {};
+    std::array<double, kExponentSlots> m_exponentPower {};
 };
 
 } // namespace huelark

@@ -18,6 +18,8 @@
 #include <limits>
 #include <numbers>
 #include <optional>
+#include <utility>
+#include <vector>
 
 namespace huelark {
 namespace {
@@ -249,13 +251,9 @@ const Polygon *wholeTonePolygon(double tone)
     return &polygons[int(tone)];
 }
 
-struct Segment {
-    HuePoint left;
-    HuePoint right;
-};
-
-// The edge of the polygon whose hue range holds the target.
-Segment bisectToSegment(const Polygon &polygon, const HuePoint &target)
+// The edge of the polygon whose hue range holds the target, as the indices
+// of its ends; -1, -1 when the polygon is empty.
+std::pair<int, int> bisectToSegment(const Polygon &polygon, const HuePoint &target)
 {
     const auto &vertices = polygon.vertices;
     int left = polygon.count > 0 ? 0 : -1;
@@ -268,11 +266,7 @@ Segment bisectToSegment(const Polygon &polygon, const HuePoint &target)
                 left = mid;
         }
     }
-    if (left < 0) {
-        const HuePoint none(Vec3 { -1.0, -1.0, -1.0 }, Mode::ExactOnly);
-        return { none, none };
-    }
-    return { vertices[left], vertices[right] };
+    return { left, right };
 }
 
 // The point of segment source-target whose coordinate on axis equals value.
@@ -283,38 +277,113 @@ Vec3 pointAt(const Vec3 &source, double value, const Vec3 &target, int axis)
         source[2] + (target[2] - source[2]) * t };
 }
 
-// The most chromatic color of the target hue on the polygon of its
-// luminance: bisect the polygon edge over the planes where a channel
-// changes its 8-bit value.
-Vec3 bisectToLimit(const Polygon &polygon, const HueAngle &targetHue, Mode mode)
-{
-    const HuePoint target = HuePoint::ofAngle(targetHue.radians, targetHue.cosine, targetHue.sine);
-    auto [left, rightPoint] = bisectToSegment(polygon, target);
+// A hue the gamut-edge search looks for, and where its answer goes.
+struct EdgeTarget {
+    HuePoint hue;
+    Vec3 *answer;
+};
+
+// The most chromatic colors of the targets' hues on one polygon edge:
+// bisect the edge over the planes where a channel changes its 8-bit
+// value. Targets whose decisions agree so far share each midpoint, so a
+// hue circle's neighbouring hues split one search between them; every
+// target still gets exactly the values a search of its own would.
+class EdgeBisection {
+public:
+    explicit EdgeBisection(Mode mode)
+        : m_mode(mode)
+    { }
+
     // Decisions look at the left end only; of the right end only the
     // coordinates count.
-    Vec3 right = rightPoint.linrgb();
-    const auto &planes = planeTables().planes;
-    for (int axis = 0; axis < 3; ++axis) {
+    void run(const HuePoint &left, const Vec3 &right, std::span<EdgeTarget *> targets) const
+    {
+        nextAxis(left, right, 0, targets);
+    }
+
+private:
+    // The left end lives in a caller's frame: the point a search started
+    // from, or a midpoint of an enclosing step.
+    struct Step {
+        const HuePoint *left;
+        Vec3 right;
+        int axis;
+        int lPlane;
+        int rPlane;
+        int round;
+    };
+
+    void nextAxis(const HuePoint &left, const Vec3 &right, int axis, std::span<EdgeTarget *> targets) const
+    {
+        while (axis < 3 && left.linrgb()[axis] == right[axis])
+            ++axis;
+        if (axis == 3) {
+            const Vec3 &l = left.linrgb();
+            const Vec3 middle = { (l[0] + right[0]) / 2.0, (l[1] + right[1]) / 2.0, (l[2] + right[2]) / 2.0 };
+            for (EdgeTarget *target : targets)
+                *target->answer = middle;
+            return;
+        }
         const double from = left.linrgb()[axis];
         const double to = right[axis];
-        if (from == to)
-            continue;
-        int lPlane = from < to ? criticalPlaneBelow(from) : criticalPlaneAbove(from);
-        int rPlane = from < to ? criticalPlaneAbove(to) : criticalPlaneBelow(to);
-        for (int i = 0; i < 8 && std::abs(rPlane - lPlane) > 1; ++i) {
-            const int mPlane = (lPlane + rPlane) >> 1; // floor, also below zero
-            HuePoint mid(pointAt(left.linrgb(), planes[mPlane], right, axis), mode);
-            if (areInCyclicOrder(left, target, mid)) {
-                right = mid.linrgb();
-                rPlane = mPlane;
-            } else {
-                left = mid;
-                lPlane = mPlane;
-            }
-        }
+        const int lPlane = from < to ? criticalPlaneBelow(from) : criticalPlaneAbove(from);
+        const int rPlane = from < to ? criticalPlaneAbove(to) : criticalPlaneBelow(to);
+        refine({ &left, right, axis, lPlane, rPlane, 0 }, targets);
     }
-    const Vec3 &l = left.linrgb();
-    return { (l[0] + right[0]) / 2.0, (l[1] + right[1]) / 2.0, (l[2] + right[2]) / 2.0 };
+
+    void refine(const Step &step, std::span<EdgeTarget *> targets) const
+    {
+        if (step.round == 8 || std::abs(step.rPlane - step.lPlane) <= 1) {
+            nextAxis(*step.left, step.right, step.axis + 1, targets);
+            return;
+        }
+        const int mPlane = (step.lPlane + step.rPlane) >> 1; // floor, also below zero
+        const HuePoint mid(
+            pointAt(step.left->linrgb(), planeTables().planes[mPlane], step.right, step.axis), m_mode);
+        // The targets before mid take the half towards left, the others
+        // the half towards right.
+        const auto split = std::partition(targets.begin(), targets.end(),
+            [&](const EdgeTarget *target) { return areInCyclicOrder(*step.left, target->hue, mid); });
+        const std::span<EdgeTarget *> before(targets.begin(), split);
+        const std::span<EdgeTarget *> after(split, targets.end());
+        if (!before.empty())
+            refine({ step.left, mid.linrgb(), step.axis, step.lPlane, mPlane, step.round + 1 }, before);
+        if (!after.empty())
+            refine({ &mid, step.right, step.axis, mPlane, step.rPlane, step.round + 1 }, after);
+    }
+
+    Mode m_mode;
+};
+
+// The gamut-edge answers of targets on one polygon: each edge's targets
+// bisected together.
+void bisectToLimits(const Polygon &polygon, std::span<EdgeTarget> targets, Mode mode)
+{
+    struct Placed {
+        std::pair<int, int> edge;
+        EdgeTarget *target;
+    };
+    std::vector<Placed> placed;
+    placed.reserve(targets.size());
+    for (EdgeTarget &target : targets)
+        placed.push_back({ bisectToSegment(polygon, target.hue), &target });
+    std::sort(placed.begin(), placed.end(), [](const Placed &a, const Placed &b) { return a.edge < b.edge; });
+    const EdgeBisection bisection(mode);
+    std::vector<EdgeTarget *> group;
+    for (std::size_t first = 0; first < placed.size();) {
+        const auto [left, right] = placed[first].edge;
+        group.clear();
+        std::size_t last = first;
+        for (; last < placed.size() && placed[last].edge == placed[first].edge; ++last)
+            group.push_back(placed[last].target);
+        if (left < 0) {
+            const HuePoint none(Vec3 { -1.0, -1.0, -1.0 }, Mode::ExactOnly);
+            bisection.run(none, none.linrgb(), group);
+        } else {
+            bisection.run(polygon.vertices[left], polygon.vertices[right].linrgb(), group);
+        }
+        first = last;
+    }
 }
 
 // The terms of the inverse model that depend only on the hue.
@@ -367,29 +436,77 @@ bool isGrey(const HctRequest &request)
     return request.chroma < 0.0001 || request.tone < 0.0001 || request.tone > 99.9999;
 }
 
-NewtonRequest newtonRequest(const HctRequest &request)
+HueAngle hueAngleOf(double degrees)
 {
-    const double hueRadians = sanitizeDegrees(request.hue) / 180.0 * kPi;
-    return { { hueRadians, std::sin(hueRadians), std::cos(hueRadians) }, request.chroma,
-        yFromLstar(request.tone) };
+    const double radians = degrees / 180.0 * kPi;
+    return { radians, std::sin(radians), std::cos(radians) };
 }
 
-// The answer once the Newton search's estimate (nullopt: not settled, or
-// not tried) is known: the exact search where needed, then the gamut edge
-// when the color lies outside.
-Argb finishSolve(double tone, const NewtonRequest &request, std::optional<Argb> byJ, Mode mode)
+// The angles of the whole degrees, which hue circles ask for by the
+// hundred, made once with the same arithmetic. 360 is among them: a tiny
+// negative hue sanitizes to 360 exactly (-1e-20 + 360 rounds to 360).
+HueAngle hueAngleOfSanitized(double degrees)
 {
-    if (!byJ) {
-        const HueAngle &angle = request.hue;
-        byJ = findResultByJ(
-            { hueFactorFromHue(angle.radians), angle.sine, angle.cosine }, request.chroma, request.y);
+    static const std::array<HueAngle, 361> wholeDegrees = [] {
+        std::array<HueAngle, 361> made {};
+        for (int degree = 0; degree <= 360; ++degree)
+            made[degree] = hueAngleOf(degree);
+        return made;
+    }();
+    const bool whole = degrees >= 0.0 && degrees <= 360.0 && degrees == std::trunc(degrees);
+    return whole ? wholeDegrees[std::size_t(degrees)] : hueAngleOf(degrees);
+}
+
+NewtonRequest newtonRequest(const HctRequest &request)
+{
+    return { hueAngleOfSanitized(sanitizeDegrees(request.hue)), request.chroma, yFromLstar(request.tone) };
+}
+
+// The gamut-edge polygons a run of solves needs: the whole tones' ready
+// ones, else the last one made, which the next solve at the same
+// luminance (a hue circle at one tone, say) takes with its exact hues
+// already computed.
+class PolygonSource {
+public:
+    explicit PolygonSource(Mode mode)
+        : m_mode(mode)
+    { }
+
+    const Polygon &at(double tone, double y)
+    {
+        if (m_mode == Mode::Estimates) {
+            if (const Polygon *ready = wholeTonePolygon(tone))
+                return *ready;
+        }
+        if (!m_lastY || *m_lastY != y) {
+            m_last = polygonAt(y, m_mode);
+            m_lastY = y;
+        }
+        return m_last;
     }
-    if (*byJ != 0)
+
+private:
+    Mode m_mode;
+    std::optional<double> m_lastY;
+    Polygon m_last;
+};
+
+// The Newton search's answer once its estimate (nullopt: not settled, or
+// not tried) is known: the exact search where needed; 0 when the color
+// lies outside the gamut.
+Argb resultByJ(const NewtonRequest &request, std::optional<Argb> byJ)
+{
+    if (byJ)
         return *byJ;
-    const Polygon *ready = mode == Mode::Estimates ? wholeTonePolygon(tone) : nullptr;
-    const Vec3 linrgb = ready ? bisectToLimit(*ready, request.hue, mode)
-                              : bisectToLimit(polygonAt(request.y, mode), request.hue, mode);
-    return argbFromLinrgb(linrgb[0], linrgb[1], linrgb[2]);
+    const HueAngle &angle = request.hue;
+    return findResultByJ(
+        { hueFactorFromHue(angle.radians), angle.sine, angle.cosine }, request.chroma, request.y);
+}
+
+EdgeTarget edgeTarget(const NewtonRequest &request, Vec3 &answer)
+{
+    const HueAngle &angle = request.hue;
+    return { HuePoint::ofAngle(angle.radians, angle.cosine, angle.sine), &answer };
 }
 
 Argb solve(const HctRequest &request, Mode mode)
@@ -401,7 +518,12 @@ Argb solve(const HctRequest &request, Mode mode)
     std::optional<Argb> byJ;
     if (mode == Mode::Estimates)
         byJ = settledNewtonResult(newton.hue, newton.chroma, newton.y);
-    return finishSolve(request.tone, newton, byJ, mode);
+    if (const Argb found = resultByJ(newton, byJ))
+        return found;
+    Vec3 answer;
+    EdgeTarget target = edgeTarget(newton, answer);
+    bisectToLimits(PolygonSource(mode).at(request.tone, newton.y), std::span(&target, 1), mode);
+    return argbFromLinrgb(answer[0], answer[1], answer[2]);
 }
 
 } // namespace
@@ -419,6 +541,7 @@ void solveHctAll(std::span<const HctRequest> requests, std::span<Argb> results)
         checkFinite(request);
     // In groups of up to eight, the Newton searches side by side.
     constexpr std::size_t kGroup = 8;
+    std::vector<std::pair<std::size_t, NewtonRequest>> outside;
     for (std::size_t start = 0; start < requests.size(); start += kGroup) {
         std::array<NewtonRequest, kGroup> newton;
         std::array<std::size_t, kGroup> index {};
@@ -433,9 +556,28 @@ void solveHctAll(std::span<const HctRequest> requests, std::span<Argb> results)
         }
         std::array<std::optional<Argb>, kGroup> byJ;
         settledNewtonResults(std::span(newton).first(count), std::span(byJ).first(count));
-        for (std::size_t n = 0; n < count; ++n)
-            results[index[n]] = finishSolve(requests[index[n]].tone, newton[n], byJ[n], Mode::Estimates);
+        for (std::size_t n = 0; n < count; ++n) {
+            results[index[n]] = resultByJ(newton[n], byJ[n]);
+            if (results[index[n]] == 0)
+                outside.emplace_back(index[n], newton[n]);
+        }
     }
+    // The colors outside the gamut, on the gamut's edge: runs of one tone
+    // (a hue circle) share their polygon and their edges' searches.
+    PolygonSource polygons(Mode::Estimates);
+    std::vector<Vec3> answers(outside.size());
+    std::vector<EdgeTarget> targets;
+    for (std::size_t first = 0; first < outside.size();) {
+        const double tone = requests[outside[first].first].tone;
+        targets.clear();
+        std::size_t last = first;
+        for (; last < outside.size() && requests[outside[last].first].tone == tone; ++last)
+            targets.push_back(edgeTarget(outside[last].second, answers[last]));
+        bisectToLimits(polygons.at(tone, outside[first].second.y), targets, Mode::Estimates);
+        first = last;
+    }
+    for (std::size_t n = 0; n < outside.size(); ++n)
+        results[outside[n].first] = argbFromLinrgb(answers[n][0], answers[n][1], answers[n][2]);
 }
 
 Argb detail::solveHctExactly(double hue, double chroma, double tone)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <numbers>
@@ -39,7 +40,8 @@ public:
             for (double &coefficient : a)
                 coefficient *= 2.0 / kTerms;
             a[0] /= 2.0;
-            m_coefficients[piece] = powerBasis(a);
+            const Coefficients powers = powerBasis(a);
+            std::copy(powers.begin(), powers.end(), m_coefficients.begin() + piece * kTerms);
         }
     }
 
@@ -47,12 +49,12 @@ public:
     // scheme: a shorter chain of dependent operations than Horner's.
     double evaluate(int piece, double u) const
     {
-        const auto &c = m_coefficients[piece];
+        const std::size_t first = std::size_t(piece) * kTerms;
         const double u2 = u * u;
-        double sum = pairAt(c, 0, u);
+        double sum = pairAt(first, 0, u);
         double power = u2;
         for (int k = 2; k < kTerms; k += 2) {
-            sum += pairAt(c, k, u) * power;
+            sum += pairAt(first, k, u) * power;
             power = power * u2;
         }
         return sum;
@@ -61,9 +63,12 @@ public:
 private:
     using Coefficients = std::array<double, kTerms>;
 
-    static double pairAt(const Coefficients &c, int k, double u)
+    // c_k + c_(k+1) u, or c_k alone for the last odd one out; indexed from
+    // the array itself, as a vectorising compiler's gathers need.
+    double pairAt(std::size_t first, int k, double u) const
     {
-        return k + 1 < kTerms ? c[k] + c[k + 1] * u : c[k];
+        const std::size_t index = first + std::size_t(k);
+        return k + 1 < kTerms ? m_coefficients[index] + m_coefficients[index + 1] * u : m_coefficients[index];
     }
 
     // Chebyshev coefficients to those of powers of u. The polynomials T_j
@@ -88,7 +93,9 @@ private:
         return result;
     }
 
-    std::array<Coefficients, Pieces> m_coefficients {};
+    // One flat array, so that evaluations for several x in a loop become
+    // vector gathers.
+    std::array<double, Pieces * kTerms> m_coefficients {};
 };
 
 } // namespace huelark

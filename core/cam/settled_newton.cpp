@@ -3,11 +3,15 @@
 #include "core/cam/cam16.h"
 #include "core/cam/fast_power.h"
 #include "core/cam/inverse_model.h"
+#include "core/cam/vector_clones.h"
 #include "core/color/linear_rgb.h"
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 
 namespace huelark {
 namespace {
@@ -147,14 +151,34 @@ inline RoundOutcome decideRound(const std::array<Near, 3> &linrgb, const Near &f
     return { RoundOutcome::Finished, argbFromRgb(channels[0], channels[1], channels[2]) };
 }
 
-// What the rounds of one request carry from round to round.
-struct Lane {
-    FastHueTerms h;
-    double y;
-    double inverseTScale;
-    double j;
-    double jError; // relative, against the exact iteration's J
-    bool open; // no result yet
+// Lane-wise conditions without branches, which loops over lanes compile
+// to vector instructions.
+inline std::uint64_t flag(bool condition)
+{
+    return std::uint64_t(condition);
+}
+
+// 0 when zero holds, else value (even a NaN one).
+inline double unlessZero(bool zero, double value)
+{
+    return std::bit_cast<double>(std::bit_cast<std::uint64_t>(value) & (flag(zero) - 1));
+}
+
+// What the rounds of the requests carry from round to round, one array
+// per quantity so that the steps over all lanes compile to vector
+// operations.
+template<int Lanes> struct LaneState {
+    using Values = std::array<double, Lanes>;
+    Values p1 {};
+    Values q {};
+    Values qAbs {};
+    std::array<Values, 3> w {};
+    std::array<Values, 3> wAbs {};
+    Values y {};
+    Values inverseTScale {};
+    Values j {};
+    Values jError {}; // relative, against the exact iteration's J
+    std::array<bool, Lanes> open {}; // no result yet
 };
 
 // Every bound below is first order, summed without cancellation and
@@ -163,93 +187,101 @@ struct Lane {
 // carried through each round without credit for the Newton step's damping.
 //
 // The requests' rounds run side by side, each step for every lane before
-// the next step, so that the lanes' chains of dependent operations overlap;
-// a lane that has its result keeps computing (its values are ignored) until
-// all have one.
-template<int Lanes> void settleLanes(const NewtonRequest *requests, std::optional<Argb> *results)
+// the next step, so that the lanes' chains of dependent operations overlap
+// (and, where the processor has them, share vector instructions); a lane
+// that has its result keeps computing (its values are ignored) until all
+// have one. The steps before a round's decisions have no branches: a lane
+// whose bounds fail is marked and closed after them.
+template<int Lanes>
+HUELARK_ALWAYS_INLINE void settleLanesOf(const NewtonRequest *requests, std::optional<Argb> *results)
 {
     const FastModel &model = fastModel();
     const InverseConstants &k = inverseConstants();
     const double powerError = model.powerError;
 
-    std::array<Lane, Lanes> lanes;
+    LaneState<Lanes> lanes;
     for (int l = 0; l < Lanes; ++l) {
         const NewtonRequest &request = requests[l];
-        lanes[l] = { fastHueTerms(request.hue), request.y, model.chromaPower(request.chroma * k.tInnerCoeff),
-            std::sqrt(request.y) * 11.0, 0.0, true };
+        const FastHueTerms h = fastHueTerms(request.hue);
+        lanes.p1[l] = h.p1;
+        lanes.q[l] = h.q;
+        lanes.qAbs[l] = h.qAbs;
+        for (int i = 0; i < 3; ++i) {
+            lanes.w[i][l] = h.w[i];
+            lanes.wAbs[i][l] = h.wAbs[i];
+        }
+        lanes.y[l] = request.y;
+        lanes.inverseTScale[l] = model.chromaPower(request.chroma * k.tInnerCoeff);
+        lanes.j[l] = std::sqrt(request.y) * 11.0;
+        lanes.jError[l] = 0.0;
+        lanes.open[l] = true;
         results[l] = std::nullopt;
     }
-    // Closes a lane; its result stays nullopt unless a color is given.
-    const auto finish = [&](int l, std::optional<Argb> color) {
-        if (lanes[l].open) {
-            results[l] = color;
-            lanes[l].open = false;
-        }
-    };
 
     for (int round = 0; round < 5; ++round) {
         std::array<double, Lanes> p2 {};
         std::array<double, Lanes> gamma {};
         std::array<double, Lanes> responseError {};
+        // 0 or 1 (not bool, whose narrower lanes would not line up with the
+        // doubles' when vectorised).
+        std::array<std::uint64_t, Lanes> failed {};
         for (int l = 0; l < Lanes; ++l) {
-            Lane &lane = lanes[l];
-            if (!(lane.jError <= kLimit) || !(lane.j > 0.0))
-                finish(l, std::nullopt);
-            const double jNormalized = lane.j * 0.01;
-            const double jNormalizedError = lane.jError + kRounding;
-            const double inverseT = model.inverseTPower(jNormalized) * lane.inverseTScale;
+            const double jNormalized = lanes.j[l] * 0.01;
+            const double jNormalizedError = lanes.jError[l] + kRounding;
+            const double inverseT = model.inverseTPower.branchFree(jNormalized) * lanes.inverseTScale[l];
             const double inverseTError = (5.0 / 9.0) * jNormalizedError + 2.0 * powerError;
-            p2[l] = model.jPower(jNormalized) * model.p2Scale;
+            p2[l] = model.jPower.branchFree(jNormalized) * model.p2Scale;
             const double p2Error = k.jExponent * jNormalizedError + powerError;
 
             // gamma = 23 (p2 + 0.305) t / (23 p1 + 11 t cos h + 108 t sin h),
             // here with numerator and denominator divided by t.
-            const double p1Term = 23.0 * lane.h.p1 * inverseT;
-            const double inverseDenominator = 1.0 / (p1Term + lane.h.q);
+            const double p1Term = 23.0 * lanes.p1[l] * inverseT;
+            const double inverseDenominator = 1.0 / (p1Term + lanes.q[l]);
             gamma[l] = 23.0 * (p2[l] + 0.305) * inverseDenominator;
-            const double denominatorError = (p1Term * (inverseTError + kRounding) + lane.h.qAbs * kRounding)
+            const double denominatorError = (p1Term * (inverseTError + kRounding) + lanes.qAbs[l] * kRounding)
                 * std::abs(inverseDenominator);
             const double gammaError = p2Error + denominatorError + kRounding;
-            if (!(gammaError <= kLimit) || !std::isfinite(gamma[l]))
-                finish(l, std::nullopt);
             responseError[l] = 1.01 * std::max(p2Error, gammaError) + kRounding;
+            failed[l] = flag(!(lanes.jError[l] <= kLimit)) | flag(!(lanes.j[l] > 0.0))
+                | flag(!(gammaError <= kLimit))
+                | flag(!(std::abs(gamma[l]) <= std::numeric_limits<double>::max()));
         }
 
-        std::array<std::array<Near, 3>, Lanes> scaled {};
+        std::array<std::array<double, Lanes>, 3> scaled {};
+        std::array<std::array<double, Lanes>, 3> scaledError {};
         for (int i = 0; i < 3; ++i) {
             for (int l = 0; l < Lanes; ++l) {
                 const double termP = 460.0 * p2[l];
-                const double response = (termP + gamma[l] * lanes[l].h.w[i]) * (1.0 / kResponseScale);
-                const double size
-                    = (termP + std::abs(gamma[l]) * lanes[l].h.wAbs[i]) * (1.0 / kResponseScale);
+                const double response = (termP + gamma[l] * lanes.w[i][l]) * (1.0 / kResponseScale);
+                const double size = (termP + std::abs(gamma[l]) * lanes.wAbs[i][l]) * (1.0 / kResponseScale);
                 const double reach = size * responseError[l];
                 const double magnitude = std::abs(response);
-                if (!(reach <= kLimit * magnitude))
-                    finish(l, std::nullopt);
-                if (magnitude - reach > 400.0) {
-                    scaled[l][i] = { 0.0, 0.0 }; // the model clamps the base to 0
-                    continue;
-                }
+                // Beyond 400 the model clamps the base to 0.
+                const bool clamped = magnitude - reach > 400.0;
                 const double room = 400.0 - magnitude;
-                if (!(room > 1e4 * reach))
-                    finish(l, std::nullopt);
                 // One division serves the base 27.13 m / (400 - m) and the
                 // slope c 400 / (m (400 - m)) = d ln result / d m.
                 const double inverseProduct = 1.0 / (magnitude * room);
-                const double power
-                    = model.adaptationPower(kCompressionKnee * magnitude * magnitude * inverseProduct);
+                const double power = model.adaptationPower.branchFree(
+                    kCompressionKnee * magnitude * magnitude * inverseProduct);
                 const double relativeError = 1.01 * kAdaptationExponent * 400.0 * inverseProduct * reach
                     + model.adaptationError + kRounding;
-                scaled[l][i] = { std::copysign(power, response), power * relativeError };
+                scaled[i][l] = unlessZero(clamped, std::copysign(power, response));
+                scaledError[i][l] = unlessZero(clamped, power * relativeError);
+                failed[l]
+                    |= flag(!(reach <= kLimit * magnitude)) | (flag(!clamped) & flag(!(room > 1e4 * reach)));
             }
         }
 
         bool anyOpen = false;
         for (int l = 0; l < Lanes; ++l) {
-            Lane &lane = lanes[l];
-            if (!lane.open)
+            if (!lanes.open[l])
                 continue;
-            const std::array<Near, 3> &s = scaled[l];
+            lanes.open[l] = false;
+            if (failed[l])
+                continue;
+            const std::array<Near, 3> s = { Near { scaled[0][l], scaledError[0][l] },
+                Near { scaled[1][l], scaledError[1][l] }, Near { scaled[2][l], scaledError[2][l] } };
             // Luminance straight from the scaled responses; the exact
             // iteration goes through linear RGB, whose roundings the absolute
             // weights and the kRounding in each channel's error cover.
@@ -264,22 +296,29 @@ template<int Lanes> void settleLanes(const NewtonRequest *requests, std::optiona
                     std::abs(row[0]) * s[0].error + std::abs(row[1]) * s[1].error
                         + std::abs(row[2]) * s[2].error };
             }
-            const RoundOutcome outcome = decideRound(linrgb, { fnj, fnjError }, lane.y, round == 4);
+            const double y = lanes.y[l];
+            const RoundOutcome outcome = decideRound(linrgb, { fnj, fnjError }, y, round == 4);
             if (outcome.kind != RoundOutcome::GoOn) {
-                finish(l,
-                    outcome.kind == RoundOutcome::Finished ? std::optional<Argb>(outcome.color)
-                                                           : std::nullopt);
+                if (outcome.kind == RoundOutcome::Finished)
+                    results[l] = outcome.color;
                 continue;
             }
             const double fnjLow = fnj - fnjError;
             // j' = j (fnj + y) / (2 fnj): d ln j' = d ln j - y / (fnj (fnj + y)) d fnj.
-            lane.j = lane.j * (fnj + lane.y) * 0.5 / fnj;
-            lane.jError = 1.01 * (lane.jError + lane.y * fnjError / (fnjLow * (fnjLow + lane.y))) + kRounding;
+            lanes.j[l] = lanes.j[l] * (fnj + y) * 0.5 / fnj;
+            lanes.jError[l] = 1.01 * (lanes.jError[l] + y * fnjError / (fnjLow * (fnjLow + y))) + kRounding;
+            lanes.open[l] = true;
             anyOpen = true;
         }
         if (!anyOpen)
             return;
     }
+}
+
+template<int Lanes>
+HUELARK_VECTOR_CLONES void settleLanes(const NewtonRequest *requests, std::optional<Argb> *results)
+{
+    settleLanesOf<Lanes>(requests, results);
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "core/color/lstar.h"
 #include "core/color/matrix3.h"
 #include "core/color/xyz.h"
+#include "core/colorspace/cube_root.h"
 
 namespace huelark {
 namespace {
@@ -17,15 +18,25 @@ constexpr Matrix3 kLinrgbFromXyz = { {
     { 0.05562093689691305, -0.20395524564742123, 1.0571799111220335 },
 } };
 
+template<typename LabF> Lab labFromArgbWith(Argb argb, LabF f)
+{
+    const Xyz xyz = xyzFromArgb(argb);
+    const double fx = f(xyz.x / kWhite[0]);
+    const double fy = f(xyz.y / kWhite[1]);
+    const double fz = f(xyz.z / kWhite[2]);
+    return { 116.0 * fy - 16.0, 500.0 * (fx - fy), 200.0 * (fy - fz) };
+}
+
 } // namespace
 
 Lab labFromArgb(Argb argb)
 {
-    const Xyz xyz = xyzFromArgb(argb);
-    const double fx = cieLabF(xyz.x / kWhite[0]);
-    const double fy = cieLabF(xyz.y / kWhite[1]);
-    const double fz = cieLabF(xyz.z / kWhite[2]);
-    return { 116.0 * fy - 16.0, 500.0 * (fx - fy), 200.0 * (fy - fz) };
+    return labFromArgbWith(argb, cieLabF);
+}
+
+Lab labFromArgbQuickly(Argb argb)
+{
+    return labFromArgbWith(argb, [](double t) { return cieLabFWith(t, colorspace::cubeRoot); });
 }
 
 Argb argbFromLab(const Lab &lab)

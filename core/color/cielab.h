@@ -15,6 +15,11 @@ struct Lab {
 // Lab of an sRGB color; alpha is ignored.
 Lab labFromArgb(Argb argb);
 
+// labFromArgb within a few 1e-16 relative, about twice as fast: a cube
+// root of our own where labFromArgb takes pow(t, 1/3), as the reference
+// does. For comparisons that need not repeat the reference's last bits.
+Lab labFromArgbQuickly(Argb argb);
+
 // The opaque sRGB color nearest a Lab value, each channel rounded and
 // clamped.
 Argb argbFromLab(const Lab &lab);

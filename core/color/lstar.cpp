@@ -5,23 +5,16 @@
 #include <cmath>
 
 namespace huelark {
-namespace {
-
-// CIE constants in their exact rational form.
-constexpr double kEpsilon = 216.0 / 24389.0;
-constexpr double kKappa = 24389.0 / 27.0;
-
-} // namespace
 
 double cieLabF(double t)
 {
-    return t > kEpsilon ? std::pow(t, 1.0 / 3.0) : (kKappa * t + 16.0) / 116.0;
+    return cieLabFWith(t, [](double x) { return std::pow(x, 1.0 / 3.0); });
 }
 
 double cieLabInvF(double ft)
 {
     const double ft3 = ft * ft * ft;
-    return ft3 > kEpsilon ? ft3 : (116.0 * ft - 16.0) / kKappa;
+    return ft3 > kCieEpsilon ? ft3 : (116.0 * ft - 16.0) / kCieKappa;
 }
 
 double yFromLstar(double lstar)

@@ -15,16 +15,17 @@ namespace {
 
 constexpr int kHueCount = 361;
 
-// Temperature from CIELAB: -0.5 + 0.02 * chroma^1.07 * cos(hue - 50°).
+// Temperature from CIELAB: -0.5 + 0.02 * chroma^1.07 * cos(hue - 50°),
+// with chroma * cos(hue - 50°) written as the projection of (a, b) on the
+// 50° direction: no atan2 and no cos. It differs from the angle form only
+// in the last bits, and equal colors still get equal temperatures.
 double rawTemperature(Argb color)
 {
-    const Lab lab = labFromArgb(color);
-    const double a = lab.a;
-    const double b = lab.b;
-    const double hue = sanitizedDegrees(std::atan2(b, a) * 180.0 / std::numbers::pi);
-    const double chroma = std::sqrt(a * a + b * b);
-    return -0.5
-        + 0.02 * std::pow(chroma, 1.07) * std::cos(sanitizedDegrees(hue - 50.0) * std::numbers::pi / 180.0);
+    static const double cos50 = std::cos(50.0 * std::numbers::pi / 180.0);
+    static const double sin50 = std::sin(50.0 * std::numbers::pi / 180.0);
+    const Lab lab = labFromArgbQuickly(color);
+    const double chroma = std::sqrt(lab.a * lab.a + lab.b * lab.b);
+    return -0.5 + 0.02 * std::pow(chroma, 0.07) * (lab.a * cos50 + lab.b * sin50);
 }
 
 // The input and its chroma and tone at every whole hue, with temperatures.

@@ -68,30 +68,12 @@ QString writeFile(const FileFormat &format, const ExchangePalette &palette, cons
 } // namespace
 
 PaletteExporter::PaletteExporter(QObject *parent)
-    : QObject(parent)
+    : PaletteFileTask(parent)
 { }
 
 PaletteExporter::PaletteExporter(PaletteLibrary *library, WorkerExecutor *worker, QObject *parent)
-    : QObject(parent)
-    , m_library(library)
-    , m_worker(worker)
+    : PaletteFileTask(library, worker, parent)
 { }
-
-void PaletteExporter::setLibrary(PaletteLibrary *library)
-{
-    if (library == m_library)
-        return;
-    m_library = library;
-    emit libraryChanged();
-}
-
-void PaletteExporter::setWorker(WorkerExecutor *worker)
-{
-    if (worker == m_worker)
-        return;
-    m_worker = worker;
-    emit workerChanged();
-}
 
 QStringList PaletteExporter::formats()
 {
@@ -104,7 +86,7 @@ QStringList PaletteExporter::formats()
 QStringList PaletteExporter::formatsFor(int paletteKey) const
 {
     QStringList names = formats();
-    const auto item = m_library && paletteKey >= 0 ? m_library->itemAt(std::uint32_t(paletteKey)) : nullptr;
+    const auto item = library() && paletteKey >= 0 ? library()->itemAt(std::uint32_t(paletteKey)) : nullptr;
     if (!item)
         return names;
     try {
@@ -136,10 +118,8 @@ QString PaletteExporter::suggestedFileName(const QString &paletteName, const QSt
 void PaletteExporter::exportPalette(
     int paletteKey, const QString &paletteName, const QString &format, const QUrl &destination)
 {
-    if (!m_library || !m_worker) {
-        qCWarning(lcPalette) << "The exporter has no library or worker";
+    if (!isReady("exporter"))
         return;
-    }
     const auto known = formatNamed(format);
     if (!known) {
         fail(QStringLiteral("no file format called \"%1\"").arg(format));
@@ -151,7 +131,7 @@ void PaletteExporter::exportPalette(
     }
     ExchangePalette palette;
     try {
-        const auto item = paletteKey >= 0 ? m_library->itemAt(std::uint32_t(paletteKey)) : nullptr;
+        const auto item = paletteKey >= 0 ? library()->itemAt(std::uint32_t(paletteKey)) : nullptr;
         if (!item) {
             fail(QStringLiteral("no palette under key %1").arg(paletteKey));
             return;
@@ -164,8 +144,9 @@ void PaletteExporter::exportPalette(
 
     const QString path = destination.toLocalFile();
     // The notice belongs to the notice queue, which outlives this screen.
-    NoticeQueue &notices = m_library->notices();
-    m_worker->run(writeFile, *known, std::move(palette), path)
+    NoticeQueue &notices = library()->notices();
+    worker()
+        ->run(writeFile, *known, std::move(palette), path)
         .then(&notices, [self = QPointer(this), notices = &notices, path](const QString &error) {
             if (!error.isEmpty()) {
                 noticeWriteFailed(*notices, QT_TRID_NOOP("paletteExportFailed"), error);
@@ -182,7 +163,7 @@ void PaletteExporter::exportPalette(
 
 void PaletteExporter::fail(const QString &reason)
 {
-    noticeWriteFailed(m_library->notices(), QT_TRID_NOOP("paletteExportFailed"), reason);
+    noticeWriteFailed(library()->notices(), QT_TRID_NOOP("paletteExportFailed"), reason);
     emit exportFailed(reason);
 }
 

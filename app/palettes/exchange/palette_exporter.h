@@ -1,7 +1,7 @@
 #pragma once
 
-#include <QObject>
-#include <QPointer>
+#include "app/palettes/exchange/palette_file_task.h"
+
 #include <QString>
 #include <QStringList>
 #include <QUrl>
@@ -9,33 +9,22 @@
 
 namespace huelark {
 
-class PaletteLibrary;
-class WorkerExecutor;
-
 // Writes a saved palette to a file another program reads (CSS, SCSS,
 // Tailwind, design tokens, GIMP, Adobe Swatch Exchange). Formats are named
 // as huelark-cli names them ("css", "scss", "tailwind", "tokens", "gpl",
 // "ase"), theme formats by "theme-" and huelark-cli's theme format name.
 // The file is written on the worker executor, all or nothing: a failed
 // export leaves what was at the destination as it was.
-class PaletteExporter : public QObject {
+// The base is named in full for the QML type registrar.
+class PaletteExporter : public huelark::PaletteFileTask {
     Q_OBJECT
     QML_ELEMENT
-    Q_MOC_INCLUDE("app/palettes/palette_library.h")
-    Q_MOC_INCLUDE("app/runtime/worker_executor.h")
-    Q_PROPERTY(huelark::PaletteLibrary *library READ library WRITE setLibrary NOTIFY libraryChanged REQUIRED)
-    Q_PROPERTY(huelark::WorkerExecutor *worker READ worker WRITE setWorker NOTIFY workerChanged REQUIRED)
     // Every format, in the order the screens list them.
     Q_PROPERTY(QStringList formats READ formats CONSTANT FINAL)
 
 public:
     explicit PaletteExporter(QObject *parent = nullptr);
     PaletteExporter(PaletteLibrary *library, WorkerExecutor *worker, QObject *parent = nullptr);
-
-    PaletteLibrary *library() const { return m_library; }
-    void setLibrary(PaletteLibrary *library);
-    WorkerExecutor *worker() const { return m_worker; }
-    void setWorker(WorkerExecutor *worker);
 
     static QStringList formats();
     // The formats of the palette under paletteKey: every format, and for a
@@ -60,16 +49,11 @@ public:
         int paletteKey, const QString &paletteName, const QString &format, const QUrl &destination);
 
 signals:
-    void libraryChanged();
-    void workerChanged();
     void exported(const QString &path);
     void exportFailed(const QString &reason);
 
 private:
     void fail(const QString &reason);
-
-    QPointer<PaletteLibrary> m_library;
-    QPointer<WorkerExecutor> m_worker;
 };
 
 } // namespace huelark

@@ -67,38 +67,18 @@ ReadPalette readPaletteFile(const QString &path)
 } // namespace
 
 PaletteImporter::PaletteImporter(QObject *parent)
-    : QObject(parent)
+    : PaletteFileTask(parent)
 { }
 
 PaletteImporter::PaletteImporter(PaletteLibrary *library, WorkerExecutor *worker, QObject *parent)
-    : QObject(parent)
-    , m_library(library)
-    , m_worker(worker)
+    : PaletteFileTask(library, worker, parent)
 { }
-
-void PaletteImporter::setLibrary(PaletteLibrary *library)
-{
-    if (library == m_library)
-        return;
-    m_library = library;
-    emit libraryChanged();
-}
-
-void PaletteImporter::setWorker(WorkerExecutor *worker)
-{
-    if (worker == m_worker)
-        return;
-    m_worker = worker;
-    emit workerChanged();
-}
 
 void PaletteImporter::importFile(const QUrl &file)
 {
-    if (!m_library || !m_worker) {
-        qCWarning(lcPalette) << "The importer has no library or worker";
+    if (!isReady("importer"))
         return;
-    }
-    NoticeQueue &notices = m_library->notices();
+    NoticeQueue &notices = library()->notices();
     const QString path = file.isLocalFile() ? file.toLocalFile() : QString();
     const QString fileName = file.fileName().isEmpty() ? file.toDisplayString() : file.fileName();
     const auto fail = [self = QPointer(this), &notices, fileName](const QString &reason) {
@@ -112,9 +92,10 @@ void PaletteImporter::importFile(const QUrl &file)
         return;
     }
     // The notices belong to the notice queue, which outlives this screen.
-    m_worker->run(readPaletteFile, path)
-        .then(
-            &notices, [self = QPointer(this), library = m_library, &notices, fail](const ReadPalette &read) {
+    worker()
+        ->run(readPaletteFile, path)
+        .then(&notices,
+            [self = QPointer(this), library = QPointer(library()), &notices, fail](const ReadPalette &read) {
                 if (read.fileError) {
                     fail(inputFileReason(*read.fileError));
                     return;

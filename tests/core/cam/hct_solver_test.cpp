@@ -115,6 +115,19 @@ TEST(HctSolverTest, ShortcutsChangeNoResult)
     }
 }
 
+// A tiny negative hue sanitizes to exactly 360 (-1e-20 + 360 rounds up):
+// the whole degrees' table must cover it, and it is the color of hue 0.
+TEST(HctSolverTest, HuesThatSanitizeTo360)
+{
+    for (const double hue : { -1e-20, -1e-300, 360.0, -360.0 }) {
+        for (const double chroma : { 30.0, 150.0 }) {
+            EXPECT_THAT(solveHct(hue, chroma, 50.0), argbEq(solveHct(0.0, chroma, 50.0))) << hue;
+            EXPECT_THAT(detail::solveHctExactly(hue, chroma, 50.0), argbEq(solveHct(0.0, chroma, 50.0)))
+                << hue;
+        }
+    }
+}
+
 TEST(HctSolverTest, GreyAxisAndToneLimits)
 {
     for (double tone = -5.0; tone <= 105.0; tone += 2.5) {
@@ -148,6 +161,35 @@ TEST(HctSolverTest, SolvingTogetherEqualsSolvingAlone)
             const HctRequest &r = requests[i];
             ASSERT_THAT(together[i], argbEq(solveHct(r.hue, r.chroma, r.tone)))
                 << r.hue << " " << r.chroma << " " << r.tone << " in a group of " << requests.size();
+        }
+    }
+}
+
+// A hue circle at one tone, as color temperature asks for: its solves share
+// one polygon and split each edge's search between neighbouring hues, yet
+// every hue gets what solving it alone, and exactly, gives. Mostly outside
+// the gamut, at whole and other tones, whole and fractional hues.
+TEST(HctSolverTest, HueCircleSharesItsGamutEdgeSearches)
+{
+    struct Circle {
+        double chroma;
+        double tone;
+        double hueStep;
+    };
+    for (const Circle circle :
+        { Circle { 200.0, 48.3, 1.0 }, Circle { 60.0, 73.21, 1.0 }, Circle { 90.0, 50.0, 1.0 },
+            Circle { 120.0, 2.5, 1.0 }, Circle { 40.0, 97.7, 1.0 }, Circle { 75.0, 31.6, 0.37 } }) {
+        std::vector<HctRequest> requests;
+        for (double hue = 0.0; hue <= 360.0; hue += circle.hueStep)
+            requests.push_back({ hue, circle.chroma, circle.tone });
+        std::vector<Argb> together(requests.size());
+        solveHctAll(requests, together);
+        for (std::size_t i = 0; i < requests.size(); ++i) {
+            const HctRequest &r = requests[i];
+            ASSERT_THAT(together[i], argbEq(solveHct(r.hue, r.chroma, r.tone)))
+                << r.hue << " " << r.chroma << " " << r.tone;
+            ASSERT_THAT(together[i], argbEq(detail::solveHctExactly(r.hue, r.chroma, r.tone)))
+                << r.hue << " " << r.chroma << " " << r.tone;
         }
     }
 }
