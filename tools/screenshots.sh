@@ -575,18 +575,12 @@ run 1 en generator generator-light-en
 run 2 en generator generator-dark-en
 run 1 it generator generator-light-it
 run 2 it generator generator-dark-it
-run 1 en material_small material-small-light-en
-run 2 en material_small material-small-dark-en
-run 1 it material_small material-small-light-it
-run 2 it material_small material-small-dark-it
-run 1 en material_first material-first-light-en
-run 2 en material_first material-first-dark-en
-run 1 it material_first material-first-light-it
-run 2 it material_first material-first-dark-it
-run 1 en material_large material-large-light-en
-run 2 en material_large material-large-dark-en
-run 1 it material_large material-large-light-it
-run 2 it material_large material-large-dark-it
+for size in small first large; do
+  run 1 en material_$size material-$size-light-en
+  run 2 en material_$size material-$size-dark-en
+  run 1 it material_$size material-$size-light-it
+  run 2 it material_$size material-$size-dark-it
+done
 run 1 en from_image image-light-en
 run 2 en from_image image-dark-en
 run 1 it from_image image-light-it
