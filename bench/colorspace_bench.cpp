@@ -1,13 +1,16 @@
 // The color-space conversions over 1,000,000 random colors per iteration:
-// sRGB to OKLCH, and OKLCH to sRGB with CSS gamut mapping.
+// sRGB to OKLCH (the batch, and convertColor color by color), and OKLCH to
+// sRGB with CSS gamut mapping. One thread, as culori has.
 // tools/reference/colorspace_bench.mjs does the same work with culori, on
 // the same colors; colorspace_compare.mjs runs both in turn.
+#include "core/colorspace/batch_conversion.h"
 #include "core/colorspace/conversion.h"
 #include "core/colorspace/gamut.h"
 #include "tests/support/random_colors.h"
 
 #include <benchmark/benchmark.h>
 
+#include <span>
 #include <vector>
 
 namespace huelark::colorspace {
@@ -39,28 +42,63 @@ std::vector<SpaceColor> srgbColors()
     return colors;
 }
 
-void srgbToOklchBench(benchmark::State &state)
+// Each iteration converts the million colors with `many` into one span (the
+// batch, as the product converts many colors), or with `one` one color after
+// another (what a single conversion costs).
+template<typename Many>
+void timeBatch(benchmark::State &state, const std::vector<SpaceColor> &colors, Many many)
 {
-    const std::vector<SpaceColor> colors = srgbColors();
+    std::vector<SpaceColor> converted(colors.size());
     for (auto _ : state) {
-        for (const SpaceColor &color : colors)
-            benchmark::DoNotOptimize(convertColor(color, Space::oklch));
+        many(colors, converted);
+        benchmark::DoNotOptimize(converted.data());
+        benchmark::ClobberMemory();
     }
     state.SetItemsProcessed(std::int64_t(state.iterations()) * std::int64_t(colorCount));
+}
+
+template<typename One>
+void timeOneByOne(benchmark::State &state, const std::vector<SpaceColor> &colors, One one)
+{
+    for (auto _ : state) {
+        for (const SpaceColor &color : colors)
+            benchmark::DoNotOptimize(one(color));
+    }
+    state.SetItemsProcessed(std::int64_t(state.iterations()) * std::int64_t(colorCount));
+}
+
+void srgbToOklchBench(benchmark::State &state)
+{
+    timeBatch(state, srgbColors(), [](std::span<const SpaceColor> colors, std::span<SpaceColor> converted) {
+        convertColors(colors, Space::oklch, converted);
+    });
 }
 BENCHMARK(srgbToOklchBench)->Unit(benchmark::kMillisecond);
 
-// L 0..1, C 0..0.4, any hue: most lie outside sRGB.
+void srgbToOklchOneByOneBench(benchmark::State &state)
+{
+    timeOneByOne(
+        state, srgbColors(), [](const SpaceColor &color) { return convertColor(color, Space::oklch); });
+}
+BENCHMARK(srgbToOklchOneByOneBench)->Unit(benchmark::kMillisecond);
+
+// L 0..1, C 0..0.4, any hue: most lie outside sRGB; the batch runs their
+// searches side by side.
 void oklchToMappedSrgbBench(benchmark::State &state)
 {
-    const std::vector<SpaceColor> colors = randomColors(Space::oklch, 11);
-    for (auto _ : state) {
-        for (const SpaceColor &color : colors)
-            benchmark::DoNotOptimize(mapToGamut(color, Space::srgb));
-    }
-    state.SetItemsProcessed(std::int64_t(state.iterations()) * std::int64_t(colorCount));
+    timeBatch(state, randomColors(Space::oklch, 11),
+        [](std::span<const SpaceColor> colors, std::span<SpaceColor> mapped) {
+            mapToGamut(colors, Space::srgb, mapped);
+        });
 }
 BENCHMARK(oklchToMappedSrgbBench)->Unit(benchmark::kMillisecond);
+
+void oklchToMappedSrgbOneByOneBench(benchmark::State &state)
+{
+    timeOneByOne(state, randomColors(Space::oklch, 11),
+        [](const SpaceColor &color) { return mapToGamut(color, Space::srgb); });
+}
+BENCHMARK(oklchToMappedSrgbOneByOneBench)->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace huelark::colorspace

@@ -3,7 +3,7 @@
 #include "core/cam/cam16.h"
 #include "core/cam/fast_power.h"
 #include "core/cam/inverse_model.h"
-#include "core/cam/vector_clones.h"
+#include "core/color/vector_clones.h"
 #include "core/color/linear_rgb.h"
 
 #include <algorithm>

@@ -4,10 +4,10 @@
 #include "core/colorspace/cube_root.h"
 #include "core/colorspace/hue_spaces.h"
 #include "core/colorspace/oklab_model.h"
+#include "core/colorspace/polar_coordinates.h"
 #include "core/colorspace/transfer_functions.h"
 
 #include <algorithm>
-#include <numbers>
 #include <optional>
 
 namespace huelark::colorspace {
@@ -92,23 +92,6 @@ Vec3 xyzD50FromLab(const Vec3 &lab)
         relative[2] * matrices::whiteD50[2] };
 }
 
-Coords polarFromRectangular(const Coords &c, double powerlessChroma)
-{
-    const double chroma = std::sqrt(c[1] * c[1] + c[2] * c[2]);
-    double hue = std::atan2(c[2], c[1]) * 180 / std::numbers::pi;
-    if (hue < 0)
-        hue += 360;
-    if (chroma <= powerlessChroma)
-        hue = std::numeric_limits<double>::quiet_NaN();
-    return { c[0], chroma, hue, 0 };
-}
-
-Coords rectangularFromPolar(const Coords &c)
-{
-    const double radians = c[2] * std::numbers::pi / 180;
-    return { c[0], c[1] * std::cos(radians), c[1] * std::sin(radians), 0 };
-}
-
 // Naive device CMYK: black is what the brightest channel leaves, the inks
 // cover the rest. Black gives 0 0 0 100.
 Coords cmykFromSrgb(const Coords &rgb)
@@ -153,7 +136,7 @@ Coords toBase(Space space, const Coords &c)
         return widened(xyzD65FromOklab(first3(c)));
     case Space::lch:
     case Space::oklch:
-        return rectangularFromPolar(c);
+        return widened(rectangularFromPolar(first3(c)));
     case Space::hsl:
         return widened(srgbFromHsl(first3(c)));
     case Space::hwb:
@@ -191,9 +174,9 @@ Coords fromBase(Space space, const Coords &c)
     case Space::oklab:
         return widened(oklabFromXyzD65(first3(c)));
     case Space::lch:
-        return polarFromRectangular(c, 0.0015);
+        return widened(polarFromRectangular(first3(c), lchPowerlessChroma));
     case Space::oklch:
-        return polarFromRectangular(c, 0.000004);
+        return widened(polarFromRectangular(first3(c), oklchPowerlessChroma));
     case Space::hsl:
         return widened(hslFromSrgb(first3(c)));
     case Space::hwb:

@@ -1,28 +1,26 @@
 #pragma once
 
-#include <bit>
+#include "core/colorspace/fast_math.h"
+
 #include <cmath>
-#include <cstdint>
 
 namespace huelark::colorspace {
 
-// The real cube root, within 1e-15 relative of std::cbrt and about twice as
-// fast: glibc's splits the exponent off through frexp and scalbn, which cost
-// more than the root. An exponent divided by three starts three
-// Halley steps (each triples the correct digits: 3 %, 3e-5, 3e-14, below an
-// ulp). Zero, infinities, NaN and magnitudes beyond 2^±700 (where
-// a Halley step's product would overflow or underflow) go to std::cbrt.
-inline double cubeRoot(double x)
+// Whether cubeRoot finds x's root itself: magnitudes of 2^-700..2^700.
+inline bool isOwnCubeRoot(double x)
 {
     const double a = std::fabs(x);
-    if (!(a >= 0x1p-700 && a <= 0x1p700))
-        return std::cbrt(x);
-    double y = std::bit_cast<double>(std::bit_cast<std::uint64_t>(a) / 3 + 0x2A9F7893782DA1CEULL);
-    for (int step = 0; step < 3; ++step) {
-        const double cube = y * y * y;
-        y = y * (cube + 2 * a) / (2 * cube + a);
-    }
-    return std::copysign(y, x);
+    return (a >= 0x1p-700) & (a <= 0x1p700);
+}
+
+// The real cube root, within 1e-15 relative of std::cbrt and about twice as
+// fast: glibc's splits the exponent off through frexp and scalbn, which
+// cost more than the root. fast::cubeRoot is within an ulp of the exact
+// root (glibc's is up to 3 ulps off) and branch-free, for the batches; zero,
+// infinities, NaN and the magnitudes beyond 2^+-700 go to std::cbrt.
+inline double cubeRoot(double x)
+{
+    return isOwnCubeRoot(x) ? fast::cubeRoot(x) : std::cbrt(x);
 }
 
 } // namespace huelark::colorspace

@@ -3,6 +3,8 @@
 #include "core/color/argb.h"
 #include "core/colorspace/space_color.h"
 
+#include <span>
+
 namespace huelark::colorspace {
 
 // How far outside 0..1 a coordinate may lie and still count as inside: the
@@ -25,6 +27,12 @@ double deltaEOK(const SpaceColor &a, const SpaceColor &b);
 // so large that their conversion overflows) black. The result's
 // coordinates lie in 0..1; alpha is kept.
 SpaceColor mapToGamut(const SpaceColor &color, Space rgbSpace);
+
+// mapToGamut on many colors: mapped[i] is mapToGamut(colors[i], rgbSpace),
+// to the last bit. The chroma searches of OKLCH colors run side by side in
+// vector registers (on one thread); the spans have the same size and may be
+// the same.
+void mapToGamut(std::span<const SpaceColor> colors, Space rgbSpace, std::span<SpaceColor> mapped);
 
 // The largest OKLCH chroma (0..0.5, to 1e-6) at this lightness and hue that
 // still lies inside rgbSpace: where a chroma slider's gamut ends. 0 for a

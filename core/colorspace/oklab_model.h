@@ -9,15 +9,30 @@
 // roots between them.
 namespace huelark::colorspace {
 
+// The cone responses of linear sRGB, whose cube roots OKLab's matrix takes.
+inline Vec3 lmsFromLinearSrgb(const Vec3 &linear)
+{
+    return multiply(multiply(linear, matrices::linearSrgbToXyz), matrices::xyzToLms);
+}
+
+inline Vec3 oklabFromLmsRoots(const Vec3 &roots)
+{
+    return multiply(roots, matrices::lmsToOklab);
+}
+
+inline Vec3 oklabFromLms(const Vec3 &lms)
+{
+    return oklabFromLmsRoots({ cubeRoot(lms[0]), cubeRoot(lms[1]), cubeRoot(lms[2]) });
+}
+
 inline Vec3 oklabFromXyzD65(const Vec3 &xyz)
 {
-    const Vec3 lms = multiply(xyz, matrices::xyzToLms);
-    return multiply({ cubeRoot(lms[0]), cubeRoot(lms[1]), cubeRoot(lms[2]) }, matrices::lmsToOklab);
+    return oklabFromLms(multiply(xyz, matrices::xyzToLms));
 }
 
 inline Vec3 oklabFromLinearSrgb(const Vec3 &linear)
 {
-    return oklabFromXyzD65(multiply(linear, matrices::linearSrgbToXyz));
+    return oklabFromLms(lmsFromLinearSrgb(linear));
 }
 
 // Delta E OK: the Euclidean distance of two OKLab colors.

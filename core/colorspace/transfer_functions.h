@@ -1,17 +1,20 @@
 #pragma once
 
+#include "core/colorspace/fast_math.h"
+
 #include <cmath>
 
 // The RGB spaces' transfer functions between encoded and linear values,
 // extended to negative values by symmetry as CSS Color 4 extends them.
 namespace huelark::colorspace::transfer {
 
+// Branch-free (both pieces computed, one picked) with a power of our own, so
+// that a loop over many colors vectorises (convertColors).
 inline double srgbToLinear(double value)
 {
     const double magnitude = std::fabs(value);
-    if (magnitude <= 0.04045)
-        return value / 12.92;
-    return std::copysign(std::pow((magnitude + 0.055) / 1.055, 2.4), value);
+    const double curve = std::copysign(fast::pow12Fifths((magnitude + 0.055) * (1 / 1.055)), value);
+    return magnitude <= 0.04045 ? value * (1 / 12.92) : curve;
 }
 
 inline double linearToSrgb(double value)
