@@ -13,7 +13,8 @@ namespace huelark {
 // than pow: an exact table for the binary exponent of x and a piecewise
 // polynomial of the given degree for its mantissa (degree 5: about 1e-14,
 // 3: 1e-11, 2: 1e-8). For estimates that are checked against their error
-// bound, never for results.
+// bound, and for values that are only compared with each other (color
+// temperature); never for results.
 template<int Degree> class FastPower {
 public:
     // exponent: -4 < exponent < 4.

@@ -1,5 +1,6 @@
 #include "core/scheme/temperature.h"
 
+#include "core/cam/fast_power.h"
 #include "core/cam/hct.h"
 #include "core/cam/hct_solver.h"
 #include "core/color/cielab.h"
@@ -17,15 +18,21 @@ constexpr int kHueCount = 361;
 
 // Temperature from CIELAB: -0.5 + 0.02 * chroma^1.07 * cos(hue - 50°),
 // with chroma * cos(hue - 50°) written as the projection of (a, b) on the
-// 50° direction: no atan2 and no cos. It differs from the angle form only
-// in the last bits, and equal colors still get equal temperatures.
+// 50° direction: no atan2 and no cos; and chroma^0.07 from a fast power
+// (within 2e-15 of pow's). Temperatures are only compared: these differ
+// from the angle form's in the last bits, and equal colors still get equal
+// temperatures.
 double rawTemperature(Argb color)
 {
     static const double cos50 = std::cos(50.0 * std::numbers::pi / 180.0);
     static const double sin50 = std::sin(50.0 * std::numbers::pi / 180.0);
     const Lab lab = labFromArgbQuickly(color);
     const double chroma = std::sqrt(lab.a * lab.a + lab.b * lab.b);
-    return -0.5 + 0.02 * std::pow(chroma, 0.07) * (lab.a * cos50 + lab.b * sin50);
+    static const FastPower<5> power(0.07);
+    // Below the fast power's range the product is below 1e-18 and -0.5 plus
+    // it rounds to -0.5: 0 gives the same temperature.
+    const double chromaPower = chroma >= 0x1p-60 ? power(chroma) : 0.0;
+    return -0.5 + 0.02 * chromaPower * (lab.a * cos50 + lab.b * sin50);
 }
 
 // The input and its chroma and tone at every whole hue, with temperatures.
