@@ -4,11 +4,15 @@
 #   - each home tab, light and dark, English and Italian, at the first size;
 #   - each tab at the smallest window size, scrolled to the bottom;
 #   - keyboard focus moving with Tab through the Random tab's controls;
-#   - the palette generator in each kind (the Material scheme at two
-#     variants and contrast levels), and its color picker with each
+#   - the palette generator in each kind, and its color picker with each
 #     read-out, light and dark, English and Italian;
 #   - "From image...": the file dialog, an image's seeds, the seed chosen,
 #     light and dark, English and Italian;
+#   - the Material scheme (its variants and contrast levels, a role copied),
+#     "From image..." on it, the saved scheme's detail and its theme export
+#     (each theme format at the first size, the files kept beside the
+#     shots), at the smallest, the first and a large window size, light and
+#     dark, English and Italian;
 #   - the drawer, settings, about, the about box and the licences, light and
 #     dark, English and Italian;
 #   - importing a palette file, exporting it, sharing it and its
@@ -21,12 +25,15 @@
 #   - My Palettes with twenty palettes: searching by name and by color, no
 #     match, favourites only, at 440 x 860 and 1600 x 1000, light and dark,
 #     English and Italian.
-#   tools/screenshots.sh [OUT_DIR] [BINARY]
+#   tools/screenshots.sh [OUT_DIR] [BINARY] [DRIVER...]
+# With drivers named (functions below: tabs, material_small, formats, ...),
+# only their shots are taken.
 # Set QT_QUICK_BACKEND=software to check the software renderer.
 set -euo pipefail
 # Runs the program with the given theme (1 light, 2 dark) and language, and
 # the driver (a function of this script) against its window.
 run() { # theme language driver name
+  if ((${#only[@]} > 0)) && [[ " ${only[*]} " != *" $3 "* ]]; then return; fi
   local home
   home=$(mktemp -d)
   mkdir -p "$home/.local/share/Huelark" "$home/Pictures"
@@ -129,31 +136,87 @@ generator() { # window prefix
   shot "$1" "$2-contrast-pairs.png"
 }
 
-# The generator's Material scheme, standard then vibrant at high contrast.
-scheme() { # window prefix
-  open_generator "$1"
+# The generator's Material scheme at the given window size, opened from the
+# drawer: the scheme, the variant's and the contrast level's choices, vibrant
+# at high contrast, the roles' end, a role copied; "From image...": the file
+# dialog on the Pictures folder, the image with its seeds, the seed chosen;
+# the scheme saved and its detail page in My Palettes with the export
+# formats, the theme formats among them. At the first size each theme format
+# is exported to Documents (its file dialog, the notice) and the files are
+# kept beside the shots.
+material() { # window prefix width height
+  local width=$3 height=$4
+  mkdir -p "$HOME/Documents"
+  xdotool windowsize --sync "$1" "$width" "$height"
+  xdotool windowfocus --sync "$1"
   sleep 1
-  xdotool key Tab Tab Tab space
+  open_entry "$1" 213 # Generate Palette
+  xdotool mousemove --window "$1" $((width / 2)) 181 click 1 # the kind drop-down
   sleep 0.5
-  xdotool key Down Down Down Return
+  xdotool key Down Down Down Return # Material Scheme
   shot "$1" "$2-scheme.png"
   xdotool key Tab space # the variant
-  sleep 0.5
-  xdotool key Down Down Return
+  shot "$1" "$2-scheme-variants.png"
+  xdotool key Down Down Return # vibrant
   xdotool key Tab space # the contrast level
-  sleep 0.5
-  xdotool key Down Down Return
+  shot "$1" "$2-scheme-contrasts.png"
+  xdotool key Down Down Return # high
   shot "$1" "$2-scheme-vibrant-high.png"
+  xdotool mousemove --window "$1" $((width / 2 - 60)) $((height - 130))
+  for _ in $(seq 40); do xdotool click 5; sleep 0.02; done
+  shot "$1" "$2-scheme-end.png"
+  xdotool mousemove --window "$1" $((width / 2 - 60)) $((height - 150)) click 1 # a light role
+  sleep 0.3
+  shot "$1" "$2-scheme-copied.png"
+  sleep 4 # the notice leaves
+  xdotool mousemove --window "$1" $((width - 28)) 32 click 1 # From image...
+  shot "$1" "$2-image-file-dialog.png"
+  xdotool key Return # the first row, the image, has the focus
+  sleep 1
+  shot "$1" "$2-image-seeds.png"
+  xdotool mousemove --window "$1" $((width / 2 - 32)) $((height / 2 + 128)) click 1 # the second seed
+  shot "$1" "$2-image-seed-chosen.png"
+  xdotool mousemove --window "$1" $((width / 2)) $((height - 41)) click 1 # Save Palette
+  sleep 4 # the notice leaves
+  back "$1"
+  open_entry "$1" 325 # My Palettes
+  xdotool mousemove --window "$1" $((width / 2)) 230 click 1 # the scheme, under the search
+  sleep 1
+  shot "$1" "$2-scheme-detail.png"
+  xdotool mousemove --window "$1" $((width - 108)) 32 click 1 # Export...
+  shot "$1" "$2-scheme-export.png"
+  xdotool key Tab Tab Tab Tab Tab Tab # the first theme format
+  shot "$1" "$2-scheme-export-themes.png"
+  xdotool key Escape
+  sleep 0.5
+  ((width == 440)) || return 0
+  local -a formats=(android compose flutter css tokens)
+  local i
+  for i in "${!formats[@]}"; do
+    xdotool mousemove --window "$1" $((width - 108)) 32 click 1 # Export...
+    sleep 0.5
+    for _ in $(seq $((6 + i))); do xdotool key Tab; done
+    xdotool key space
+    shot "$1" "$2-theme-${formats[$i]}-dialog.png"
+    xdotool key Return # saved under the name it suggests
+    shot "$1" "$2-theme-${formats[$i]}-notice.png"
+    sleep 4 # the notice leaves
+  done
+  mkdir -p "$2-theme-files"
+  cp "$HOME/Documents/"* "$2-theme-files/"
 }
+material_small() { material "$1" "$2" 360 560; }
+material_first() { material "$1" "$2" 440 860; }
+material_large() { material "$1" "$2" 1600 1000; }
 
-# "From image...": the file dialog on the Pictures folder, the image with
-# its seeds, and the seed chosen.
+# "From image..." from the HEX tab's generator at the first size: the file
+# dialog on the Pictures folder, the image with its seeds, the seed chosen.
 from_image() { # window prefix
   open_generator "$1"
   sleep 1
   xdotool mousemove --window "$1" 412 32 click 1 # From image...
   shot "$1" "$2-file-dialog.png"
-  xdotool mousemove --window "$1" 120 300 click --repeat 2 1 # the image
+  xdotool mousemove --window "$1" 120 247 click --repeat 2 1 # the image
   sleep 1
   shot "$1" "$2-image-seeds.png"
   xdotool mousemove --window "$1" 188 558 click 1 # the second seed
@@ -352,7 +415,7 @@ keyboard() { # window prefix
   shot "$1" "$2-drawer-by-return.png"
   xdotool key Return # Generate Palette
   shot "$1" "$2-generator.png"
-  xdotool key Tab Tab Tab # past the accessibility view and the seed
+  xdotool key Tab Tab Tab Tab # past the accessibility view, From image... and the seed
   shot "$1" "$2-generator-drop-down.png"
   xdotool key Tab
   shot "$1" "$2-generator-row.png"
@@ -394,10 +457,10 @@ keyboard() { # window prefix
 }
 
 # Every screen at each size: the tabs, the drawer, the generator and its
-# picker (saving its palette), the color formats, the saved palettes, the
-# detail of the first and its accessibility view, the contrast page,
-# settings, about, the about box and the licences. Each screen is left
-# by its back button.
+# picker (saving its palette), the color formats (its top and its end), the
+# saved palettes, the detail of the first and its accessibility view, the
+# contrast page (its top and its end), settings, about, the about box and
+# the licences. Each screen is left by its back button.
 sizes() { # window prefix
   xdotool windowfocus --sync "$1"
   local size width height
@@ -425,17 +488,21 @@ sizes() { # window prefix
     back "$1"
     open_entry "$1" 269 # Color Formats
     shot "$1" "$2-$size-formats.png"
+    to_end "$1" "$height"
+    shot "$1" "$2-$size-formats-end.png"
     back "$1"
     open_entry "$1" 325 # My Palettes
     shot "$1" "$2-$size-history.png"
     xdotool mousemove --window "$1" $((width / 2)) 230 click 1 # the first palette, under the search
     shot "$1" "$2-$size-detail.png"
-    xdotool mousemove --window "$1" $((width - 144)) 32 click 1 # Accessibility
+    xdotool mousemove --window "$1" $((width - 184)) 32 click 1 # Accessibility (then Rename, Export, Duplicate, Share)
     shot "$1" "$2-$size-audit.png"
     back "$1"
     back "$1"
     open_entry "$1" 381 # Contrast
     shot "$1" "$2-$size-contrast.png"
+    to_end "$1" "$height"
+    shot "$1" "$2-$size-contrast-end.png"
     back "$1"
     open_entry "$1" 438 # Settings
     shot "$1" "$2-$size-settings.png"
@@ -464,6 +531,13 @@ open_entry() { # window y
   fi
 }
 
+# Wheel steps in the page's margin (over a drop-down or a slider they would
+# stop), enough for the longest page.
+to_end() { # window height
+  xdotool mousemove --window "$1" 8 $(($2 / 2))
+  for _ in $(seq 40); do xdotool click 5; sleep 0.05; done
+}
+
 back() { # window
   xdotool mousemove --window "$1" 24 32 click 1
   sleep 1
@@ -484,6 +558,7 @@ fi
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 out=${1:-$root/screenshots}
 binary=${2:-$root/build/dev/app/huelark}
+only=("${@:3}")
 for tool in xvfb-run xdotool import; do
   command -v "$tool" >/dev/null || { echo "needs $tool (apt-get install xvfb xdotool imagemagick)" >&2; exit 2; }
 done
@@ -500,10 +575,12 @@ run 1 en generator generator-light-en
 run 2 en generator generator-dark-en
 run 1 it generator generator-light-it
 run 2 it generator generator-dark-it
-run 1 en scheme generator-light-en
-run 2 en scheme generator-dark-en
-run 1 it scheme generator-light-it
-run 2 it scheme generator-dark-it
+for size in small first large; do
+  run 1 en material_$size material-$size-light-en
+  run 2 en material_$size material-$size-dark-en
+  run 1 it material_$size material-$size-light-it
+  run 2 it material_$size material-$size-dark-it
+done
 run 1 en from_image image-light-en
 run 2 en from_image image-dark-en
 run 1 it from_image image-light-it

@@ -21,6 +21,8 @@ ComboBox {
     onModelChanged: root.currentIndex = Qt.binding(() => root.shownIndex)
 
     leftPadding: 0
+    // One that cannot open shows no arrow, which leaves its text the room.
+    indicator.visible: root.enabled
     font.pixelSize: Metrics.bodyLargeSize
     // The label's inset before the text; the right padding holds the arrow.
     implicitWidth: root.widestChoice + Metrics.pageMargin + root.leftPadding + root.rightPadding

@@ -72,8 +72,12 @@ AppDialog {
         clip: true
         boundsBehavior: Flickable.StopAtBounds
         model: root.formats
+        // Shown at rest too while the list does not fit: a list cut at a
+        // row's end gives no other sign that more formats follow.
         ScrollBar.vertical: ScrollBar {
+            objectName: "formatBar"
             visible: list.contentHeight > list.height
+            policy: ScrollBar.AlwaysOn
         }
         delegate: IconListRow {
             id: row

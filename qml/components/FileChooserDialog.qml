@@ -216,17 +216,22 @@ AppDialog {
             color: Theme.outlineVariant
         }
 
-        // Labels and fields in two columns, the labels as wide as the longest.
+        // Labels and fields in two columns, the labels as wide as the longest;
+        // each label over its field where a filter's name would be cut short
+        // beside it.
         GridLayout {
+            objectName: "fieldGrid"
             Layout.fillWidth: true
             Layout.leftMargin: 24
             Layout.rightMargin: 24
             Layout.topMargin: Metrics.itemGap
-            columns: 2
+            columns: Math.max(root.saving ? fileNameLabel.implicitWidth : 0, filterLabel.implicitWidth)
+                + columnSpacing + filterBox.implicitWidth <= width ? 2 : 1
             columnSpacing: Metrics.rowGap
             rowSpacing: 0
 
             Label {
+                id: fileNameLabel
                 objectName: "fileNameLabel"
                 visible: root.saving
                 textFormat: Text.PlainText
@@ -246,6 +251,7 @@ AppDialog {
                 Keys.onEnterPressed: root.tryAccept()
             }
             Label {
+                id: filterLabel
                 objectName: "filterLabel"
                 textFormat: Text.PlainText
                 text: qsTrId("fileDialogFilter")

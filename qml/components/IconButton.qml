@@ -4,10 +4,8 @@ import Huelark.Services
 
 // A round button showing one icon, with our own state layer (the style's
 // ripple needs layer effects) and focus ring; Return and Enter press it as
-// Space does. A tooltip names it when `tip` is set: a plain-text one of our
-// own, since the style's label would read markup: a Material 3 plain
-// tooltip (inverse surface colors, body small text, 24 high, radius 4)
-// under the button, above any dialog. The tip is also its accessible name.
+// Space does. A tooltip (PlainToolTip) names it when `tip` is set; the tip
+// is also its accessible name.
 ToolButton {
     id: root
     property string iconText
@@ -35,36 +33,10 @@ ToolButton {
             controlRadius: width / 2
         }
     }
-    ToolTip {
+    PlainToolTip {
         id: tooltip
-        objectName: "tooltip"
-        visible: root.tip !== "" && (root.hovered || root.visualFocus)
-        delay: 500
+        control: root
         text: root.tip
-        // Dialogs stay at 0, so a tooltip is never drawn under one.
-        z: 1
-        // Under the button: the title bar's buttons are at the window's top.
-        x: Math.round((root.width - tooltip.width) / 2)
-        y: root.height + 4
-        margins: 4
-        leftPadding: 8
-        rightPadding: 8
-        topPadding: 4
-        bottomPadding: 4
-        contentItem: Label {
-            objectName: "tooltipLabel"
-            textFormat: Text.PlainText
-            text: tooltip.text
-            verticalAlignment: Text.AlignVCenter
-            font.pixelSize: Metrics.bodySmallSize
-            color: Theme.inverseOnSurface
-        }
-        background: Rectangle {
-            objectName: "tooltipBackground"
-            implicitHeight: 24
-            color: Theme.inverseSurface
-            radius: 4
-        }
     }
     Accessible.onPressAction: root.clicked()
     Keys.onReturnPressed: root.clicked()

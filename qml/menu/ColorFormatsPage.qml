@@ -250,31 +250,17 @@ Page {
             spacing: Metrics.chipGap
             Repeater {
                 model: PickedColors
-                AbstractButton {
-                    id: swatch
+                RoundSwatchButton {
+                    id: recent
                     required property color swatchColor
                     required property string hexText
                     required property int index
-                    objectName: "recent" + swatch.index
+                    objectName: "recent" + recent.index
                     width: Metrics.iconButtonSize
                     height: Metrics.iconButtonSize
-                    focusPolicy: Qt.StrongFocus
-                    Accessible.name: swatch.hexText
-                    ToolTip.visible: swatch.hovered
-                    ToolTip.text: swatch.hexText
-                    onClicked: ColorService.updateColor(swatch.swatchColor)
-                    Keys.onReturnPressed: swatch.clicked()
-                    Keys.onEnterPressed: swatch.clicked()
-                    background: Rectangle {
-                        radius: width / 2
-                        color: swatch.swatchColor
-                        border.width: 1
-                        border.color: Theme.outlineVariant
-                        FocusRing {
-                            control: swatch
-                            controlRadius: width / 2
-                        }
-                    }
+                    swatch: recent.swatchColor
+                    code: recent.hexText
+                    onClicked: ColorService.updateColor(recent.swatchColor)
                 }
             }
         }
@@ -298,7 +284,9 @@ Page {
         property string note
         property color textColor: Theme.onSurface
         Layout.fillWidth: true
-        implicitHeight: Math.max(texts.implicitHeight, copyButton.implicitHeight)
+        // A little room between rows, so that a row of two lines (or a
+        // wrapped note) does not run into the next one.
+        implicitHeight: Math.max(texts.implicitHeight + Metrics.itemGap, copyButton.implicitHeight)
         Column {
             id: texts
             anchors.left: parent.left
@@ -309,7 +297,7 @@ Page {
                 width: parent.width
                 textFormat: Text.PlainText
                 text: row.note.length > 0 ? row.name + " · " + row.note : row.name
-                elide: Text.ElideRight
+                wrapMode: Text.Wrap
                 color: Theme.onSurfaceVariant
                 font.pixelSize: Metrics.bodySmallSize
             }
@@ -318,7 +306,8 @@ Page {
                 width: parent.width
                 textFormat: Text.PlainText
                 text: row.text
-                wrapMode: Text.WrapAnywhere
+                // Between numbers where it can, inside a long one only where it must.
+                wrapMode: Text.Wrap
                 color: row.textColor
                 font.pixelSize: Metrics.bodyLargeSize
             }

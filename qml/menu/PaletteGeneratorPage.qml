@@ -133,14 +133,19 @@ Page {
         }
     }
 
-    // A column of the readable width, centred in a wide window.
-    ColumnLayout {
+    // The height the entries (or roles, or audit) keep at least, a few rows:
+    // a taller window gives them the rest, a shorter one scrolls the
+    // controls above them away.
+    readonly property int leastListHeight: 240
+
+    // A column of the readable width, centred in a wide window, over Save.
+    ScrollablePage {
+        id: body
+        objectName: "generatorBody"
         anchors.top: parent.top
-        anchors.bottom: parent.bottom
-        anchors.margins: Metrics.pageMargin
-        x: Math.round((parent.width - width) / 2)
-        width: Math.min(parent.width - 2 * Metrics.pageMargin, Metrics.contentMaxWidth)
-        spacing: 0
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: saveButton.top
 
         ColorChoiceRow {
             objectName: "seedRow"
@@ -171,14 +176,21 @@ Page {
             onActivated: index => generator.generationType = index
         }
 
-        // The scheme's variant and contrast level.
-        RowLayout {
+        // The scheme's variant and contrast level: side by side, as wide as
+        // the light and dark columns under them, or one above the other where
+        // the longer choice would be cut short.
+        GridLayout {
+            objectName: "schemeOptions"
             visible: root.materialScheme
             Layout.fillWidth: true
-            spacing: Metrics.itemGap
+            columns: 2 * Math.max(variantBox.implicitWidth, contrastBox.implicitWidth) + Metrics.itemGap <= width ? 2 : 1
+            columnSpacing: Metrics.itemGap
+            rowSpacing: 0
             DropDown {
+                id: variantBox
                 objectName: "variantBox"
                 Layout.fillWidth: true
+                Layout.preferredWidth: 1
                 Accessible.name: qsTrId("schemeVariantLabel")
                 // In the order of the variants (PaletteGenerator.schemeVariant).
                 model: [qsTrId("variantTonalSpot"), qsTrId("variantNeutral"), qsTrId("variantVibrant"),
@@ -188,8 +200,10 @@ Page {
                 onActivated: index => generator.schemeVariant = index
             }
             DropDown {
+                id: contrastBox
                 objectName: "contrastBox"
                 Layout.fillWidth: true
+                Layout.preferredWidth: 1
                 Accessible.name: qsTrId("contrastLevelLabel")
                 model: [qsTrId("contrastStandard"), qsTrId("contrastMedium"), qsTrId("contrastHigh"),
                     qsTrId("contrastReduced")]
@@ -223,6 +237,7 @@ Page {
             visible: root.materialScheme && !root.showAudit
             Layout.fillWidth: true
             Layout.fillHeight: true
+            Layout.preferredHeight: root.leastListHeight
             model: root.materialScheme ? generator.schemeRoles : null
         }
 
@@ -232,6 +247,7 @@ Page {
             visible: !root.materialScheme && !root.showAudit
             Layout.fillWidth: true
             Layout.fillHeight: true
+            Layout.preferredHeight: root.leastListHeight
             clip: true
             boundsBehavior: Flickable.StopAtBounds
             model: generator.entries
@@ -252,20 +268,23 @@ Page {
             visible: root.showAudit
             Layout.fillWidth: true
             Layout.fillHeight: true
+            Layout.preferredHeight: root.leastListHeight
             // The page's margin is around the whole column already.
             inset: 0
             audit: paletteAudit
         }
 
-        Item { Layout.preferredHeight: Metrics.itemGap }
+    }
 
-        ElevatedButton {
-            id: saveButton
-            objectName: "saveButton"
-            Layout.fillWidth: true
-            iconText: Icons.save
-            text: qsTrId("savePalette")
-            onClicked: generator.save(qsTrId("newPaletteName"))
-        }
+    ElevatedButton {
+        id: saveButton
+        objectName: "saveButton"
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: Metrics.pageMargin
+        x: Math.round((parent.width - width) / 2)
+        width: Math.min(parent.width - 2 * Metrics.pageMargin, Metrics.contentMaxWidth)
+        iconText: Icons.save
+        text: qsTrId("savePalette")
+        onClicked: generator.save(qsTrId("newPaletteName"))
     }
 }

@@ -20,6 +20,15 @@ AppDialog {
         root.open();
     }
 
+    // The keyboard starts at the first seed, not at Cancel, once the seeds
+    // are found; the ring shows once it moves.
+    function focusFirstSeed() {
+        const first = seedRepeater.itemAt(0);
+        if (root.opened && first)
+            first.forceActiveFocus();
+    }
+    onOpened: root.focusFirstSeed()
+
     title: qsTrId("imageSeedsTitle")
     width: Math.min(parent ? parent.width - 2 * Metrics.pageMargin : 400, 400)
 
@@ -77,36 +86,22 @@ AppDialog {
             Layout.alignment: Qt.AlignHCenter
             spacing: Metrics.itemGap
             Repeater {
+                id: seedRepeater
                 model: finder.seeds
-                delegate: AbstractButton {
+                onItemAdded: (index, item) => {
+                    if (index === 0)
+                        root.focusFirstSeed();
+                }
+                delegate: RoundSwatchButton {
                     id: seedButton
                     required property color modelData
                     required property int index
                     objectName: "seed" + seedButton.index
-                    readonly property string code: ColorTools.upperHex(seedButton.modelData)
                     implicitWidth: 56
                     implicitHeight: 56
-                    focusPolicy: Qt.StrongFocus
+                    swatch: seedButton.modelData
+                    code: ColorTools.upperHex(seedButton.modelData)
                     Accessible.name: qsTrId("useImageSeed").arg(seedButton.code)
-                    Keys.onReturnPressed: seedButton.clicked()
-                    Keys.onEnterPressed: seedButton.clicked()
-                    background: Rectangle {
-                        radius: width / 2
-                        color: seedButton.modelData
-                        border.width: 1
-                        border.color: Theme.outlineVariant
-                        StateLayer {
-                            control: seedButton
-                            radius: width / 2
-                            color: ColorTools.readableTextColor(seedButton.modelData)
-                        }
-                        FocusRing {
-                            control: seedButton
-                            controlRadius: width / 2
-                        }
-                    }
-                    ToolTip.visible: seedButton.hovered
-                    ToolTip.text: seedButton.code
                     onClicked: {
                         root.seedChosen(seedButton.modelData);
                         root.close();

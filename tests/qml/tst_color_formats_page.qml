@@ -23,6 +23,24 @@ TestCase {
 
     property var page
 
+    SignalSpy {
+        id: localeSpy
+        target: LocaleProvider
+        signalName: "localeChanged"
+    }
+
+    function useLanguage(code) {
+        if (LocaleProvider.currentLocaleString() === code)
+            return;
+        localeSpy.clear();
+        LocaleProvider.setLocale(code);
+        localeSpy.wait();
+    }
+
+    function cleanupTestCase() {
+        useLanguage("system");
+    }
+
     function init() {
         ColorService.updateColorFromRgb(0, 0, 0);
         page = createTemporaryObject(pageComponent, testCase, { width: testCase.width, height: testCase.height });
@@ -165,5 +183,33 @@ TestCase {
         hue.value = 20;
         hue.moved();
         compare(findChild(part("unmappedOklch"), "formatText").text, "oklch(0.7 0.35 20)");
+    }
+
+    // Every text under an item that could be cut short.
+    function textsUnder(item, found) {
+        const children = item.children ?? [];
+        for (let index = 0; index < children.length; ++index) {
+            const child = children[index];
+            if (child.truncated !== undefined)
+                found.push(child);
+            textsUnder(child, found);
+        }
+        return found;
+    }
+
+    // In Italian, in the narrowest window, a wide color with its notice: no
+    // text is cut short (the CMYK note wraps instead).
+    function test_nothingIsCutShortInTheNarrowestWindow() {
+        useLanguage("it");
+        page.width = 360;
+        page.height = 560;
+        type("color(display-p3 1 0.2 0.1)");
+        verify(part("mappedNotice").visible);
+        waitForRendering(page);
+        const texts = textsUnder(page, []).filter(text => text.visible && text.text !== "");
+        verify(texts.length > 40, texts.length + " texts");
+        for (const text of texts)
+            verify(!text.truncated, "cut short: " + text.text);
+        useLanguage("en");
     }
 }

@@ -249,6 +249,11 @@ TestCase {
     function test_untouchedReportsNothing_data() {
         return [
             { tag: "Escape", close: () => keyClick(Qt.Key_Escape) },
+            { tag: "Escape after a click on a read-out segment", close: () => {
+                    mouseClick(findChild(part("readout"), "segmentHSV"));
+                    mouseClick(findChild(part("readout"), "segmentOKLCH"));
+                    keyClick(Qt.Key_Escape);
+                } },
             { tag: "Done", close: () => mouseClick(part("doneButton")) },
             { tag: "press outside", close: () => mouseClick(testCase, 4, 4) },
             { tag: "Escape from the field after a partial code", close: () => {

@@ -192,18 +192,28 @@ TestCase {
         row(dialog, "inner");
     }
 
+    // A long filter name (a theme format's) goes under its label in a
+    // narrow dialog (328 wide in a 360 window) rather than being cut short.
     function test_labelsAreTranslatedAndWhole_data() {
+        const english = { language: "en", name: "File name", filter: "Filter", cancel: "Cancel",
+                          up: "Up one folder", home: "Home folder" };
+        const italian = { language: "it", name: "Nome file", filter: "Filtro", cancel: "Annulla",
+                          up: "Cartella superiore", home: "Cartella Home" };
+        const palettes = { filters: ["Palettes (*.gpl *.css)", "All files (*)"], shown: "Palettes" };
+        const theme = { filters: ["Tema web (CSS, chiaro e scuro) (*.css)"], shown: "Tema web (CSS, chiaro e scuro)" };
         return [
-            { tag: "en", language: "en", name: "File name", filter: "Filter", cancel: "Cancel",
-              up: "Up one folder", home: "Home folder" },
-            { tag: "it", language: "it", name: "Nome file", filter: "Filtro", cancel: "Annulla",
-              up: "Cartella superiore", home: "Cartella Home" },
+            Object.assign({ tag: "en", width: 408 }, english, palettes),
+            Object.assign({ tag: "it", width: 408 }, italian, palettes),
+            Object.assign({ tag: "it, a theme's filter", width: 408 }, italian, theme),
+            Object.assign({ tag: "it, a theme's filter, narrow", width: 328 }, italian, theme)
         ];
     }
 
     function test_labelsAreTranslatedAndWhole(data) {
         useLanguage(data.language);
-        const dialog = openChooser({ saving: true, selectedFile: TestFiles.url("a.gpl") });
+        const dialog = openChooser({ saving: true, selectedFile: TestFiles.url("a.gpl"), width: data.width });
+        // Set here: a list given to the dialog as it is made arrives empty.
+        dialog.nameFilters = data.filters;
         verify(dialog.modal); // over the dialogs' scrim
         compare(findChild(dialog, "fileNameLabel").text, data.name);
         compare(findChild(dialog, "filterLabel").text, data.filter);
@@ -215,8 +225,9 @@ TestCase {
             verify(label.width >= label.implicitWidth, name + " " + label.width + " < " + label.implicitWidth);
         }
         const filterBox = findChild(dialog, "filterBox");
-        compare(filterBox.displayText, "Palettes");
-        verify(filterBox.width >= filterBox.implicitWidth, filterBox.width + " < " + filterBox.implicitWidth);
+        compare(filterBox.displayText, data.shown);
+        tryVerify(() => filterBox.width >= filterBox.implicitWidth, 1000,
+                  filterBox.width + " < " + filterBox.implicitWidth);
         const folderPath = findChild(dialog, "folderPath");
         verify(folderPath.x + folderPath.width <= dialog.width);
     }

@@ -7,7 +7,7 @@ import HuelarkTest
 
 // Every icon button says what it does, in a tooltip and as its accessible
 // name, in both languages; the tooltip reads in either theme and shows over
-// the dialog its button sits in.
+// the dialog its button sits in. Color swatches show their codes the same way.
 TestCase {
     id: testCase
     name: "IconButtonTips"
@@ -35,6 +35,10 @@ TestCase {
     Component {
         id: pickerComponent
         ColorPickerDialog {}
+    }
+    Component {
+        id: formatsComponent
+        ColorFormatsPage {}
     }
 
     SignalSpy {
@@ -74,6 +78,10 @@ TestCase {
             mouseMove(button);
         } else {
             button.forceActiveFocus(Qt.TabFocusReason);
+            // Also where it had the focus already, without the ring.
+            button.focusReason = Qt.TabFocusReason;
+            // A key that does nothing: the keyboard is in use.
+            keyClick(Qt.Key_Shift);
         }
         tryVerify(() => button.tooltip.opened);
         return button.tooltip;
@@ -130,6 +138,72 @@ TestCase {
         verify(ratio >= 4.5, "contrast " + ratio.toFixed(2));
         compare(tip.background.height, 24);
         compare(tip.contentItem.font.pixelSize, Metrics.bodySmallSize);
+    }
+
+    // A color swatch shows its code as an icon button names itself: the same
+    // tooltip, on hover and on keyboard focus, over the dialog it sits in,
+    // never covering the swatch.
+    function test_swatchesShowTheirCodeAsIconButtonsDo_data() {
+        const cases = [];
+        for (const swatch of ["image seed", "recent color"]) {
+            for (const byHover of [false, true])
+                cases.push({ tag: swatch + (byHover ? ", hovered" : ", keyboard"), swatch: swatch, byHover: byHover });
+        }
+        return cases;
+    }
+
+    function test_swatchesShowTheirCodeAsIconButtonsDo(data) {
+        let button;
+        if (data.swatch === "image seed") {
+            TestFiles.clear();
+            TestFiles.writeImage("red.png", 64);
+            const dialog = makePage(generatorComponent).imageSeedsDialog;
+            dialog.openFile(TestFiles.url("red.png"));
+            tryVerify(() => dialog.opened && findChild(dialog.contentItem, "seed0") !== null);
+            button = findChild(dialog.contentItem, "seed0");
+        } else {
+            PickedColors.add("#ff0000");
+            const page = makePage(formatsComponent);
+            tryVerify(() => findChild(page, "recent0") !== null);
+            button = findChild(page, "recent0");
+            // Focused once the page is laid out, its page scrolls it into view.
+            waitForRendering(page);
+            button.forceActiveFocus();
+        }
+        const tip = showTip(button, data.byHover);
+        compare(tip.text.toUpperCase(), "#FF0000");
+        compare(findChild(tip.contentItem.parent, "tooltipLabel").textFormat, Text.PlainText);
+        compare(tip.background.height, 24);
+        // Under the swatch, or over it where the window ends: never on it.
+        const tipTop = tip.background.mapToItem(null, 0, 0).y;
+        const tipBottom = tipTop + tip.background.height;
+        const swatchTop = button.mapToItem(null, 0, 0).y;
+        verify(tipTop >= swatchTop + button.height || tipBottom <= swatchTop,
+               "the tip " + tipTop + "-" + tipBottom + " on the swatch at " + swatchTop);
+        verify(tipBottom <= testCase.height, "inside the window");
+        if (data.swatch === "image seed")
+            verify(tip.z > 0, "stacked over the dialog");
+    }
+
+    // A tip shown for the keyboard's ring goes once the wheel scrolls the
+    // page (it would float where its button was) or the mouse is pressed; the
+    // ring stays.
+    function test_theKeyboardsTipGoesWithTheMouse_data() {
+        return [
+            { tag: "wheel", use: page => mouseWheel(page, 8, 400, 0, -120) },
+            { tag: "press", use: page => mousePress(page, 8, 400) }
+        ];
+    }
+
+    function test_theKeyboardsTipGoesWithTheMouse(data) {
+        const page = makePage(formatsComponent);
+        waitForRendering(page);
+        const copy = findChild(findChild(page, "format_hex"), "copyButton");
+        const tip = showTip(copy, false);
+        data.use(page);
+        tryVerify(() => !tip.visible, 1000, "the tip is still shown");
+        verify(copy.visualFocus, "the ring stays");
+        mouseRelease(page, 8, 400);
     }
 
     function test_theEyedroppersTipShowsOverThePicker_data() {

@@ -315,6 +315,61 @@ TestCase {
         compare(findChild(page, "generator").lightRoleName, "%1 (chiaro)");
     }
 
+    // The variant and the contrast level side by side, as wide as the light
+    // and dark columns under them, or one over the other where the longer
+    // choice would not fit: never cut short.
+    function test_theSchemeOptionsAreNeverCutShort_data() {
+        return [
+            { tag: "en, 440", language: "en", width: 440, sideBySide: true },
+            { tag: "it, 440", language: "it", width: 440, sideBySide: true },
+            { tag: "it, 360", language: "it", width: 360, sideBySide: false }
+        ];
+    }
+
+    function test_theSchemeOptionsAreNeverCutShort(data) {
+        useLanguage(data.language);
+        const page = openPage({ width: data.width });
+        chooseKind(page, PaletteGenerator.MaterialScheme);
+        const variantBox = findChild(page, "variantBox");
+        const contrastBox = findChild(page, "contrastBox");
+        // Laid out once the kind shows them.
+        tryVerify(() => variantBox.width > 1 && contrastBox.width > 1);
+        for (const box of [variantBox, contrastBox])
+            verify(box.width >= box.implicitWidth, box.objectName + " " + box.width + " < " + box.implicitWidth);
+        compare(variantBox.y === contrastBox.y, data.sideBySide);
+        if (data.sideBySide) {
+            compare(variantBox.width, contrastBox.width);
+            const darkColumn = findChild(page, "darkHeading").mapToItem(page, 0, 0).x;
+            fuzzyCompare(contrastBox.mapToItem(page, 0, 0).x, darkColumn, 1);
+        }
+    }
+
+    // The roles keep room for a few rows: a short window scrolls the controls
+    // above them away, a tall one gives them the rest; Save stays in view.
+    function test_theRolesKeepTheirRoomInAShortWindow_data() {
+        return [
+            { tag: "360 x 560", width: 360, height: 560, scrolls: true },
+            { tag: "440 x 860", width: 440, height: 860, scrolls: false }
+        ];
+    }
+
+    function test_theRolesKeepTheirRoomInAShortWindow(data) {
+        useLanguage("it");
+        const page = openPage({ width: data.width, height: data.height });
+        chooseKind(page, PaletteGenerator.MaterialScheme);
+        const body = findChild(page, "generatorBody");
+        const list = findChild(page, "schemeRoleList");
+        tryVerify(() => list.height > 0);
+        verify(list.height >= 3 * 56, "the roles get " + list.height);
+        compare(body.contentHeight > body.height, data.scrolls);
+        body.contentY = body.contentHeight - body.height;
+        const listBottom = list.mapToItem(body, 0, list.height).y;
+        verify(listBottom <= body.height, "the roles' end is reached: " + listBottom);
+        const save = findChild(page, "saveButton");
+        verify(save.mapToItem(page, 0, save.height).y <= page.height);
+        verify(save.mapToItem(page, 0, 0).y >= body.mapToItem(page, 0, body.height).y, "Save under the roles");
+    }
+
     function test_fromImageTheChosenSeedBecomesTheStartingColor() {
         const page = openPage();
         compare(findChild(page.header, "fromImageButton").tip, "From image…");
@@ -329,6 +384,8 @@ TestCase {
         compare(findChild(dialog.contentItem, "status").text, "Choose a color to start from.");
         const seed = findChild(dialog.contentItem, "seed0");
         compare(seed.Accessible.name, "Start from #FF0000");
+        // The keyboard starts at the seed, not at Cancel.
+        tryVerify(() => seed.activeFocus);
         verify(findChild(dialog.contentItem, "seed1") === null);
         mouseClick(seed);
         tryVerify(() => !dialog.visible);
