@@ -519,6 +519,10 @@
         <source>Large</source>
         <translation>Large</translation>
     </message>
+    <message id="moreActions">
+        <source>More options</source>
+        <translation>More options</translation>
+    </message>
     <message id="moveDown">
         <source>Move down</source>
         <translation>Move down</translation>

@@ -519,6 +519,10 @@
         <source>Large</source>
         <translation>Grande</translation>
     </message>
+    <message id="moreActions">
+        <source>More options</source>
+        <translation>Altre opzioni</translation>
+    </message>
     <message id="moveDown">
         <source>Move down</source>
         <translation>Sposta in giù</translation>

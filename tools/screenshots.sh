@@ -9,7 +9,8 @@
 #   - "From image...": the file dialog, an image's seeds, the seed chosen,
 #     light and dark, English and Italian;
 #   - the Material scheme (its variants and contrast levels, a role copied),
-#     "From image..." on it, the saved scheme's detail and its theme export
+#     "From image..." on it, the saved scheme's detail (its "More options"
+#     menu in the narrow window) and its theme export
 #     (each theme format at the first size, the files kept beside the
 #     shots), at the smallest, the first and a large window size, light and
 #     dark, English and Italian;
@@ -183,7 +184,13 @@ material() { # window prefix width height
   xdotool mousemove --window "$1" $((width / 2)) 230 click 1 # the scheme, under the search
   sleep 1
   shot "$1" "$2-scheme-detail.png"
-  xdotool mousemove --window "$1" $((width - 108)) 32 click 1 # Export...
+  if ((width < 420)); then
+    xdotool mousemove --window "$1" $((width - 28)) 32 click 1 # More options
+    shot "$1" "$2-scheme-detail-menu.png"
+    xdotool key Escape
+    sleep 0.5
+  fi
+  detail_action "$1" "$width" export
   shot "$1" "$2-scheme-export.png"
   xdotool key Tab Tab Tab Tab Tab Tab # the first theme format
   shot "$1" "$2-scheme-export-themes.png"
@@ -193,7 +200,7 @@ material() { # window prefix width height
   local -a formats=(android compose flutter css tokens)
   local i
   for i in "${!formats[@]}"; do
-    xdotool mousemove --window "$1" $((width - 108)) 32 click 1 # Export...
+    detail_action "$1" "$width" export
     sleep 0.5
     for _ in $(seq $((6 + i))); do xdotool key Tab; done
     xdotool key space
@@ -495,7 +502,7 @@ sizes() { # window prefix
     shot "$1" "$2-$size-history.png"
     xdotool mousemove --window "$1" $((width / 2)) 230 click 1 # the first palette, under the search
     shot "$1" "$2-$size-detail.png"
-    xdotool mousemove --window "$1" $((width - 184)) 32 click 1 # Accessibility (then Rename, Export, Duplicate, Share)
+    detail_action "$1" "$width" accessibility
     shot "$1" "$2-$size-audit.png"
     back "$1"
     back "$1"
@@ -536,6 +543,24 @@ open_entry() { # window y
 to_end() { # window height
   xdotool mousemove --window "$1" 8 $(($2 / 2))
   for _ in $(seq 40); do xdotool click 5; sleep 0.05; done
+}
+
+# A palette detail page's title-bar action (accessibility, rename, export,
+# duplicate): its button, 40 wide, right to left from Share; in a window
+# narrower than 420 the view switch sits left of Share and "More options",
+# and the other three are the rows of that button's menu.
+detail_action() { # window width action
+  local -A full=([accessibility]=188 [rename]=148 [export]=108 [duplicate]=68)
+  local -A row=([rename]=0 [export]=1 [duplicate]=2)
+  if (($2 >= 420)); then
+    xdotool mousemove --window "$1" $(($2 - ${full[$3]})) 32 click 1
+  elif [ "$3" = accessibility ]; then
+    xdotool mousemove --window "$1" $(($2 - 108)) 32 click 1
+  else
+    xdotool mousemove --window "$1" $(($2 - 28)) 32 click 1 # More options
+    sleep 0.5
+    xdotool mousemove --window "$1" $(($2 - 100)) $((84 + 48 * ${row[$3]})) click 1
+  fi
 }
 
 back() { # window

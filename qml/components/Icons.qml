@@ -27,6 +27,7 @@ QtObject {
     readonly property string chevronRight: "\ue5cc"
     readonly property string edit: "\ue3c9"
     readonly property string share: "\ue80d"
+    readonly property string moreVert: "\ue5d4"
     readonly property string email: "\ue0be"
     readonly property string openInNew: "\ue89e"
     readonly property string folderOpen: "\ue2c8"

@@ -36,6 +36,10 @@ Page {
 
     // The accessibility view instead of the rows.
     property bool showAudit: false
+    // In a narrow window the title bar keeps the view switch and Share, and
+    // the other actions go into a menu, so that the name keeps its room.
+    readonly property bool compactTitleBar: root.width < 420
+    readonly property alias actionsMenu: actionsMenu
 
     PaletteAuditModel {
         id: paletteAudit
@@ -94,6 +98,7 @@ Page {
             },
             IconButton {
                 objectName: "renameButton"
+                visible: !root.compactTitleBar
                 iconText: Icons.edit
                 iconColor: Theme.titleBarForeground
                 tip: qsTrId("renamePalette")
@@ -101,6 +106,7 @@ Page {
             },
             IconButton {
                 objectName: "exportButton"
+                visible: !root.compactTitleBar
                 iconText: Icons.fileDownload
                 iconColor: Theme.titleBarForeground
                 tip: qsTrId("exportPalette")
@@ -108,6 +114,7 @@ Page {
             },
             IconButton {
                 objectName: "duplicateButton"
+                visible: !root.compactTitleBar
                 iconText: Icons.contentCopy
                 iconColor: Theme.titleBarForeground
                 tip: qsTrId("duplicatePalette")
@@ -119,6 +126,43 @@ Page {
                 iconColor: Theme.titleBarForeground
                 tip: qsTrId("shareSheetTitle")
                 onClicked: root.share()
+            },
+            IconButton {
+                id: moreButton
+                objectName: "moreButton"
+                visible: root.compactTitleBar
+                iconText: Icons.moreVert
+                iconColor: Theme.titleBarForeground
+                tip: qsTrId("moreActions")
+                onClicked: actionsMenu.open()
+                Keys.onMenuPressed: actionsMenu.open()
+
+                // Under the button, its right edge at the button's.
+                ContextMenu {
+                    id: actionsMenu
+                    objectName: "actionsMenu"
+                    x: moreButton.width - width
+                    y: moreButton.height
+                    onClosed: {
+                        if (moreButton.visible && !renameDialog.visible && !formatDialog.visible)
+                            moreButton.forceActiveFocus(Qt.PopupFocusReason);
+                    }
+                    ContextMenuItem {
+                        objectName: "renameAction"
+                        text: qsTrId("renamePalette")
+                        onTriggered: renameDialog.open()
+                    }
+                    ContextMenuItem {
+                        objectName: "exportAction"
+                        text: qsTrId("exportPalette")
+                        onTriggered: root.exportPalette()
+                    }
+                    ContextMenuItem {
+                        objectName: "duplicateAction"
+                        text: qsTrId("duplicatePalette")
+                        onTriggered: record.duplicate()
+                    }
+                }
             }
         ]
     }

@@ -755,6 +755,56 @@ TestCase {
         compare(TestFiles.names(), []);
     }
 
+    // A narrow window keeps the view switch and Share in the title bar and
+    // moves rename, export and duplicate into a menu under "More options",
+    // so that the name keeps its room; a wider one shows all five.
+    function test_narrowTitleBarMovesActionsIntoAMenu_data() {
+        return [
+            { tag: "en", language: "en", tip: "More options", items: ["Rename Palette", "Export…", "Duplicate"] },
+            { tag: "it", language: "it", tip: "Altre opzioni", items: ["Rinomina Palette", "Esporta…", "Duplica"] }
+        ];
+    }
+
+    function test_narrowTitleBarMovesActionsIntoAMenu(data) {
+        useLanguage(data.language);
+        const page = openPalette("A rather long palette name", colorPalette());
+        const shown = () => ["accessibilityButton", "renameButton", "exportButton", "duplicateButton",
+                             "shareButton", "moreButton"].filter(name => findChild(page.header, name).visible);
+        compare(shown(), ["accessibilityButton", "renameButton", "exportButton", "duplicateButton", "shareButton"]);
+        const title = findChild(page.header, "titleText");
+        const wideTitle = title.width;
+        page.width = 360;
+        compare(shown(), ["accessibilityButton", "shareButton", "moreButton"]);
+        // Narrower, yet about as much room for the name as with five
+        // buttons at 440 (they would leave it 80 less).
+        tryVerify(() => title.width >= wideTitle - 10);
+        const more = findChild(page.header, "moreButton");
+        compare(more.tip, data.tip);
+        mouseClick(more);
+        const menu = page.actionsMenu;
+        tryVerify(() => menu.opened);
+        compare([menu.itemAt(0).text, menu.itemAt(1).text, menu.itemAt(2).text], data.items);
+        mouseClick(menu.itemAt(0));
+        tryVerify(() => !menu.visible);
+        tryCompare(findChild(page, "renameDialog"), "opened", true);
+    }
+
+    // From the keyboard: Return on "More options" opens the menu, the
+    // arrows reach Export, Return picks it.
+    function test_narrowTitleBarMenuByKeyboard() {
+        const page = openPalette("My Blues", colorPalette());
+        page.width = 360;
+        const more = findChild(page.header, "moreButton");
+        more.forceActiveFocus(Qt.TabFocusReason);
+        keyClick(Qt.Key_Return);
+        tryVerify(() => page.actionsMenu.opened);
+        keyClick(Qt.Key_Down);
+        keyClick(Qt.Key_Down);
+        keyClick(Qt.Key_Return);
+        tryVerify(() => !page.actionsMenu.visible);
+        tryCompare(findChild(page, "exportFormatDialog"), "opened", true);
+    }
+
     // Export is one stop of the title bar, between rename and share.
     function test_exportIsReachedFromTheKeyboard() {
         const page = openPalette("My Blues", colorPalette());
