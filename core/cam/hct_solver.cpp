@@ -355,10 +355,30 @@ private:
     Mode m_mode;
 };
 
+// The gamut-edge answers of targets on one edge of the polygon
+// (bisectToSegment's -1, -1: the polygon is empty).
+void bisectEdge(const Polygon &polygon, std::pair<int, int> edge, std::span<EdgeTarget *> targets, Mode mode)
+{
+    const EdgeBisection bisection(mode);
+    const auto [left, right] = edge;
+    if (left < 0) {
+        const HuePoint none(Vec3 { -1.0, -1.0, -1.0 }, Mode::ExactOnly);
+        bisection.run(none, none.linrgb(), targets);
+    } else {
+        bisection.run(polygon.vertices[left], polygon.vertices[right].linrgb(), targets);
+    }
+}
+
 // The gamut-edge answers of targets on one polygon: each edge's targets
-// bisected together.
+// bisected together. A lone target, as a single solve has, needs no
+// grouping.
 void bisectToLimits(const Polygon &polygon, std::span<EdgeTarget> targets, Mode mode)
 {
+    if (targets.size() == 1) {
+        EdgeTarget *only = &targets.front();
+        bisectEdge(polygon, bisectToSegment(polygon, only->hue), std::span(&only, 1), mode);
+        return;
+    }
     struct Placed {
         std::pair<int, int> edge;
         EdgeTarget *target;
@@ -368,20 +388,13 @@ void bisectToLimits(const Polygon &polygon, std::span<EdgeTarget> targets, Mode 
     for (EdgeTarget &target : targets)
         placed.push_back({ bisectToSegment(polygon, target.hue), &target });
     std::sort(placed.begin(), placed.end(), [](const Placed &a, const Placed &b) { return a.edge < b.edge; });
-    const EdgeBisection bisection(mode);
     std::vector<EdgeTarget *> group;
     for (std::size_t first = 0; first < placed.size();) {
-        const auto [left, right] = placed[first].edge;
         group.clear();
         std::size_t last = first;
         for (; last < placed.size() && placed[last].edge == placed[first].edge; ++last)
             group.push_back(placed[last].target);
-        if (left < 0) {
-            const HuePoint none(Vec3 { -1.0, -1.0, -1.0 }, Mode::ExactOnly);
-            bisection.run(none, none.linrgb(), group);
-        } else {
-            bisection.run(polygon.vertices[left], polygon.vertices[right].linrgb(), group);
-        }
+        bisectEdge(polygon, placed[first].edge, group, mode);
         first = last;
     }
 }
